@@ -1,0 +1,6 @@
+// Printing of points.
+#include "model/Coord.h"
+
+std::ostream& operator<<(std::ostream& os, const Coord& c) {
+  return os << '(' << c.x << ',' << c.y << ')';
+}

@@ -1,0 +1,96 @@
+// Work planes (layers) and the plane set: the ordered planes, the current one, and the
+// count of elements added by the last recognition.
+#pragma once
+
+#include <istream>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "model/AlberoPunti.h"
+#include "model/Elemento.h"
+#include "model/Schizzo.h"
+
+class PianoLavoro {
+ public:
+  explicit PianoLavoro(std::string nome);
+
+  void DisegnaElementi(Canvas& canvas, bool evidenzia) const;
+  // An absent element is ignored.
+  void AggiungiElemento(ElementoPtr elemento);
+  void RimuoviUltimoElemento();
+  void SvuotaElementi();
+  void Rinomina(std::string nome);
+  const std::string& Nome() const { return nome; }
+  bool Visibile() const { return visibile; }
+  void Nascondi() { visibile = false; }
+  void Mostra() { visibile = true; }
+
+  // Snaps the loose ends of the plane's elements onto their neighbours within the threshold.
+  void Assesta(int soglia);
+
+  schizzo& Schizzo() { return schizzo_; }
+  const schizzo& Schizzo() const { return schizzo_; }
+  std::vector<ElementoPtr>& Elementi() { return elementi; }
+  const std::vector<ElementoPtr>& Elementi() const { return elementi; }
+
+ private:
+  schizzo schizzo_;
+  std::vector<ElementoPtr> elementi;
+  std::string nome;
+  bool visibile = true;
+};
+
+// Written by the reader for a name it gives when an index is out of range.
+inline constexpr const char* NomeFuoriIndice = "-Out Of Index-";
+
+class Piani {
+ public:
+  Piani() = default;
+
+  // Creates a plane and makes it current.
+  void AggiungiPiano(std::string nome);
+  // Appends a plane made by the drawing-file reader; Corrente is not changed.
+  void AccodaPiano(std::unique_ptr<PianoLavoro> piano);
+  void EliminaPiano(int indice);
+  void Rinomina(int indice, std::string nome);
+  int NumeroPiani() const;
+  std::string NomeDi(int indice) const;
+  bool VisibileDi(int indice) const;
+  void CambiaVisibilita(int indice);
+  int Corrente() const { return corrente; }
+  void ImpostaCorrente(int indice);
+  PianoLavoro* PianoCorrente();
+  const PianoLavoro* PianoCorrente() const;
+  void NascondiCorrente();
+  void MostraCorrente();
+  bool CorrenteVisibile() const;
+  void AggiungiElemento(ElementoPtr elemento);
+  void AzzeraContatore() { elementiAggiunti = 0; }
+  int ElementiAggiunti() const { return elementiAggiunti; }
+  void AnnullaUltimi(int indice);
+  void DisegnaTutti(Canvas& canvas) const;
+  void Reimposta();
+  void Ricrea();
+
+  // Every recorded position of the path, in order, erases from the current plane's sketch.
+  void CancellaConGomma(const AlberoPunti& traccia, int mezzoLato);
+  // The end-point adjustment of the current plane.
+  void AssestaCorrente(int soglia);
+
+  // Resets the set and reads a drawing file into it; on any failure the set is left
+  // with the single empty plane "NoName01". Returns whether the load succeeded.
+  bool Carica(const std::string& nomeFile);
+  bool Carica(std::istream& testo);
+
+  // Read access for the writer, the dialogs and the tests.
+  const std::vector<std::unique_ptr<PianoLavoro>>& ListaPiani() const { return listaPiani; }
+  PianoLavoro* Piano(int indice);
+
+ private:
+  std::vector<std::unique_ptr<PianoLavoro>> listaPiani;
+  int corrente = -1;
+  int elementiAggiunti = 0;
+};

@@ -1,0 +1,38 @@
+// A regular polygon held as its centre, one vertex and the number of sides.
+#pragma once
+
+#include "model/Elemento.h"
+
+class PoligonoRegolare : public Elemento {
+ public:
+  // With more than two sides and the polygon adjustment on, turns the polygon onto a
+  // preferred orientation (Orienta), which may replace the vertex.
+  PoligonoRegolare(int cx, int cy, int vx, int vy, int lati, const Penna& pen);
+
+  void Disegna(Canvas& canvas, bool evidenzia) const override;
+  std::string Scrivi() const override;
+  std::optional<std::vector<std::string>> ScriviSegmenti() const override;
+  int Tipo() const override;
+  std::optional<std::vector<Retta>> Segmenti() const override;
+  int NumeroSegmenti() const override;
+  void Trasla(int dx, int dy) override;
+
+  // The outline from the vertex round clockwise on the screen and back to it, without
+  // consecutive repeats; computed afresh on every call.
+  std::vector<Coord> Vertici() const;
+
+  Coord Vertice() const { return vertice; }
+  Coord Centro() const { return centro; }
+  int Lati() const { return lati; }
+  // Used by the orientation only.
+  void ImpostaVertice(Coord v) { vertice = v; }
+
+ private:
+  Coord vertice;
+  Coord centro;
+  std::int32_t lati = 0;
+};
+
+// Turns a regular polygon onto the nearest enabled preferred angle, when that moves no
+// vertex further than the largest allowed displacement.
+void Orienta(PoligonoRegolare& poligono);

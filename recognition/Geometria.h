@@ -1,0 +1,63 @@
+// Plane geometry on the integer pixel grid (x right, y down): distances, the polar angle,
+// the line equation, the circle through three points and the 3x3 solver. Impossible cases
+// give sentinels or false, never an error.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <ostream>
+
+#include "model/Coord.h"
+
+// Euclidean distance.
+double Distanza(int x1, int y1, int x2, int y2);
+inline double Distanza(Coord a, Coord b) { return Distanza(a.x, a.y, b.x, b.y); }
+// The larger of the two coordinate differences.
+int DistanzaMax(int x1, int y1, int x2, int y2);
+inline int DistanzaMax(Coord a, Coord b) { return DistanzaMax(a.x, a.y, b.x, b.y); }
+// Degrees in [0, 360) of the vector (x1 − x2, y1 − y2); grows clockwise on the screen.
+double AngoloPolare(int x1, int y1, int x2, int y2);
+
+// The line A·x + B·y + C = 0.
+struct EquazioneRetta {
+  double A = 0.0;
+  double B = 0.0;
+  double C = 0.0;
+
+  EquazioneRetta() = default;
+  EquazioneRetta(double a, double b, double c) : A(a), B(b), C(c) {}
+  // Through two points; two equal points give A = B = C = 0.
+  EquazioneRetta(int x1, int y1, int x2, int y2);
+  EquazioneRetta(Coord p, Coord q) : EquazioneRetta(p.x, p.y, q.x, q.y) {}
+
+  // The x at that y rounded up, or numeri::ValoreAssente when A = 0.
+  int XPerY(int y) const;
+  // The y at that x rounded up, or numeri::ValoreAssente when B = 0.
+  int YPerX(int x) const;
+  // −A/B, or 2147483647.0 when B = 0.
+  double Pendenza() const;
+  // Replaces the line by the one through (x, y) perpendicular to it.
+  void Perpendicolare(int x, int y);
+};
+
+std::ostream& operator<<(std::ostream& os, const EquazioneRetta& r);
+
+// Exactly equal slopes (two vertical lines are parallel).
+bool Parallele(const EquazioneRetta& l1, const EquazioneRetta& l2);
+// The crossing, each coordinate truncated, or (−1, −1) for parallel lines.
+Coord Intersezione(const EquazioneRetta& l1, const EquazioneRetta& l2);
+// The foot of the perpendicular from (x, y) on the line.
+Coord Proiezione(const EquazioneRetta& l, int x, int y);
+
+// The circle x² + y² + D·x + E·y + F = 0 through three points; false (outputs untouched)
+// for collinear or coincident points.
+bool CerchioPerTrePunti(Coord p1, Coord p2, Coord p3, double& D, double& E, double& F);
+// The centre (−D/2, −E/2) to the nearest pixel.
+Coord CentroCerchio(double D, double E);
+// The radius, through single precision, to the nearest integer.
+int RaggioCerchio(double D, double E, double F);
+
+// Gaussian elimination without pivoting by size; false (outputs untouched) when the
+// determinant is 0 or below 1 in size.
+bool RisolviSistema3(const std::array<std::array<double, 3>, 3>& a, const std::array<double, 3>& b,
+                     double& x0, double& x1, double& x2);
