@@ -18,8 +18,8 @@ struct TestiConferma {
 
 // What a file chooser is asked for.
 struct RichiestaFile {
-  QString filtro;         // e.g. "File Quila |*.QSK"
-  QString estensione;     // default extension without the dot, e.g. "QSK"
+  QString filtro;      // e.g. "File Quila |*.QSK"
+  QString estensione;  // default extension without the dot, e.g. "QSK"
   bool deveEsistere = false;
 };
 
