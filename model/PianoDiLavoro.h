@@ -43,7 +43,7 @@ class PianoLavoro {
   bool visibile = true;
 };
 
-// Written by the reader for a name it gives when an index is out of range.
+// The name NomeDi gives for an index that names no plane.
 inline constexpr const char* NomeFuoriIndice = "-Out Of Index-";
 
 class Piani {
@@ -54,6 +54,8 @@ class Piani {
   void AggiungiPiano(std::string nome);
   // Appends a plane made by the drawing-file reader; Corrente is not changed.
   void AccodaPiano(std::unique_ptr<PianoLavoro> piano);
+  // Deletes the plane's elements and the plane itself, unless it is the only one, which is
+  // renamed "NoName01" instead; the current index follows the plane it named.
   void EliminaPiano(int indice);
   void Rinomina(int indice, std::string nome);
   int NumeroPiani() const;
@@ -67,12 +69,17 @@ class Piani {
   void NascondiCorrente();
   void MostraCorrente();
   bool CorrenteVisibile() const;
+  // Appends the element to the current plane and counts it in ElementiAggiunti.
   void AggiungiElemento(ElementoPtr elemento);
   void AzzeraContatore() { elementiAggiunti = 0; }
   int ElementiAggiunti() const { return elementiAggiunti; }
+  // Removes the last ElementiAggiunti elements of the plane at the index; resets the count.
   void AnnullaUltimi(int indice);
+  // The elements of every visible plane and of the current one, the current one highlighted.
   void DisegnaTutti(Canvas& canvas) const;
+  // Keeps only the first plane, without elements, renamed "NoName01" and current.
   void Reimposta();
+  // Replaces every plane with one empty plane "NoName01", current.
   void Ricrea();
 
   // Every recorded position of the path, in order, erases from the current plane's sketch.
@@ -87,9 +94,13 @@ class Piani {
 
   // Read access for the writer, the dialogs and the tests.
   const std::vector<std::unique_ptr<PianoLavoro>>& ListaPiani() const { return listaPiani; }
+  // The plane at the index, or none when the index names no plane.
   PianoLavoro* Piano(int indice);
+  const PianoLavoro* Piano(int indice) const;
 
  private:
+  bool Valido(int indice) const;
+
   std::vector<std::unique_ptr<PianoLavoro>> listaPiani;
   int corrente = -1;
   int elementiAggiunti = 0;
