@@ -1,0 +1,274 @@
+// The segmentation of one stroke into straight runs and circular arcs, and the verdict
+// polygonal or curve.
+#include "recognition/Grafico.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "model/Numeri.h"
+#include "recognition/Geometria.h"
+#include "recognition/Impostazioni.h"
+
+using numeri::L;
+
+namespace {
+
+long long Assoluto(long long v) { return v < 0 ? -v : v; }
+
+// The budget of an arc over the stretch a..b with tolerance u: floor((b − a)·u/3 + 0.5).
+long long BudgetArco(int a, int b, long double u) {
+  const long double v = numeri::Arrotonda(static_cast<long double>(b - a) * u / L(3));
+  // Only settings outside 0..1 reach these bounds; they leave no fit possible or certain.
+  if (v >= 9.0e18L) return 9000000000000000000LL;
+  if (v <= 0.0L || std::isnan(v)) return 0;
+  return static_cast<long long>(v);
+}
+
+// A fit's error as stored: sum / budget rounded to a double.
+double Rapporto(long long sum, long long budget) {
+  return static_cast<double>(static_cast<long double>(sum) / static_cast<long double>(budget));
+}
+
+}  // namespace
+
+std::ostream& operator<<(std::ostream& os, const RettaStat& r) {
+  return os << static_cast<const Retta&>(r) << " e" << r.Errore;
+}
+
+grafico::grafico(const Tratto& tratto) : punti(tratto) {}
+
+std::optional<std::vector<Retta>> grafico::Rette() const {
+  return std::vector<Retta>(rette.begin(), rette.end());
+}
+
+void grafico::Riconosci() {
+  const int n = static_cast<int>(punti.size());
+  if (n >= 15) {
+    TrovaRette();
+    PerfezionaRette();
+    TrovaArchi();
+  } else if (n > 0) {
+    // A short stroke is taken as a single run; an empty one has none.
+    rette.emplace_back(punti.front(), punti.back(), 0.1);
+  }
+  poligonale = DecidiPoligonale();
+}
+
+Adattamento grafico::AdattaRetta(int i, int j, long long budget) const {
+  const Coord p = punti[static_cast<std::size_t>(i)];
+  const Coord q = punti[static_cast<std::size_t>(j)];
+  const EquazioneRetta retta(p, q);
+  const long long dx = Assoluto(static_cast<long long>(p.x) - q.x);
+  const long long dy = Assoluto(static_cast<long long>(p.y) - q.y);
+  long long sum = 0;
+  // Two equal ends give a line without crossings: its sentinel spends the budget at once.
+  if (dx > dy) {
+    for (int k = i; k <= j && sum < budget; ++k) {
+      const Coord c = punti[static_cast<std::size_t>(k)];
+      sum += Assoluto(static_cast<long long>(retta.YPerX(c.x)) - c.y);
+    }
+  } else {
+    for (int k = i; k <= j && sum < budget; ++k) {
+      const Coord c = punti[static_cast<std::size_t>(k)];
+      sum += Assoluto(static_cast<long long>(retta.XPerY(c.y)) - c.x);
+    }
+  }
+  if (budget <= 0) return {false, 0.0};
+  return {sum < budget, Rapporto(sum, budget)};
+}
+
+void grafico::TrovaRette() {
+  const int n = static_cast<int>(punti.size());
+  const long double velocita = L(ImpostazioniCorrenti().VelocitaLinee);
+  long double passoReale = std::floor(L(9) * velocita + L(1.5));
+  const long double quarto = static_cast<long double>(n) * L(0.25);
+  if (passoReale > quarto) passoReale = numeri::Tronca(quarto);
+  // A step below one (settings outside 0..1) would never move the search.
+  const int passo = passoReale < 1.0L ? 1 : numeri::TroncaInt(passoReale);
+
+  int i = 0;
+  while (static_cast<long long>(i) < static_cast<long long>(n) - passo - 1) {
+    int j = n - 1;
+    Adattamento prova = AdattaRetta(i, j, 3LL * (j - i));
+    bool trovata = prova.adatta;
+    while (!trovata) {
+      j -= passo;
+      if (static_cast<long long>(i) + passo >= j) break;
+      prova = AdattaRetta(i, j, 3LL * (j - i));
+      trovata = prova.adatta;
+    }
+    if (!trovata) {
+      // No run from this start: the points up to the last end tried belong to no run.
+      i = j == i ? i + 1 : j;
+      continue;
+    }
+    int migliore = j;
+    double erroreMigliore = prova.errore;
+    int miglioramenti = 0;
+    for (int c = j - 1; c > i + 1; --c) {
+      const Adattamento r = AdattaRetta(i, c, 3LL * (c - i));
+      if (!r.adatta) continue;
+      if (!(r.errore < erroreMigliore)) break;
+      migliore = c;
+      erroreMigliore = r.errore;
+      if (++miglioramenti == 3) break;
+    }
+    rette.emplace_back(punti[static_cast<std::size_t>(i)],
+                       punti[static_cast<std::size_t>(migliore)], erroreMigliore);
+    i = migliore;
+  }
+}
+
+void grafico::PerfezionaRette() {
+  const long double p = L(ImpostazioniCorrenti().PerfezionamentoLinee);
+  bool unite = true;
+  while (unite && rette.size() >= 3) {
+    unite = false;
+    for (std::size_t k = 0; k + 1 < rette.size(); ++k) {
+      const RettaStat& r1 = rette[k];
+      const RettaStat& r2 = rette[k + 1];
+      const double a = Distanza(r1.Inizio, r1.Fine);
+      const double b = Distanza(r2.Inizio, r2.Fine);
+      const double g = Distanza(r1.Fine, r2.Inizio);
+      const double d = Distanza(r1.Inizio, r2.Fine);
+      if (!(L(g) < L(5.0) && L(a) + L(b) <= L(d) + L(d) * p * L(0.1))) continue;
+      // The merged run's error: the two errors weighted by the lengths they were measured on.
+      const long double lunghezza = L(a) + L(b);
+      const double errore =
+          lunghezza > 0.0L
+              ? static_cast<double>((L(r1.Errore) * L(a) + L(r2.Errore) * L(b)) / lunghezza)
+              : static_cast<double>((L(r1.Errore) + L(r2.Errore)) * L(0.5));
+      const RettaStat unita(r1.Inizio, r2.Fine, errore);
+      rette[k] = unita;
+      rette.erase(rette.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+      unite = true;
+      break;
+    }
+  }
+}
+
+Adattamento grafico::AdattaArco(double D, double E, double F, int first, int last,
+                                long long budget) const {
+  long long sum = 0;
+  // The y of the circle that the test follows; whole numbers, kept wide so that far-away
+  // circles cannot overflow.
+  long double prevY = punti[static_cast<std::size_t>(first)].y;
+  for (int k = first + 1; k < last && sum < budget; k += 3) {
+    const Coord c = punti[static_cast<std::size_t>(k)];
+    const long double x = c.x;
+    const double q = static_cast<double>(x * x + L(D) * x + L(F));
+    const double disc = static_cast<double>(L(E) * L(E) - L(4) * L(q));
+    if (disc < 0.0) {
+      // No point of the circle at this x.
+      sum += 30;
+      continue;
+    }
+    const long double radice = std::sqrt(L(disc));
+    const long double y1 = numeri::Arrotonda((radice - L(E)) * L(0.5));
+    const long double y2 = numeri::Arrotonda((-L(E) - radice) * L(0.5));
+    prevY = std::fabs(y1 - prevY) < std::fabs(y2 - prevY) ? y1 : y2;
+    const long double dev = std::fabs(prevY - static_cast<long double>(c.y));
+    sum += dev < 3.0L ? 3 * static_cast<long long>(dev) : 30;
+  }
+  if (budget <= 0) return {false, 0.0};
+  return {sum < budget, Rapporto(sum, budget)};
+}
+
+bool grafico::VersoArco(Coord a, Coord m, Coord b, Coord centro) {
+  const double a1 = AngoloPolare(a.x, a.y, centro.x, centro.y);
+  const double a2 = AngoloPolare(m.x, m.y, centro.x, centro.y);
+  const double a3 = AngoloPolare(b.x, b.y, centro.x, centro.y);
+  double d1 = static_cast<double>(L(a1) - L(a3));
+  if (d1 < 0.0) d1 = static_cast<double>(L(d1) + L(360));
+  double d2 = static_cast<double>(L(a2) - L(a3));
+  if (d2 < 0.0) d2 = static_cast<double>(L(d2) + L(360));
+  return d1 < d2;
+}
+
+bool grafico::DentroFinestra(int x, int y) { return -300 < x && x < 900 && -300 < y && y < 700; }
+
+void grafico::TrovaArchi() {
+  const int n = static_cast<int>(punti.size());
+  const double t = static_cast<double>(
+      L(0.5) + (L(10.0) - L(0.5)) * (L(1) - L(ImpostazioniCorrenti().VelocitaCurve)));
+  const auto punto = [this](int k) { return punti[static_cast<std::size_t>(k)]; };
+  double D = 0.0;
+  double E = 0.0;
+  double F = 0.0;
+  // The circle through points i, h and j, when there is one with its centre in the window.
+  const auto candidato = [&](int i, int h, int j) {
+    if (!CerchioPerTrePunti(punto(i), punto(h), punto(j), D, E, F)) return false;
+    const Coord centro = CentroCerchio(D, E);
+    return DentroFinestra(centro.x, centro.y);
+  };
+
+  // The whole stroke as one circle, when its length matches the circumference.
+  const long double lati = static_cast<long double>(n - 1);
+  for (int j = numeri::TroncaInt(numeri::Arrotonda(lati * L(0.75))); 5 < j; j -= 10) {
+    const int h = j / 2;
+    if (!candidato(0, h, j)) continue;
+    const int r = RaggioCerchio(D, E, F);
+    const double circonferenza = static_cast<double>(static_cast<long double>(r) * L(6.283185308));
+    if (!(L(0.8) * lati < L(circonferenza) && L(circonferenza) < L(1.2) * lati)) continue;
+    const Adattamento prova = AdattaArco(D, E, F, 0, n - 1, BudgetArco(0, n - 1, L(3) * L(t)));
+    if (!prova.adatta) continue;
+    ArcoStat arco;
+    arco.Centro = CentroCerchio(D, E);
+    arco.Inizio = punto(0);
+    arco.Fine = punto(n - 1);
+    arco.Raggio = r;
+    arco.Orario = VersoArco(punto(0), punto(h), punto(j), arco.Centro);
+    arco.Errore = prova.errore;
+    archi.push_back(arco);
+    return;
+  }
+
+  // Consecutive arcs, each the longest fitting stretch from its start.
+  int i = 0;
+  while (i < n - 6) {
+    int j = n - 1;
+    while (true) {
+      const int h = static_cast<int>((static_cast<long long>(i) + j) / 2);
+      if (candidato(i, h, j)) {
+        const Adattamento prova = AdattaArco(D, E, F, i, j, BudgetArco(i, j, L(t)));
+        if (prova.adatta) {
+          ArcoStat arco;
+          arco.Centro = CentroCerchio(D, E);
+          arco.Inizio = punto(i);
+          arco.Fine = punto(j);
+          arco.Raggio = RaggioCerchio(D, E, F);
+          arco.Orario = VersoArco(punto(i), punto(h), punto(j), arco.Centro);
+          arco.Errore = prova.errore;
+          archi.push_back(arco);
+          break;
+        }
+      }
+      j -= 5;
+      if (!(i + 5 < j)) break;
+    }
+    // Consecutive arcs share their end points; after giving up, the points up to the last
+    // end tried belong to no arc.
+    i = j == i ? i + 1 : j;
+  }
+}
+
+bool grafico::Chiuso() const {
+  if (punti.empty()) return false;
+  return DistanzaMax(punti.front(), punti.back()) < 3;
+}
+
+bool grafico::DecidiPoligonale() const {
+  const std::size_t nR = rette.size();
+  const std::size_t nA = archi.size();
+  if (nA == 0) return true;
+  if (nR == 0) return false;
+  double sR = 0.0;
+  for (const RettaStat& r : rette) sR = static_cast<double>(L(sR) + L(r.Errore));
+  double sommaArchi = 0.0;
+  for (const ArcoStat& a : archi) sommaArchi = static_cast<double>(L(sommaArchi) + L(a.Errore));
+  const double sA = static_cast<double>(L(sommaArchi) * L(0.8));
+  const bool chiuso = Chiuso();
+  if (!chiuso && sR < 1.0) return true;
+  if (chiuso) return nA == 1 && sA < sR;
+  return static_cast<long double>(nR) * L(sR) <= static_cast<long double>(nA) * L(sA);
+}

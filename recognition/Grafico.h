@@ -1,0 +1,77 @@
+// The segmentation of one stroke: its straight runs, the merge of runs that continue each
+// other, its circular arcs, and the verdict whether the stroke is polygonal or a curve.
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <vector>
+
+#include "model/Coord.h"
+#include "model/Elemento.h"
+#include "recognition/Arco.h"
+
+// A straight run of a stroke with its fit error: deviation sum / budget, in [0, 1) for a run
+// accepted by the search. A run made by merging two runs carries the mean of their errors
+// weighted by their lengths.
+struct RettaStat : Retta {
+  double Errore = 0.0;
+
+  RettaStat() = default;
+  RettaStat(Coord inizio, Coord fine, double errore) : Retta(inizio, fine), Errore(errore) {}
+
+  friend bool operator==(const RettaStat&, const RettaStat&) = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const RettaStat& r);
+
+// The outcome of a fit test over a stretch of the stroke.
+struct Adattamento {
+  bool adatta = false;  // the deviation sum stayed below the budget
+  double errore = 0.0;  // deviation sum / budget
+};
+
+class grafico {
+ public:
+  // Copies the points of the stroke; the stroke itself is not kept.
+  explicit grafico(const Tratto& tratto);
+
+  // Cuts the stroke into runs and arcs and gives the verdict; called once.
+  void Riconosci();
+
+  // True from construction until Riconosci gives the verdict.
+  bool Poligonale() const { return poligonale; }
+  // The runs as segments, in stroke order. The grafico always has its list, so there is
+  // always one (possibly empty).
+  std::optional<std::vector<Retta>> Rette() const;
+  // The runs with their errors.
+  const std::vector<RettaStat>& RetteStat() const { return rette; }
+  // The arcs in stroke order; always a list (possibly empty).
+  std::optional<std::vector<ArcoStat>> Archi() const { return archi; }
+  const std::vector<Coord>& Punti() const { return punti; }
+
+  // The steps of Riconosci, callable one by one. Each reads the settings when it runs.
+  void TrovaRette();
+  void PerfezionaRette();
+  void TrovaArchi();
+  bool DecidiPoligonale() const;
+  // The first and the last point are less than 3 pixels apart (larger coordinate difference).
+  bool Chiuso() const;
+
+  // Points i..j against the chord from point i to point j, across the chord's major axis.
+  Adattamento AdattaRetta(int i, int j, long long budget) const;
+  // Every third point of first..last against the circle x² + y² + D·x + E·y + F = 0,
+  // vertically.
+  Adattamento AdattaArco(double D, double E, double F, int first, int last, long long budget) const;
+
+  // True when the arc from a through m to b about centro runs with a growing polar angle
+  // (clockwise on the screen).
+  static bool VersoArco(Coord a, Coord m, Coord b, Coord centro);
+  // The area in which a fitted circle's centre must lie: −300 < x < 900, −300 < y < 700.
+  static bool DentroFinestra(int x, int y);
+
+ private:
+  std::vector<Coord> punti;
+  std::vector<RettaStat> rette;
+  std::vector<ArcoStat> archi;
+  bool poligonale = true;
+};
