@@ -1,0 +1,67 @@
+// The real modal dialogs of the editor, and the switch that lets tests put their own in.
+#include "dialogs/Dialoghi.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+#include "dialogs/FiltroFile.h"
+#include "dialogs/ProDlgs.h"
+
+QString FiltroQt(const QString& filtro) {
+  const QStringList parti = filtro.split(QLatin1Char('|'));
+  QStringList filtri;
+  for (qsizetype i = 0; i + 1 < parti.size(); i += 2) {
+    const QString descrizione = parti[i].trimmed();
+    const QString modelli = parti[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts).join(' ');
+    filtri.append(QStringLiteral("%1 (%2)").arg(descrizione, modelli.trimmed()));
+  }
+  return filtri.join(QStringLiteral(";;"));
+}
+
+namespace {
+
+std::optional<QString> SceltaFile(QWidget* padre, const RichiestaFile& richiesta, bool salva) {
+  QFileDialog dialogo(padre);
+  dialogo.setNameFilter(FiltroQt(richiesta.filtro));
+  dialogo.setDefaultSuffix(richiesta.estensione);
+  dialogo.setAcceptMode(salva ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialogo.setFileMode(richiesta.deveEsistere ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  if (dialogo.exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList scelti = dialogo.selectedFiles();
+  if (scelti.isEmpty()) return std::nullopt;
+  return scelti.first();
+}
+
+class DialoghiReali : public Dialoghi {
+ public:
+  bool Conferma(QWidget* padre, const TestiConferma& testi) override {
+    return TFinestraConferma::Chiedi(padre, testi);
+  }
+  std::optional<QString> ApriFile(QWidget* padre, const RichiestaFile& richiesta) override {
+    return SceltaFile(padre, richiesta, false);
+  }
+  std::optional<QString> SalvaFile(QWidget* padre, const RichiestaFile& richiesta) override {
+    return SceltaFile(padre, richiesta, true);
+  }
+  std::optional<QColor> ScegliColore(QWidget* padre, QColor iniziale) override {
+    const QColor scelto = QColorDialog::getColor(iniziale, padre);
+    if (!scelto.isValid()) return std::nullopt;
+    return scelto;
+  }
+  void Avviso(QWidget* padre, const QString& titolo, const QString& testo) override {
+    QMessageBox::warning(padre, titolo, testo);
+  }
+};
+
+Dialoghi* installati = nullptr;
+
+}  // namespace
+
+Dialoghi& DialoghiCorrenti() {
+  static DialoghiReali reali;
+  return installati != nullptr ? *installati : reali;
+}
+
+void ImpostaDialoghi(Dialoghi* dialoghi) { installati = dialoghi; }

@@ -1,0 +1,108 @@
+// The pen dialog: line type and colour of the current pen.
+#include "dialogs/SelezionePenna.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <array>
+
+#include "dialogs/Dialoghi.h"
+#include "model/Penna.h"
+
+namespace {
+
+struct TipoLinea {
+  const char* testo;
+  StilePenna stile;
+};
+
+// In the order of the combo box; the texts are matched exactly and case-sensitively.
+constexpr std::array<TipoLinea, 4> tipiLinea{{
+    {QT_TRANSLATE_NOOP("TDialogPen", "Continua"), StilePenna::Continuo},
+    {QT_TRANSLATE_NOOP("TDialogPen", "Tratteggio largo"), StilePenna::Tratteggio},
+    {QT_TRANSLATE_NOOP("TDialogPen", "Tratteggio stretto"), StilePenna::Punto},
+    {QT_TRANSLATE_NOOP("TDialogPen", "TrattoPunto"), StilePenna::TrattoPunto},
+}};
+
+}  // namespace
+
+TEsempio::TEsempio(QWidget* padre) : QWidget(padre) {}
+
+void TEsempio::Imposta(QColor riempimento_, QColor bordo_) {
+  riempimento = riempimento_;
+  bordo = bordo_;
+  update();
+}
+
+void TEsempio::paintEvent(QPaintEvent*) {
+  QPainter pittore(this);
+  pittore.setRenderHint(QPainter::Antialiasing);
+  pittore.setPen(QPen(bordo, 1));
+  pittore.setBrush(riempimento);
+  const QRectF quadrato = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+  pittore.drawRoundedRect(quadrato, 6, 6);
+}
+
+TDialogPen::TDialogPen(QWidget* padre)
+    : QWidget(padre, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+                         Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+  setWindowTitle(tr("Standard Pen"));
+  setFixedSize(126, 86);
+
+  Label1 = new QLabel(tr("Tipo Linea"), this);
+  Label1->move(8, 8);
+  Label1->adjustSize();
+  ComboBox1 = new QComboBox(this);
+  ComboBox1->setEditable(true);
+  // A typed text must not become a new entry of the list.
+  ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+  ComboBox1->setGeometry(8, 24, 97, 21);
+  for (const TipoLinea& tipo : tipiLinea) ComboBox1->addItem(tr(tipo.testo));
+  ComboBox1->setEditText(tr(tipiLinea[0].testo));
+  Label1->setBuddy(ComboBox1);
+
+  BottoneColore = new QPushButton(tr("Colore"), this);
+  BottoneColore->setGeometry(8, 56, 57, 25);
+  BottoneColore->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+  BottoneColore->setLayoutDirection(Qt::RightToLeft);
+
+  Esempio = new TEsempio(this);
+  Esempio->setGeometry(80, 56, 25, 25);
+
+  if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
+    move(schermo->geometry().width() - width() - 2, 100);
+  }
+
+  connect(ComboBox1, &QComboBox::editTextChanged, this, &TDialogPen::ComboBox1Change);
+  connect(BottoneColore, &QPushButton::clicked, this, &TDialogPen::BottoneColoreClick);
+}
+
+void TDialogPen::ComboBox1Change(const QString& testo) {
+  for (const TipoLinea& tipo : tipiLinea) {
+    if (testo == tr(tipo.testo)) {
+      PennaCorrente().stile = tipo.stile;
+      return;
+    }
+  }
+  // Any other text falls back to the first line type; setting it runs this handler again.
+  PennaCorrente().stile = StilePenna::Continuo;
+  ComboBox1->setEditText(tr(tipiLinea[0].testo));
+}
+
+void TDialogPen::BottoneColoreClick() {
+  const Colore attuale = PennaCorrente().colore;
+  const std::optional<QColor> scelto =
+      DialoghiCorrenti().ScegliColore(this, QColor(attuale.r, attuale.g, attuale.b));
+  if (!scelto) return;
+  const QColor colore(scelto->red(), scelto->green(), scelto->blue());
+  PennaCorrente().colore =
+      Colore{static_cast<std::uint8_t>(colore.red()), static_cast<std::uint8_t>(colore.green()),
+             static_cast<std::uint8_t>(colore.blue())};
+  // The outline stays visible on a white fill.
+  const bool bianco = colore == QColor(255, 255, 255);
+  Esempio->Imposta(colore, bianco ? QColor(Qt::black) : QColor(Qt::white));
+}
