@@ -1,0 +1,14 @@
+// The reader of the drawing language: a scanner with three states and a parser that
+// rebuilds planes and elements while it recognises the statements.
+#pragma once
+
+#include <istream>
+
+#include "model/PianoDiLavoro.h"
+
+// Reads a whole drawing from the text and appends its planes to the set with AccodaPiano,
+// each with its elements (not counted in ElementiAggiunti). At the first error (a token out
+// of place, a number outside 32 signed bits, a read failure of the stream) the set is reset
+// by Ricrea to the single plane "NoName01" and false is returned. Piani::Carica empties the
+// set first and then runs this.
+bool LeggiDisegno(std::istream& testo, Piani& piani);
