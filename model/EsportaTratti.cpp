@@ -1,10 +1,98 @@
-// The export of a sketch's strokes for recognition: placeholder until it lands.
+// The export of a sketch's strokes for recognition: short strokes are dropped, the others
+// are logged as drawn, densified to pixel neighbours, then joined and closed.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+#include "files/ScritturaDisegno.h"
+#include "model/Numeri.h"
 #include "model/Schizzo.h"
+#include "recognition/ConcatenaTratti.h"
 
-void Densifica(Tratto&) {}
+namespace {
 
-schizzo::Esportazione schizzo::EsportaTratti(std::ostream&) {
+using numeri::L;
+
+// The longest gap (larger coordinate difference, pixels) that is filled in. No drawing
+// surface comes near it; a wider gap can only come from an imported file with far-apart
+// coordinates, and filling it would take memory in proportion (gigabytes at the edge of
+// 32 bits), so such a gap is left as it is.
+constexpr std::int64_t VuotoMassimo = 65536;
+
+// The nearest integer with an exact half going to the smaller one.
+std::int32_t ArrotondaMetaInGiu(long double v) { return numeri::AInt32(std::ceil(v - L(0.5))); }
+
+int Segno(std::int64_t v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
+
+// Appends the pixels strictly between p and q, in order from p toward q.
+void PixelTra(Coord p, Coord q, Tratto& out) {
+  const std::int64_t dx = std::int64_t{q.x} - p.x;
+  const std::int64_t dy = std::int64_t{q.y} - p.y;
+  const std::int64_t adx = std::abs(dx);
+  const std::int64_t ady = std::abs(dy);
+  const int sx = Segno(dx);
+  const int sy = Segno(dy);
+  auto aggiungi = [&out](std::int64_t x, std::int64_t y) {
+    out.push_back({static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)});
+  };
+  if (dx == 0 || dy == 0 || adx == ady) {
+    // A horizontal, vertical or diagonal run.
+    const std::int64_t n = std::max(adx, ady);
+    for (std::int64_t k = 1; k < n; ++k) aggiungi(p.x + sx * k, p.y + sy * k);
+    return;
+  }
+  // The line y = s·x + t through p and q, its value rounded at each major coordinate.
+  const double s = static_cast<double>(static_cast<long double>(dy) / static_cast<long double>(dx));
+  const double t = static_cast<double>(L(p.y) - L(p.x) * L(s));
+  if (adx > ady) {
+    for (std::int64_t k = 1; k < adx; ++k) {
+      const std::int64_t x = p.x + sx * k;
+      aggiungi(x, ArrotondaMetaInGiu(L(s) * static_cast<long double>(x) + L(t)));
+    }
+  } else {
+    for (std::int64_t k = 1; k < ady; ++k) {
+      const std::int64_t y = p.y + sy * k;
+      aggiungi(ArrotondaMetaInGiu((static_cast<long double>(y) - L(t)) / L(s)), y);
+    }
+  }
+}
+
+}  // namespace
+
+void Densifica(Tratto& tratto) {
+  if (tratto.size() < 2) return;
+  Tratto denso;
+  denso.reserve(tratto.size());
+  for (std::size_t i = 0; i + 1 < tratto.size(); ++i) {
+    const Coord p = tratto[i];
+    const Coord q = tratto[i + 1];
+    denso.push_back(p);
+    const std::int64_t gap =
+        std::max(std::abs(std::int64_t{q.x} - p.x), std::abs(std::int64_t{q.y} - p.y));
+    if (gap > 1 && gap <= VuotoMassimo) PixelTra(p, q, denso);
+  }
+  denso.push_back(tratto.back());
+  tratto = std::move(denso);
+}
+
+schizzo::Esportazione schizzo::EsportaTratti(std::ostream& log) {
+  int registrati = 0;
+  std::vector<Tratto>& propri = Tratti();
+  std::vector<Tratto> daPreparare;
+  for (Tratto& t : propri) {
+    // A stroke of three points or fewer is too short to recognise.
+    if (t.size() <= 3) continue;
+    // The log receives the points as drawn, before densifying.
+    for (const Coord& p : t) log << p << '-';
+    log << "Pen Up" << FineRiga;
+    ++registrati;
+    Densifica(t);
+    daPreparare.push_back(std::move(t));
+  }
+  propri = std::move(daPreparare);
+  trattiPronti = ConcatenaTratti(propri);
   Svuota();
   consumato = true;
-  return {trattiPronti, 0};
+  return {trattiPronti, registrati};
 }
