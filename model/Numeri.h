@@ -46,4 +46,9 @@ inline std::int32_t ArrotondaInt(long double v) { return AInt32(Arrotonda(v)); }
 // Truncation toward zero as a 32-bit coordinate.
 inline std::int32_t TroncaInt(long double v) { return AInt32(Tronca(v)); }
 
+// A coordinate moved by an offset, saturating instead of overflowing.
+inline std::int32_t Somma(std::int32_t a, std::int64_t d) {
+  return AInt32(static_cast<long double>(a) + static_cast<long double>(d));
+}
+
 }  // namespace numeri

@@ -20,6 +20,11 @@ class PoligonoRegolare : public Elemento {
   // The outline from the vertex round clockwise on the screen and back to it, without
   // consecutive repeats; computed afresh on every call.
   std::vector<Coord> Vertici() const;
+  // The same outline for any centre, first vertex and number of sides. More sides than
+  // MassimoLatiTracciati are traced as that many: their sides would be shorter than a
+  // pixel on any circle that fits a screen, and the list stays bounded.
+  static std::vector<Coord> CalcolaVertici(Coord centro, Coord vertice, int lati);
+  static constexpr int MassimoLatiTracciati = 32768;
 
   Coord Vertice() const { return vertice; }
   Coord Centro() const { return centro; }

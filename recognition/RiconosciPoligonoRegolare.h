@@ -27,6 +27,5 @@ int RaggioDaArea(long long area, int lati);
 Coord ProiettaSuCerchio(Coord p, Coord centro, int raggio);
 // Sum of |dx| + |dy| between the candidate outline and the stroke corners walked backwards
 // from corner inizio.
-long long Scarto(const std::vector<Coord>& candidato, const std::vector<Coord>& punti,
-                 int inizio);
+long long Scarto(const std::vector<Coord>& candidato, const std::vector<Coord>& punti, int inizio);
 }  // namespace poligono_regolare

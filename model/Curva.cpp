@@ -1,0 +1,70 @@
+// The curve element: a chain of circular arcs from a first to a last point.
+#include "model/Curva.h"
+
+#include <sstream>
+
+#include "model/Numeri.h"
+#include "recognition/Geometria.h"
+
+Curva::Curva(std::vector<Arco> a, Coord inizio_, Coord fine_, const Penna& pen)
+    : Elemento(pen), archi(std::move(a)), inizio(inizio_), fine(fine_) {}
+
+void Curva::Disegna(Canvas& canvas, bool evidenzia) const {
+  ScegliPenna(canvas, evidenzia);
+  canvas.MuoviA(inizio.x, inizio.y);
+  // The box of the arc's circle.
+  const auto riquadro = [](const Arco& a) {
+    return Riquadro{numeri::Somma(a.Centro.x, -static_cast<std::int64_t>(a.Raggio)),
+                    numeri::Somma(a.Centro.y, -static_cast<std::int64_t>(a.Raggio)),
+                    numeri::Somma(a.Centro.x, a.Raggio), numeri::Somma(a.Centro.y, a.Raggio)};
+  };
+  // One arc whose ends nearly meet is a whole circle, and the curve ends there.
+  if (archi.size() == 1 && Distanza(archi[0].Inizio, archi[0].Fine) < 2.0) {
+    canvas.PennelloVuoto();
+    const Riquadro r = riquadro(archi[0]);
+    canvas.Ellisse(r.left, r.top, r.right, r.bottom);
+    return;
+  }
+  for (const Arco& a : archi) {
+    canvas.LineaA(a.Inizio.x, a.Inizio.y);
+    const Riquadro r = riquadro(a);
+    // The canvas draws counter-clockwise on the screen from the first ray to the second, so
+    // a clockwise arc is given from its end back to its start.
+    const Coord primo = a.Orario ? a.Fine : a.Inizio;
+    const Coord secondo = a.Orario ? a.Inizio : a.Fine;
+    canvas.DisegnaArco(r.left, r.top, r.right, r.bottom, primo.x, primo.y, secondo.x, secondo.y);
+    canvas.MuoviA(a.Fine.x, a.Fine.y);
+  }
+  canvas.LineaA(fine.x, fine.y);
+}
+
+std::string Curva::Scrivi() const {
+  std::ostringstream s;
+  s << "Curva da " << inizio << " a " << fine << ",";
+  for (std::size_t i = 0; i < archi.size(); ++i) {
+    const Arco& a = archi[i];
+    s << (i > 0 ? "-" : "") << "{" << a.Centro << " - " << a.Raggio << "da" << a.Inizio << "a"
+      << a.Fine << (a.Orario ? "- 1}" : "- 0}");
+  }
+  s << ";";
+  return s.str();
+}
+
+std::optional<std::vector<std::string>> Curva::ScriviSegmenti() const { return std::nullopt; }
+
+int Curva::Tipo() const { return tipo::NonRetto; }
+
+std::optional<std::vector<Retta>> Curva::Segmenti() const { return std::nullopt; }
+
+int Curva::NumeroSegmenti() const { return static_cast<int>(archi.size()); }
+
+void Curva::Trasla(int dx, int dy) {
+  const auto sposta = [dx, dy](Coord& p) { p = {numeri::Somma(p.x, dx), numeri::Somma(p.y, dy)}; };
+  sposta(inizio);
+  sposta(fine);
+  for (Arco& a : archi) {
+    sposta(a.Centro);
+    sposta(a.Inizio);
+    sposta(a.Fine);
+  }
+}

@@ -1,0 +1,187 @@
+// Plane geometry on the pixel grid: distances, the polar angle, the line equation with its
+// crossings and projections, the circle through three points and the 3x3 solver.
+//
+// Differences of coordinates are taken in long double, so that no pair of 32-bit values can
+// overflow; every conversion back to an integer saturates.
+#include "recognition/Geometria.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
+
+#include "model/Numeri.h"
+
+using numeri::L;
+
+namespace {
+
+long double Diff(int a, int b) { return static_cast<long double>(a) - static_cast<long double>(b); }
+
+}  // namespace
+
+double Distanza(int x1, int y1, int x2, int y2) {
+  const long double dx = Diff(x1, x2);
+  const long double dy = Diff(y1, y2);
+  return static_cast<double>(std::sqrt(dx * dx + dy * dy));
+}
+
+int DistanzaMax(int x1, int y1, int x2, int y2) {
+  const long double dx = std::fabs(Diff(x1, x2));
+  const long double dy = std::fabs(Diff(y1, y2));
+  return numeri::AInt32(dx > dy ? dx : dy);
+}
+
+double AngoloPolare(int x1, int y1, int x2, int y2) {
+  const long double dx = Diff(x1, x2);
+  const long double dy = Diff(y1, y2);
+  // A vertical vector (or none at all) has no slope; its angle is fixed.
+  if (dx == 0) {
+    if (dy > 0) return 90.0;
+    if (dy < 0) return 270.0;
+    return 180.0;
+  }
+  long double a = std::atan(dy / dx);
+  if (dx < 0)
+    a += L(numeri::Pi);
+  else if (dy < 0)
+    a += L(numeri::DuePi);
+  return static_cast<double>(a * L(180.0) * L(numeri::InversoPi));
+}
+
+EquazioneRetta::EquazioneRetta(int x1, int y1, int x2, int y2) {
+  const long double a = Diff(y2, y1);
+  const long double b = Diff(x1, x2);
+  A = static_cast<double>(a);
+  B = static_cast<double>(b);
+  C = static_cast<double>(-L(B) * y1 - x1 * L(A));
+}
+
+int EquazioneRetta::XPerY(int y) const {
+  if (A == 0) return numeri::ValoreAssente;  // a horizontal line meets no single x
+  return numeri::AInt32(-std::floor((L(B) * y + L(C)) / L(A)));
+}
+
+int EquazioneRetta::YPerX(int x) const {
+  if (B == 0) return numeri::ValoreAssente;  // a vertical line meets no single y
+  return numeri::AInt32(-std::floor((L(A) * x + L(C)) / L(B)));
+}
+
+double EquazioneRetta::Pendenza() const {
+  if (B == 0) return static_cast<double>(numeri::ValoreAssente);
+  return static_cast<double>(-L(A) / L(B));
+}
+
+void EquazioneRetta::Perpendicolare(int x, int y) {
+  if (A == 0) {
+    A = 1.0;
+    B = 0.0;
+    C = static_cast<double>(-L(x));
+    return;
+  }
+  const double m = Pendenza();
+  A = static_cast<double>(-L(1.0) / L(m));
+  B = -1.0;
+  C = static_cast<double>(y + x / L(m));
+}
+
+std::ostream& operator<<(std::ostream& os, const EquazioneRetta& r) {
+  return os << r.A << "x + " << r.B << "y + " << r.C;
+}
+
+bool Parallele(const EquazioneRetta& l1, const EquazioneRetta& l2) {
+  return l1.Pendenza() == l2.Pendenza();  // exact: only equal slopes are parallel
+}
+
+Coord Intersezione(const EquazioneRetta& l1, const EquazioneRetta& l2) {
+  if (Parallele(l1, l2)) return {-1, -1};
+  const double t =
+      static_cast<double>((L(l1.A) * l2.C - L(l2.A) * l1.C) / (L(l1.A) * l2.B - L(l2.A) * l1.B));
+  const double s = l2.A != 0 ? static_cast<double>((l2.C - L(l2.B) * t) / l2.A)
+                             : static_cast<double>((l1.C - L(l1.B) * t) / l1.A);
+  return {numeri::TroncaInt(-L(s)), numeri::TroncaInt(-L(t))};
+}
+
+Coord Proiezione(const EquazioneRetta& l, int x, int y) {
+  EquazioneRetta perpendicolare = l;
+  perpendicolare.Perpendicolare(x, y);
+  return Intersezione(l, perpendicolare);
+}
+
+bool CerchioPerTrePunti(Coord p1, Coord p2, Coord p3, double& D, double& E, double& F) {
+  std::array<std::array<double, 3>, 3> a{};
+  std::array<double, 3> b{};
+  const Coord p[3] = {p1, p2, p3};
+  for (int k = 0; k < 3; ++k) {
+    a[k] = {static_cast<double>(p[k].x), static_cast<double>(p[k].y), 1.0};
+    b[k] = static_cast<double>(-(L(p[k].x) * p[k].x + L(p[k].y) * p[k].y));
+  }
+  return RisolviSistema3(a, b, D, E, F);
+}
+
+Coord CentroCerchio(double D, double E) {
+  return {numeri::AInt32(std::floor(L(0.5) - L(D) / L(2.0))),
+          numeri::AInt32(std::floor(L(0.5) - L(E) / L(2.0)))};
+}
+
+int RaggioCerchio(double D, double E, double F) {
+  const long double r = std::sqrt(L(D) * D / L(4.0) + L(E) * E / L(4.0) - F);
+  // A radius beyond single precision (or none) cannot be narrowed; it saturates instead.
+  if (std::isnan(r) || r > FLT_MAX) return numeri::AInt32(r);
+  const float singola = static_cast<float>(r);
+  return numeri::AInt32(std::floor(singola + L(0.5)));
+}
+
+bool RisolviSistema3(const std::array<std::array<double, 3>, 3>& ingresso,
+                     const std::array<double, 3>& noti, double& x0, double& x1, double& x2) {
+  std::array<std::array<double, 3>, 3> a = ingresso;
+  std::array<double, 3> b = noti;
+
+  // Sarrus.
+  const double det =
+      static_cast<double>(L(a[0][0]) * a[1][1] * a[2][2] + L(a[0][1]) * a[1][2] * a[2][0] +
+                          L(a[0][2]) * a[1][0] * a[2][1] - L(a[2][0]) * a[1][1] * a[0][2] -
+                          L(a[1][0]) * a[0][1] * a[2][2] - L(a[0][0]) * a[2][1] * a[1][2]);
+  // Integer points give a whole determinant (twice the triangle's area): below 1 in size is
+  // a degenerate triangle. A determinant that is no number at all is singular too.
+  if (det == 0 || numeri::Tronca(det) == 0 || std::isnan(det)) return false;
+
+  // Rows are exchanged only for a pivot that is exactly zero.
+  if (a[0][0] == 0) {
+    const int altra = a[1][0] != 0 ? 1 : 2;
+    std::swap(a[0], a[altra]);
+    std::swap(b[0], b[altra]);
+  }
+  a[0][1] = static_cast<double>(L(a[0][1]) / a[0][0]);
+  a[0][2] = static_cast<double>(L(a[0][2]) / a[0][0]);
+  b[0] = static_cast<double>(L(b[0]) / a[0][0]);
+
+  for (int r = 1; r <= 2; ++r) {
+    if (a[r][0] != 0) {
+      a[r][1] = static_cast<double>(a[r][1] - L(a[r][0]) * a[0][1]);
+      a[r][2] = static_cast<double>(a[r][2] - L(a[r][0]) * a[0][2]);
+      b[r] = static_cast<double>(b[r] - L(a[r][0]) * b[0]);
+    }
+  }
+
+  if (a[1][1] == 0) {
+    std::swap(a[1][1], a[2][1]);
+    std::swap(a[1][2], a[2][2]);
+    std::swap(b[1], b[2]);
+  }
+  a[1][2] = static_cast<double>(L(a[1][2]) / a[1][1]);
+  b[1] = static_cast<double>(L(b[1]) / a[1][1]);
+  if (a[2][1] != 0) {
+    a[2][2] = static_cast<double>(a[2][2] - L(a[2][1]) * a[1][2]);
+    b[2] = static_cast<double>(b[2] - L(a[2][1]) * b[1]);
+  }
+
+  const double r2 = static_cast<double>(L(b[2]) / a[2][2]);
+  const double r1 = a[1][2] != 0 ? static_cast<double>(b[1] - L(a[1][2]) * r2) : b[1];
+  long double r0 = b[0];
+  if (a[0][2] != 0) r0 -= L(a[0][2]) * r2;
+  if (a[0][1] != 0) r0 -= L(a[0][1]) * r1;
+  x0 = static_cast<double>(r0);
+  x1 = r1;
+  x2 = r2;
+  return true;
+}

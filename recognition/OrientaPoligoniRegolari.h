@@ -1,0 +1,26 @@
+// The steps of the orientation of a regular polygon onto a preferred angle; Orienta itself
+// is declared with the polygon.
+#pragma once
+
+#include "model/Coord.h"
+#include "model/PoligonoRegolare.h"
+
+namespace orienta {
+
+// One side of the outline with its best preferred angle.
+struct Lato {
+  Coord primo;
+  Coord secondo;
+  double scostamento = 1000.0;  // whole degrees from preferito; 1000 when no angle is enabled
+  double preferito = 0.0;       // degrees
+};
+
+// The side's direction in degrees: 90 for a vertical side, otherwise in (-90, 90).
+double AngoloLato(Coord primo, Coord secondo);
+// Whole degrees between two directions, each first folded into (-90, 90).
+double ScostamentoAngolare(double preferito, double direzione);
+// p turned about the centre by gradi (clockwise on the screen for a positive angle),
+// to the nearest pixel.
+Coord RuotaPunto(Coord p, Coord centro, double gradi);
+
+}  // namespace orienta
