@@ -1,0 +1,223 @@
+// The working log and the undo of the last recognition, on real files in a fresh
+// directory: the log's content after each step, the extract, the strokes brought back and
+// the elements taken away.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "files/Registro.h"
+#include "files/ScritturaDisegno.h"
+#include "model/PianoDiLavoro.h"
+#include "support/TestData.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// An element that only carries a tag, so the tests see which elements are left.
+class Segno : public Elemento {
+ public:
+  explicit Segno(int n) : Elemento(Penna{}), numero(n) {}
+  void Disegna(Canvas&, bool) const override {}
+  std::string Scrivi() const override { return std::to_string(numero); }
+  std::optional<std::vector<std::string>> ScriviSegmenti() const override { return {}; }
+  int Tipo() const override { return tipo::NonRetto; }
+  std::optional<std::vector<Retta>> Segmenti() const override { return {}; }
+  int NumeroSegmenti() const override { return 0; }
+  void Trasla(int, int) override {}
+
+ private:
+  int numero;
+};
+
+std::string Elementi(const PianoLavoro& piano) {
+  std::string testo;
+  for (const ElementoPtr& e : piano.Elementi()) testo += e->Scrivi();
+  return testo;
+}
+
+// A stroke line of the log for a stroke of four points starting at (n, n).
+std::string Riga(int n) {
+  std::string riga;
+  for (int k = 0; k < 4; ++k) {
+    riga += "(" + std::to_string(n + k) + "," + std::to_string(n) + ")-";
+  }
+  return riga + "Pen Up\r\n";
+}
+
+class Registro : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    piani.AggiungiPiano("NoName01");
+    log.Riavvia(righeLog, righePrimaUltimo);
+  }
+
+  // What a recognition does around the log: it logs one line per stroke and adds one
+  // element per stroke to the current plane.
+  void Riconosci(std::initializer_list<int> tratti) {
+    piani.AzzeraContatore();
+    pianoUltimo = piani.Corrente();
+    for (int n : tratti) {
+      log.Scrivi() << Riga(n);
+      piani.AggiungiElemento(std::make_unique<Segno>(n));
+    }
+    ContaRigheRegistrate(static_cast<int>(tratti.size()), righePrimaUltimo, righeLog);
+  }
+  bool Annulla() {
+    return AnnullaRiconoscimento(piani, log, righePrimaUltimo, righeLog, pianoUltimo);
+  }
+  std::string Log() {
+    log.Scrivi().flush();
+    return test::LeggiFile(cartella.Percorso() / "temporaneo.tmp");
+  }
+  std::string Estratto() const { return test::LeggiFile(cartella.Percorso() / "Annulla.tmp"); }
+  std::vector<Tratto> Tratti() { return piani.PianoCorrente()->Schizzo().Tratti(); }
+
+  test::CartellaTemporanea cartella;
+  Piani piani;
+  RegistroLavoro log{cartella.Percorso()};
+  int righeLog = 0;
+  int righePrimaUltimo = 0;
+  int pianoUltimo = 0;
+};
+
+TEST_F(Registro, RestartAndCloseWriteStartAndEndOnce) {
+  EXPECT_EQ(Log(), "Start\r\n");
+  EXPECT_EQ(righeLog, 1);
+  EXPECT_EQ(righePrimaUltimo, 1);
+  Riconosci({1});
+  log.Riavvia(righeLog, righePrimaUltimo);
+  EXPECT_EQ(Log(), "Start\r\n");
+  EXPECT_EQ(righeLog, 1);
+  EXPECT_EQ(righePrimaUltimo, 1);
+  Riconosci({2});
+  log.Chiudi();
+  log.Chiudi();
+  EXPECT_EQ(Log(), "Start\r\n" + Riga(2) + "End\r\n");
+}
+
+TEST_F(Registro, UndoBringsBackTheStrokesAndTakesTheElements) {
+  piani.AggiungiElemento(std::make_unique<Segno>(0));
+  Riconosci({1, 2});
+  EXPECT_EQ(righePrimaUltimo, 1);
+  EXPECT_EQ(righeLog, 3);
+  ASSERT_TRUE(Annulla());
+  EXPECT_EQ(Log(), "Start\r\n");
+  EXPECT_EQ(Estratto(), "Start\n" + Riga(1) + Riga(2) + "End\n");
+  EXPECT_EQ(Elementi(*piani.PianoCorrente()), "0");
+  EXPECT_EQ(righePrimaUltimo, 1);
+  EXPECT_EQ(righeLog, 1);
+  const std::vector<Tratto> atteso = {{{1, 1}, {2, 1}, {3, 1}, {4, 1}},
+                                      {{2, 2}, {3, 2}, {4, 2}, {5, 2}}};
+  EXPECT_EQ(Tratti(), atteso);
+  // The log is open again, for appending.
+  Riconosci({3});
+  log.Chiudi();
+  EXPECT_EQ(Log(), "Start\r\n" + Riga(3) + "End\r\n");
+}
+
+TEST_F(Registro, OnlyTheLastRecognitionAndOnlyOnce) {
+  Riconosci({1, 2});
+  Riconosci({3, 4, 5});
+  ASSERT_TRUE(Annulla());
+  EXPECT_EQ(Log(), "Start\r\n" + Riga(1) + Riga(2));
+  EXPECT_EQ(Elementi(*piani.PianoCorrente()), "12");
+  EXPECT_EQ(Tratti().size(), 3u);
+  EXPECT_EQ(Tratti().front().front(), (Coord{3, 3}));
+
+  EXPECT_FALSE(Annulla());
+  EXPECT_EQ(Log(), "Start\r\n" + Riga(1) + Riga(2));
+  EXPECT_EQ(Elementi(*piani.PianoCorrente()), "12");
+  EXPECT_EQ(Tratti().size(), 3u);
+}
+
+TEST_F(Registro, ARecognitionWithoutStrokesLeavesNothingToUndo) {
+  Riconosci({1});
+  Riconosci({});
+  EXPECT_FALSE(Annulla());
+  EXPECT_EQ(Log(), "Start\r\n" + Riga(1));
+}
+
+TEST_F(Registro, UndoAgainAfterRecognisingTheSameStrokes) {
+  Riconosci({1, 2});
+  ASSERT_TRUE(Annulla());
+  piani.PianoCorrente()->Schizzo().Svuota();
+  Riconosci({1, 2});
+  EXPECT_EQ(Log(), "Start\r\n" + Riga(1) + Riga(2));
+  ASSERT_TRUE(Annulla());
+  EXPECT_EQ(Log(), "Start\r\n");
+  EXPECT_EQ(Tratti().size(), 2u);
+  EXPECT_EQ(Elementi(*piani.PianoCorrente()), "");
+}
+
+TEST_F(Registro, ElementsLeaveTheirPlaneAndStrokesComeToTheCurrentOne) {
+  piani.AggiungiPiano("Secondo");
+  piani.AggiungiElemento(std::make_unique<Segno>(9));
+  piani.ImpostaCorrente(0);
+  Riconosci({1});
+  piani.ImpostaCorrente(1);
+  ASSERT_TRUE(Annulla());
+  EXPECT_EQ(Elementi(*piani.Piano(0)), "");
+  EXPECT_EQ(Elementi(*piani.Piano(1)), "9");
+  EXPECT_TRUE(piani.Piano(0)->Schizzo().Tratti().empty());
+  EXPECT_EQ(piani.Piano(1)->Schizzo().Tratti().size(), 1u);
+}
+
+TEST_F(Registro, UndoUsesTheStartUpDirectoryWhereverTheProcessIs) {
+  Riconosci({1});
+  test::CartellaTemporanea altrove;
+  ASSERT_TRUE(Annulla());
+  EXPECT_EQ(Log(), "Start\r\n");
+  EXPECT_EQ(Estratto(), "Start\n" + Riga(1) + "End\n");
+  EXPECT_FALSE(fs::exists(altrove.Percorso() / "Annulla.tmp"));
+  EXPECT_EQ(Tratti().size(), 1u);
+}
+
+TEST_F(Registro, WithoutALogUndoStillDeletesTheCountedElements) {
+  RegistroLavoro senza(cartella.Percorso() / "manca");
+  senza.Riavvia(righeLog, righePrimaUltimo);
+  piani.AggiungiElemento(std::make_unique<Segno>(7));
+  piani.AggiungiElemento(std::make_unique<Segno>(8));
+  ContaRigheRegistrate(2, righePrimaUltimo, righeLog);
+  EXPECT_TRUE(AnnullaRiconoscimento(piani, senza, righePrimaUltimo, righeLog, 0));
+  EXPECT_EQ(Elementi(*piani.PianoCorrente()), "");
+  EXPECT_TRUE(Tratti().empty());
+  EXPECT_EQ(righeLog, righePrimaUltimo);
+}
+
+TEST(Recupera, SplitsTheLogByteForByte) {
+  struct Caso {
+    std::string log;
+    int tenute;
+    std::string restaNelLog;
+    std::string estratto;
+  };
+  const std::string a = "Start\r\n";
+  const std::string b = "(1,2)-Pen Up\r\n";
+  const std::string c = "(3,4)-Pen Up\n";
+  const Caso casi[] = {
+      {a + b + c, 1, a, "Start\n" + b + c + "End\n"},
+      {a + b + c, 2, a + b, "Start\n" + c + "End\n"},
+      {a + b + c, 3, a + b + c, "Start\nEnd\n"},
+      // Fewer line feeds than kept lines: the whole log stays, the extract is empty.
+      {a + b, 5, a + b, "Start\nEnd\n"},
+      {a + "(5,6)", 1, a, "Start\n(5,6)End\n"},
+      {"", 1, "", "Start\nEnd\n"},
+      // Bytes of value 255 do not pass the copies into the extract and back into the log.
+      {"St\xFF"
+       "art\r\n(1,\xFF"
+       "2)\r\n",
+       1, "Start\r\n", "Start\n(1,2)\r\nEnd\n"},
+  };
+  for (const Caso& k : casi) {
+    SCOPED_TRACE(k.log);
+    test::CartellaTemporanea cartella;
+    test::ScriviFile(cartella.Percorso() / "temporaneo.tmp", k.log);
+    Recupera(cartella.Percorso(), k.tenute, "Annulla.tmp");
+    EXPECT_EQ(test::LeggiFile(cartella.Percorso() / "temporaneo.tmp"), k.restaNelLog);
+    EXPECT_EQ(test::LeggiFile(cartella.Percorso() / "Annulla.tmp"), k.estratto);
+  }
+}
+
+}  // namespace
