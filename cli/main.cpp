@@ -1,12 +1,39 @@
-// quila-cli: batch work over the core (recognise, erase, adjust, convert).
+// quila-cli: batch work over the core. The first argument names the command; the table
+// below maps it to the function that runs it.
 #include <iostream>
 #include <string>
+#include <vector>
+
+#include "cli/Comandi.h"
+#include "cli/Opzioni.h"
+
+namespace {
+
+struct Comando {
+  const char* nome;
+  const char* const* uso;
+  int (*esegui)(const std::vector<std::string>& args);
+};
+
+const Comando comandi[] = {
+    {"recognize", &cli::UsoRiconosci, &cli::Riconosci},
+    {"erase", &cli::UsoCancella, &cli::Cancella},
+};
+
+int Uso() {
+  std::cerr << "usage:\n";
+  for (const Comando& c : comandi) std::cerr << "  " << *c.uso << "\n";
+  return cli::UsoErrato;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::cerr << "usage: quila-cli recognize|erase|adjust|convert ...\n";
-    return 2;
+  if (argc < 2) return Uso();
+  const std::string nome = argv[1];
+  for (const Comando& c : comandi) {
+    if (nome == c.nome) return c.esegui(std::vector<std::string>(argv + 2, argv + argc));
   }
-  std::cerr << "quila-cli: unknown command " << std::string(argv[1]) << "\n";
-  return 2;
+  std::cerr << "quila-cli: unknown command " << nome << "\n";
+  return Uso();
 }

@@ -1,0 +1,18 @@
+// The commands of quila-cli; each takes the arguments after its name and returns the exit
+// status.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace cli {
+
+// recognize IN.PTI [--set NAME=VALUE]... [--log FILE] [-o OUT.QSK]
+extern const char* const UsoRiconosci;
+int Riconosci(const std::vector<std::string>& args);
+
+// erase IN.PTI PATH.PTI [--half N] [-o OUT.PTI]
+extern const char* const UsoCancella;
+int Cancella(const std::vector<std::string>& args);
+
+}  // namespace cli
