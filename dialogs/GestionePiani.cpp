@@ -23,17 +23,21 @@ QPushButton* NuovoBottone(QWidget* padre, const QString& testo, int x, int y) {
 }  // namespace
 
 TPlanes::TPlanes(QWidget* padre) : QDialog(padre) {
+  setObjectName(QStringLiteral("Planes"));
   setWindowTitle(tr("Gestione Piani"));
   setFixedSize(336, 267);
   setModal(true);
 
   Label1 = new QLabel(tr("Nuovo piano:"), this);
+  Label1->setObjectName(QStringLiteral("Label1"));
   Label1->move(8, 16);
   Label1->adjustSize();
   Edit1 = new QLineEdit(this);
+  Edit1->setObjectName(QStringLiteral("Edit1"));
   Edit1->setGeometry(88, 12, 145, 21);
   Label1->setBuddy(Edit1);
   ButtonAggiungi = NuovoBottone(this, tr("Aggiungi"), 248, 10);
+  ButtonAggiungi->setObjectName(QStringLiteral("ButtonAggiungi"));
 
   auto* riga = new QFrame(this);
   riga->setFrameShape(QFrame::HLine);
@@ -41,18 +45,25 @@ TPlanes::TPlanes(QWidget* padre) : QDialog(padre) {
   riga->setGeometry(8, 44, 320, 2);
 
   ListBox1 = new QListWidget(this);
+  ListBox1->setObjectName(QStringLiteral("ListBox1"));
   ListBox1->setGeometry(8, 56, 201, 89);
   ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
   ButtonElimina = NuovoBottone(this, tr("Elimina"), 224, 56);
+  ButtonElimina->setObjectName(QStringLiteral("ButtonElimina"));
   ButtonNascondi = NuovoBottone(this, tr("Nascondi"), 224, 88);
+  ButtonNascondi->setObjectName(QStringLiteral("ButtonNascondi"));
 
   Edit2 = new QLineEdit(this);
+  Edit2->setObjectName(QStringLiteral("Edit2"));
   Edit2->setGeometry(8, 156, 201, 21);
   ButtonRinonima = NuovoBottone(this, tr("Rinonima"), 224, 154);
+  ButtonRinonima->setObjectName(QStringLiteral("ButtonRinonima"));
 
   BitBtn3 = NuovoBottone(this, tr("OK"), 168, 228);
+  BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
   BitBtn3->setDefault(true);
   BitBtn1 = NuovoBottone(this, tr("&Help"), 252, 228);
+  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
 
   connect(ButtonAggiungi, &QPushButton::clicked, this, &TPlanes::ButtonAggiungiClick);
   connect(ListBox1, &QListWidget::itemSelectionChanged, this, [this] {

@@ -16,14 +16,17 @@
 TTextForm::TTextForm(QWidget* padre)
     : QWidget(padre, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+  setObjectName(QStringLiteral("TextForm"));
   setWindowTitle(tr("Listato"));
   resize(134, 412);
 
   ListBox1 = new QListWidget(this);
+  ListBox1->setObjectName(QStringLiteral("ListBox1"));
   ListBox1->setFixedHeight(153);
   ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
   ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
   ThreeText = new QTreeWidget(this);
+  ThreeText->setObjectName(QStringLiteral("ThreeText"));
   ThreeText->setHeaderHidden(true);
   ThreeText->setEditTriggers(QAbstractItemView::NoEditTriggers);
   ThreeText->setIndentation(19);
@@ -35,6 +38,7 @@ TTextForm::TTextForm(QWidget* padre)
   colonna->addWidget(ThreeText, 1);
 
   PopupMenu1 = new QMenu(this);
+  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
   Annulla1 = PopupMenu1->addAction(tr("Annulla ultima azione"));
   N1 = PopupMenu1->addSeparator();
   Taglia1 = PopupMenu1->addAction(tr("Taglia"));

@@ -55,22 +55,27 @@ TRxSpinEdit* NuovoSpin(QWidget* padre, int x, int y) {
 }  // namespace
 
 TOptions::TOptions(QWidget* padre) : QDialog(padre) {
+  setObjectName(QStringLiteral("Options"));
   setWindowTitle(tr("Opzioni di sistema"));
   setFixedSize(426, 392);
   setModal(true);
 
   PageControl1 = new QTabWidget(this);
+  PageControl1->setObjectName(QStringLiteral("PageControl1"));
   PageControl1->setGeometry(0, 0, 426, 353);
   CreaPaginaGenerale();
   CreaPaginaRiconoscimento();
 
   BitBtn1 = new QPushButton(tr("OK"), this);
+  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
   BitBtn1->setGeometry(98, 360, 75, 25);
   BitBtn1->setDefault(true);
   BitBtn2 = new QPushButton(tr("Cancel"), this);
+  BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
   BitBtn2->setGeometry(178, 360, 75, 25);
   // The dialog carries no help topic, so the help button does nothing.
   BitBtn3 = new QPushButton(tr("&Help"), this);
+  BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
   BitBtn3->setGeometry(258, 360, 75, 25);
   connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
@@ -78,15 +83,19 @@ TOptions::TOptions(QWidget* padre) : QDialog(padre) {
 
 void TOptions::CreaPaginaGenerale() {
   Generale = new QWidget;
+  Generale->setObjectName(QStringLiteral("Generale"));
   PageControl1->addTab(Generale, tr("Generale"));
 
   GroupBox3 = new QGroupBox(tr("Filtro Concatenazione"), Generale);
+  GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
   GroupBox3->setGeometry(8, 8, 401, 161);
   CheckBox1 = new QCheckBox(tr("Attiva filtro"), GroupBox3);
+  CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
   CheckBox1->move(16, 24);
   CheckBox1->adjustSize();
   NuovaEtichetta(GroupBox3, tr("Precisione"), 16, 56);
   TrackBar5 = NuovaBarra(GroupBox3, 136, 48, 249, 1, 10);
+  TrackBar5->setObjectName(QStringLiteral("TrackBar5"));
   NuovaEtichetta(GroupBox3, tr("min"), 144, 84);
   auto* massimo = NuovaEtichetta(GroupBox3, tr("max"), 0, 84);
   massimo->move(377 - massimo->width(), 84);
@@ -94,14 +103,19 @@ void TOptions::CreaPaginaGenerale() {
   distanza->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   distanza->setGeometry(8, 104, 121, 40);
   TrackBar7 = NuovaBarra(GroupBox3, 136, 104, 249, 1, 10);
+  TrackBar7->setObjectName(QStringLiteral("TrackBar7"));
 
   GroupBox7 = new QGroupBox(tr("Gestione Angoli"), Generale);
+  GroupBox7->setObjectName(QStringLiteral("GroupBox7"));
   GroupBox7->setGeometry(8, 176, 401, 81);
   NuovaEtichetta(GroupBox7, tr("Precisione"), 16, 36);
   TrackBar3 = NuovaBarra(GroupBox7, 96, 28, 225, 5, 5);
+  TrackBar3->setObjectName(QStringLiteral("TrackBar3"));
   RxSpinEdit3 = NuovoSpin(GroupBox7, 328, 32);
+  RxSpinEdit3->setObjectName(QStringLiteral("RxSpinEdit3"));
 
   CheckAssestamento = new QCheckBox(tr("Assestamento Poligoni"), Generale);
+  CheckAssestamento->setObjectName(QStringLiteral("CheckAssestamento"));
   CheckAssestamento->move(16, 272);
   CheckAssestamento->adjustSize();
 
@@ -113,30 +127,38 @@ void TOptions::CreaPaginaGenerale() {
 
 void TOptions::CreaPaginaRiconoscimento() {
   Rette = new QWidget;
+  Rette->setObjectName(QStringLiteral("Rette"));
   PageControl1->addTab(Rette, tr("Riconoscimento"));
 
   GroupBox1 = new QGroupBox(tr("Riconoscimento Linee"), Rette);
+  GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
   GroupBox1->setGeometry(8, 8, 401, 89);
   NuovaEtichetta(GroupBox1, tr("Precisione"), 16, 24);
   auto* velocitaLinee = NuovaEtichetta(GroupBox1, tr("Velocità"), 0, 24);
   velocitaLinee->move(385 - velocitaLinee->width(), 24);
   TrackBar1 = NuovaBarra(GroupBox1, 8, 44, 385, 5, 5);
+  TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
   TrackBar1->setToolTip(tr("Precisione"));
 
   GroupBox4 = new QGroupBox(tr("Riconoscimento Curve"), Rette);
+  GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
   GroupBox4->setGeometry(8, 104, 401, 89);
   NuovaEtichetta(GroupBox4, tr("Precisione"), 16, 24);
   auto* velocitaCurve = NuovaEtichetta(GroupBox4, tr("Velocità"), 0, 24);
   velocitaCurve->move(385 - velocitaCurve->width(), 24);
   TrackBar8 = NuovaBarra(GroupBox4, 8, 44, 385, 5, 5);
+  TrackBar8->setObjectName(QStringLiteral("TrackBar8"));
 
   GroupBox2 = new QGroupBox(tr("Perfezionamento Linee"), Rette);
+  GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
   GroupBox2->setGeometry(8, 200, 401, 81);
   NuovaEtichetta(GroupBox2, tr("Precisione"), 16, 36);
   TrackBar2 = NuovaBarra(GroupBox2, 96, 28, 225, 5, 5);
+  TrackBar2->setObjectName(QStringLiteral("TrackBar2"));
   TrackBar2->setPageStep(10);
   TrackBar2->setToolTip(tr("Precisione"));
   RxSpinEdit2 = NuovoSpin(GroupBox2, 328, 32);
+  RxSpinEdit2->setObjectName(QStringLiteral("RxSpinEdit2"));
 
   connect(TrackBar1, &QSlider::valueChanged, this, &TOptions::TrackBar1Change);
   connect(TrackBar8, &QSlider::valueChanged, this, &TOptions::TrackBar8Change);

@@ -50,13 +50,16 @@ void TEsempio::paintEvent(QPaintEvent*) {
 TDialogPen::TDialogPen(QWidget* padre)
     : QWidget(padre, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+  setObjectName(QStringLiteral("DialogPen"));
   setWindowTitle(tr("Standard Pen"));
   setFixedSize(126, 86);
 
   Label1 = new QLabel(tr("Tipo Linea"), this);
+  Label1->setObjectName(QStringLiteral("Label1"));
   Label1->move(8, 8);
   Label1->adjustSize();
   ComboBox1 = new QComboBox(this);
+  ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
   ComboBox1->setEditable(true);
   // A typed text must not become a new entry of the list.
   ComboBox1->setInsertPolicy(QComboBox::NoInsert);
@@ -66,11 +69,13 @@ TDialogPen::TDialogPen(QWidget* padre)
   Label1->setBuddy(ComboBox1);
 
   BottoneColore = new QPushButton(tr("Colore"), this);
+  BottoneColore->setObjectName(QStringLiteral("BottoneColore"));
   BottoneColore->setGeometry(8, 56, 57, 25);
   BottoneColore->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
   BottoneColore->setLayoutDirection(Qt::RightToLeft);
 
   Esempio = new TEsempio(this);
+  Esempio->setObjectName(QStringLiteral("Esempio"));
   Esempio->setGeometry(80, 56, 25, 25);
 
   if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
