@@ -1,0 +1,151 @@
+// Squaring four hand-drawn corners into a rectangle: the centre of the diagonals, the
+// straightened diagonals, and the corner, sides and direction that result.
+#include "recognition/CostruttoreRettangolo.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "model/Numeri.h"
+#include "recognition/Geometria.h"
+
+namespace {
+
+struct Esempio {
+  const char* nome;
+  std::array<Coord, 4> angoli;
+  Coord centro;
+  std::array<Coord, 4> squadrati;
+  Coord angolo;
+  Coord vicinoBase;  // the corner the base runs to
+  int base, altezza;
+};
+
+const Esempio esempi[] = {
+    {"axis-parallel",
+     {{{0, 0}, {100, 0}, {100, 50}, {0, 50}}},
+     {50, 25},
+     {{{0, 0}, {0, 50}, {100, 50}, {100, 0}}},
+     {0, 0},  // wins the tie on y against (100, 0) by its smaller x
+     {100, 0},
+     100,
+     50},
+    {"slightly skewed",
+     {{{10, 10}, {110, 12}, {112, 62}, {8, 60}}},
+     {60, 36},
+     {{{9, 11}, {8, 60}, {111, 61}, {112, 12}}},
+     {9, 11},
+     {112, 12},
+     103,
+     49},
+    {"turned",
+     {{{100, 20}, {160, 60}, {120, 120}, {60, 80}}},
+     {110, 70},
+     {{{100, 20}, {60, 80}, {120, 120}, {160, 60}}},
+     {100, 20},
+     {160, 60},
+     72,
+     72},
+    {"vertical diagonal",
+     {{{50, 0}, {100, 50}, {50, 100}, {0, 50}}},
+     {50, 50},
+     {{{50, 0}, {0, 50}, {50, 100}, {100, 50}}},
+     {50, 0},
+     {100, 50},
+     71,
+     71},
+};
+
+const Penna penna{colori::Blu, 3, StilePenna::Tratteggio, ModoPenna::Copia};
+
+}  // namespace
+
+TEST(CostruttoreRettangolo, CentreAndStraightenedDiagonals) {
+  for (const Esempio& e : esempi) {
+    SCOPED_TRACE(e.nome);
+    const auto [p0, p1, p2, p3] = e.angoli;
+    const std::optional<Coord> c = CentroDiagonali(p0, p1, p2, p3);
+    ASSERT_TRUE(c.has_value());
+    EXPECT_EQ(*c, e.centro);
+    const double l = (Distanza(p0, p2) + Distanza(p1, p3)) * 0.5 * 0.5;
+    std::array<Coord, 4> q = e.angoli;
+    RaddrizzaDiagonale(q[0], q[2], *c, l);
+    RaddrizzaDiagonale(q[1], q[3], *c, l);
+    EXPECT_EQ(q, e.squadrati);
+  }
+}
+
+TEST(CostruttoreRettangolo, CornerSidesAndDirection) {
+  for (const Esempio& e : esempi) {
+    SCOPED_TRACE(e.nome);
+    const auto [p0, p1, p2, p3] = e.angoli;
+    const Rettangolo r(p0, p1, p2, p3, penna);
+    EXPECT_EQ(r.Angolo0(), e.angolo);
+    EXPECT_EQ(r.Base(), e.base);
+    EXPECT_EQ(r.Altezza(), e.altezza);
+    const double atteso = std::atan(static_cast<double>(e.vicinoBase.y - e.angolo.y) /
+                                    (e.vicinoBase.x - e.angolo.x)) *
+                          180.0 / numeri::Pi;
+    EXPECT_NEAR(r.Direzione().Gradi(), atteso, 1e-9);
+    EXPECT_EQ(r.PennaPropria(), penna);
+  }
+}
+
+TEST(CostruttoreRettangolo, KnownDirections) {
+  struct Caso {
+    std::array<Coord, 4> angoli;
+    double gradi;
+  };
+  const Caso casi[] = {
+      {{{{10, 10}, {110, 12}, {112, 62}, {8, 60}}}, 0.5563},
+      {{{{100, 20}, {160, 60}, {120, 120}, {60, 80}}}, 33.69},
+      {{{{50, 0}, {100, 50}, {50, 100}, {0, 50}}}, 45.0},
+  };
+  for (const Caso& c : casi) {
+    const Rettangolo r(c.angoli[0], c.angoli[1], c.angoli[2], c.angoli[3], penna);
+    EXPECT_NEAR(r.Direzione().Gradi(), c.gradi, 0.001);
+  }
+}
+
+TEST(CostruttoreRettangolo, OnlyFourRunsWithASquarableCentre) {
+  auto runs = [](std::vector<Coord> p) {
+    std::vector<Retta> r;
+    for (std::size_t i = 0; i < p.size(); ++i) r.emplace_back(p[i], p[(i + 1) % p.size()]);
+    return r;
+  };
+  const std::unique_ptr<Rettangolo> quattro =
+      CostruisciRettangolo(runs({{0, 0}, {100, 0}, {100, 50}, {0, 50}}), penna);
+  ASSERT_NE(quattro, nullptr);
+  EXPECT_EQ(quattro->Base(), 100);
+  EXPECT_EQ(CostruisciRettangolo(runs({{0, 0}, {100, 0}, {50, 50}}), penna), nullptr);
+  EXPECT_EQ(CostruisciRettangolo(runs({{0, 0}, {100, 0}, {100, 50}, {50, 70}, {0, 50}}), penna),
+            nullptr);
+  EXPECT_EQ(CostruisciRettangolo(runs({{0, 0}, {0, 50}, {100, 0}, {100, 50}}), penna), nullptr);
+}
+
+TEST(CostruttoreRettangolo, DegenerateCorners) {
+  struct Caso {
+    const char* nome;
+    std::array<Coord, 4> p;
+    bool centro;
+    bool squadrabile;
+  };
+  const Caso casi[] = {
+      {"parallel diagonals", {{{0, 0}, {0, 50}, {100, 0}, {100, 50}}}, false, false},
+      {"both diagonals vertical", {{{0, 0}, {10, 0}, {0, 50}, {10, 50}}}, false, false},
+      {"a diagonal of one point", {{{0, 0}, {50, 0}, {0, 0}, {0, 50}}}, false, false},
+      {"third corner on the centre", {{{100, -20}, {0, 0}, {50, 0}, {150, 0}}}, true, false},
+      {"first corner on the centre", {{{50, 0}, {0, 0}, {100, -20}, {150, 0}}}, true, false},
+      {"proper", {{{0, 0}, {100, 0}, {100, 50}, {0, 50}}}, true, true},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    EXPECT_EQ(CentroDiagonali(c.p[0], c.p[1], c.p[2], c.p[3]).has_value(), c.centro);
+    EXPECT_EQ(Squadrabile(c.p[0], c.p[1], c.p[2], c.p[3]), c.squadrabile);
+    // The constructor stays defined even here.
+    const Rettangolo r(c.p[0], c.p[1], c.p[2], c.p[3], penna);
+    EXPECT_TRUE(std::isfinite(r.Direzione().Gradi()));
+  }
+}
