@@ -120,13 +120,17 @@ void grafico::TrovaRette() {
 }
 
 void grafico::PerfezionaRette() {
-  const long double p = L(ImpostazioniCorrenti().PerfezionamentoLinee);
+  PerfezionaRette(rette, ImpostazioniCorrenti().PerfezionamentoLinee);
+}
+
+void grafico::PerfezionaRette(std::vector<RettaStat>& elencoRette, double tolleranza) {
+  const long double p = L(tolleranza);
   bool unite = true;
-  while (unite && rette.size() >= 3) {
+  while (unite && elencoRette.size() >= 3) {
     unite = false;
-    for (std::size_t k = 0; k + 1 < rette.size(); ++k) {
-      const RettaStat& r1 = rette[k];
-      const RettaStat& r2 = rette[k + 1];
+    for (std::size_t k = 0; k + 1 < elencoRette.size(); ++k) {
+      const RettaStat& r1 = elencoRette[k];
+      const RettaStat& r2 = elencoRette[k + 1];
       const double a = Distanza(r1.Inizio, r1.Fine);
       const double b = Distanza(r2.Inizio, r2.Fine);
       const double g = Distanza(r1.Fine, r2.Inizio);
@@ -139,8 +143,8 @@ void grafico::PerfezionaRette() {
               ? static_cast<double>((L(r1.Errore) * L(a) + L(r2.Errore) * L(b)) / lunghezza)
               : static_cast<double>((L(r1.Errore) + L(r2.Errore)) * L(0.5));
       const RettaStat unita(r1.Inizio, r2.Fine, errore);
-      rette[k] = unita;
-      rette.erase(rette.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+      elencoRette[k] = unita;
+      elencoRette.erase(elencoRette.begin() + static_cast<std::ptrdiff_t>(k) + 1);
       unite = true;
       break;
     }
@@ -257,18 +261,20 @@ bool grafico::Chiuso() const {
   return DistanzaMax(punti.front(), punti.back()) < 3;
 }
 
-bool grafico::DecidiPoligonale() const {
-  const std::size_t nR = rette.size();
-  const std::size_t nA = archi.size();
+bool grafico::DecidiPoligonale() const { return DecidiPoligonale(rette, archi, Chiuso()); }
+
+bool grafico::DecidiPoligonale(const std::vector<RettaStat>& elencoRette,
+                               const std::vector<ArcoStat>& elencoArchi, bool chiuso) {
+  const std::size_t nR = elencoRette.size();
+  const std::size_t nA = elencoArchi.size();
   if (nA == 0) return true;
   if (nR == 0) return false;
   double sR = 0.0;
-  for (const RettaStat& r : rette) sR = static_cast<double>(L(sR) + L(r.Errore));
-  double sommaArchi = 0.0;
-  for (const ArcoStat& a : archi) sommaArchi = static_cast<double>(L(sommaArchi) + L(a.Errore));
-  const double sA = static_cast<double>(L(sommaArchi) * L(0.8));
-  const bool chiuso = Chiuso();
+  for (const RettaStat& r : elencoRette) sR = static_cast<double>(L(sR) + L(r.Errore));
+  double somma = 0.0;
+  for (const ArcoStat& a : elencoArchi) somma = static_cast<double>(L(somma) + L(a.Errore));
+  const double sA = static_cast<double>(L(somma) * L(0.8));
   if (!chiuso && sR < 1.0) return true;
-  if (chiuso) return nA == 1 && sA < sR;
+  if (chiuso) return !(nA == 1 && sA < sR);
   return static_cast<long double>(nR) * L(sR) <= static_cast<long double>(nA) * L(sA);
 }

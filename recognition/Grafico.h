@@ -54,6 +54,12 @@ class grafico {
   void PerfezionaRette();
   void TrovaArchi();
   bool DecidiPoligonale() const;
+  // The merge of neighbouring runs that continue each other, with tolerance p; after each
+  // merge the pass starts again from the first pair.
+  static void PerfezionaRette(std::vector<RettaStat>& elencoRette, double p);
+  // The verdict for these runs and arcs of a closed or open stroke.
+  static bool DecidiPoligonale(const std::vector<RettaStat>& elencoRette,
+                               const std::vector<ArcoStat>& elencoArchi, bool chiuso);
   // The first and the last point are less than 3 pixels apart (larger coordinate difference).
   bool Chiuso() const;
 
