@@ -66,7 +66,8 @@ std::string PoligonoRegolare::Scrivi() const {
 
 std::optional<std::vector<std::string>> PoligonoRegolare::ScriviSegmenti() const {
   std::vector<std::string> testi;
-  for (const Retta& r : *Segmenti())
+  const std::optional<std::vector<Retta>> segmenti = Segmenti();
+  for (const Retta& r : *segmenti)
     testi.push_back(Linea(r.Inizio.x, r.Inizio.y, r.Fine.x, r.Fine.y, PennaPropria()).Scrivi());
   return testi;
 }
