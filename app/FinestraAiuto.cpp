@@ -1,0 +1,75 @@
+// The help window over the manual in the resources.
+#include "app/FinestraAiuto.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "app/IconeBottoni.h"
+
+namespace aiuto {
+
+QUrl PaginaContenuti() { return QUrl(QStringLiteral("qrc:/help/contenuti.html")); }
+QUrl PaginaIndice() { return QUrl(QStringLiteral("qrc:/help/indice.html")); }
+
+QUrl PaginaDelContesto(int contesto) {
+  switch (contesto) {
+    case ContestoFinestra:
+      return QUrl(QStringLiteral("qrc:/help/finestra.html"));
+    case ContestoFile:
+      return QUrl(QStringLiteral("qrc:/help/file.html"));
+    case ContestoModifica:
+      return QUrl(QStringLiteral("qrc:/help/modifica.html"));
+    case ContestoPiani:
+      return QUrl(QStringLiteral("qrc:/help/piani.html"));
+    case ContestoOpzioni:
+      return QUrl(QStringLiteral("qrc:/help/opzioni.html"));
+    case ContestoAiuto:
+      return QUrl(QStringLiteral("qrc:/help/aiuto.html"));
+    default:
+      return PaginaContenuti();
+  }
+}
+
+}  // namespace aiuto
+
+TFinestraAiuto::TFinestraAiuto(QWidget* padre) : QWidget(padre, Qt::Window) {
+  icone::Risorse();
+  setObjectName(QStringLiteral("FinestraAiuto"));
+  setWindowTitle(tr("Guida di Quila"));
+  resize(640, 520);
+
+  Testo = new QTextBrowser(this);
+  Testo->setOpenExternalLinks(false);
+  auto* contenuti = new QPushButton(tr("&Contenuti"), this);
+  auto* indice = new QPushButton(tr("&Indice"), this);
+  auto* indietro = new QPushButton(tr("&Indietro"), this);
+  connect(contenuti, &QPushButton::clicked, this, &TFinestraAiuto::MostraContenuti);
+  connect(indice, &QPushButton::clicked, this, &TFinestraAiuto::MostraIndice);
+  connect(indietro, &QPushButton::clicked, Testo, &QTextBrowser::backward);
+  connect(Testo, &QTextBrowser::backwardAvailable, indietro, &QPushButton::setEnabled);
+  indietro->setEnabled(false);
+
+  auto* bottoni = new QHBoxLayout;
+  bottoni->addWidget(contenuti);
+  bottoni->addWidget(indice);
+  bottoni->addWidget(indietro);
+  bottoni->addStretch();
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(bottoni);
+  layout->addWidget(Testo);
+}
+
+void TFinestraAiuto::Mostra(const QUrl& pagina) {
+  Testo->setSource(pagina);
+  show();
+  raise();
+  activateWindow();
+}
+
+void TFinestraAiuto::MostraContenuti() { Mostra(aiuto::PaginaContenuti()); }
+void TFinestraAiuto::MostraIndice() { Mostra(aiuto::PaginaIndice()); }
+void TFinestraAiuto::MostraContesto(int contesto) { Mostra(aiuto::PaginaDelContesto(contesto)); }
+
+QUrl TFinestraAiuto::Pagina() const { return Testo->source(); }

@@ -1,0 +1,41 @@
+// The help window: the editor's manual in Italian, opened at its contents, its index or
+// the topic of a help context (5 the main window, 6 to 10 its menus).
+#pragma once
+
+#include <QUrl>
+#include <QWidget>
+
+class QTextBrowser;
+
+namespace aiuto {
+inline constexpr int ContestoFinestra = 5;
+inline constexpr int ContestoFile = 6;
+inline constexpr int ContestoModifica = 7;
+inline constexpr int ContestoPiani = 8;
+inline constexpr int ContestoOpzioni = 9;
+inline constexpr int ContestoAiuto = 10;
+
+// The page of the manual for a help context; the contents for an unknown one.
+QUrl PaginaDelContesto(int contesto);
+QUrl PaginaContenuti();
+QUrl PaginaIndice();
+}  // namespace aiuto
+
+class TFinestraAiuto : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TFinestraAiuto(QWidget* padre = nullptr);
+
+  void MostraContenuti();
+  void MostraIndice();
+  void MostraContesto(int contesto);
+
+  // The page on show.
+  QUrl Pagina() const;
+
+  QTextBrowser* Testo = nullptr;
+
+ private:
+  void Mostra(const QUrl& pagina);
+};

@@ -1,0 +1,63 @@
+// The drawing interface of the core over a QPainter: on the drawing surface's backing
+// image, on an image or SVG file for the export, on an offscreen image for the benchmark.
+#pragma once
+
+#include <QPainter>
+#include <QPoint>
+#include <QRect>
+#include <optional>
+
+#include "model/Canvas.h"
+
+class QPaintDevice;
+
+class QtCanvas : public Canvas {
+ public:
+  // Paints on the device until the canvas is destroyed; clip is the area RettangoloClip gives.
+  QtCanvas(QPaintDevice* dispositivo, Riquadro clip);
+  ~QtCanvas() override;
+  QtCanvas(const QtCanvas&) = delete;
+  QtCanvas& operator=(const QtCanvas&) = delete;
+
+  void ImpostaPenna(const Penna& penna) override;
+  void ImpostaColorePenna(Colore colore) override;
+  Penna PennaAttuale() const override { return penna; }
+  void ImpostaPennello(Colore colore) override;
+  void PennelloVuoto() override;
+  void MuoviA(int x, int y) override;
+  void LineaA(int x, int y) override;
+  void RiempiRettangolo(const Riquadro& r) override;
+  void DisegnaRettangolo(const Riquadro& r) override;
+  void Ellisse(int x1, int y1, int x2, int y2) override;
+  void DisegnaArco(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
+  Riquadro RettangoloClip() const override { return clip; }
+
+  // Pen, brush and pen position of another canvas, so that they carry over when the
+  // surface's image is replaced.
+  void CopiaStato(const QtCanvas& altro);
+  // The area drawn since the last call (device pixels), then forgets it.
+  QRect PrendiAreaModificata();
+  // Hands the pending drawing to the device (an image or file is complete afterwards).
+  void Termina();
+
+ private:
+  void AggiornaPainter();
+  void Segna(const QRect& area);
+
+  QPainter painter;
+  Penna penna;
+  std::optional<Colore> pennello;  // none: no fill
+  QPoint posizione;
+  Riquadro clip;
+  QRect modificata;
+};
+
+// The angles for QPainter::drawArc (1/16 degree, counter-clockwise from 3 o'clock) of the
+// arc of the ellipse in the box (x1, y1)-(x2, y2), right and bottom exclusive, that runs
+// counter-clockwise on the screen from the ray through (x3, y3) to the ray through
+// (x4, y4). Equal rays give the whole ellipse.
+struct AngoliArco {
+  int inizio = 0;
+  int ampiezza = 0;
+};
+AngoliArco CalcolaAngoliArco(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
