@@ -1,0 +1,50 @@
+// Fuzz target: a drawing read from arbitrary text with the settings as they start, then drawn,
+// written, read back from what was written, adjusted and drawn and written again.
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+#include "files/ScritturaDisegno.h"
+#include "model/Penna.h"
+#include "model/PianoDiLavoro.h"
+#include "recognition/Impostazioni.h"
+#include "support/RecordingCanvas.h"
+
+namespace {
+
+std::string Scrivi(const Piani& piani) {
+  std::ostringstream out;
+  out << piani;
+  return out.str();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dimensione) {
+  CreaPenne();
+  ImpostazioniCorrenti() = Impostazioni{};
+  std::istringstream in(std::string(reinterpret_cast<const char*>(dati), dimensione));
+  Piani piani;
+  piani.Reimposta();
+  if (!piani.Carica(in)) return 0;
+
+  test::RecordingCanvas tela;
+  piani.DisegnaTutti(tela);
+  const std::string scritto = Scrivi(piani);
+
+  // What the writer writes reads back, and writing that again gives the same text. Every
+  // read may turn a regular polygon by a pixel more, so the second read keeps them as written.
+  Piani riletti;
+  riletti.Reimposta();
+  std::istringstream rilettura(scritto);
+  ImpostazioniCorrenti().AssestamentoPoligoni = false;
+  const bool riletto = riletti.Carica(rilettura);
+  ImpostazioniCorrenti().AssestamentoPoligoni = true;
+  if (!riletto || Scrivi(riletti) != scritto) __builtin_trap();
+
+  piani.AssestaCorrente(8);
+  piani.DisegnaTutti(tela);
+  Scrivi(piani);
+  return 0;
+}
