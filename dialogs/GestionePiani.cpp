@@ -34,7 +34,7 @@ TPlanes::TPlanes(QWidget* padre) : QDialog(padre) {
   Label1->adjustSize();
   Edit1 = new QLineEdit(this);
   Edit1->setObjectName(QStringLiteral("Edit1"));
-  Edit1->setGeometry(88, 12, 145, 21);
+  Edit1->setGeometry(92, 12, 145, 21);
   Label1->setBuddy(Edit1);
   ButtonAggiungi = NuovoBottone(this, tr("Aggiungi"), 248, 10);
   ButtonAggiungi->setObjectName(QStringLiteral("ButtonAggiungi"));

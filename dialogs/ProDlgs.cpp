@@ -10,6 +10,7 @@
 TFinestraConferma::TFinestraConferma(QWidget* padre, const TestiConferma& testi) : QDialog(padre) {
   setWindowTitle(testi.caption);
   setModal(true);
+  setMinimumWidth(300);
   Condizione = new QLabel(testi.condizione, this);
   QFont grassetto = Condizione->font();
   grassetto.setBold(true);

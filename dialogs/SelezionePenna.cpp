@@ -3,11 +3,12 @@
 
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 #include <array>
 
 #include "dialogs/Dialoghi.h"
@@ -27,6 +28,18 @@ constexpr std::array<TipoLinea, 4> tipiLinea{{
     {QT_TRANSLATE_NOOP("TDialogPen", "Tratteggio stretto"), StilePenna::Punto},
     {QT_TRANSLATE_NOOP("TDialogPen", "TrattoPunto"), StilePenna::TrattoPunto},
 }};
+
+// Four colour swatches: the glyph of the colour button.
+QIcon GlifoColore() {
+  QPixmap glifo(12, 12);
+  glifo.fill(Qt::transparent);
+  QPainter pittore(&glifo);
+  pittore.fillRect(0, 0, 6, 6, Qt::red);
+  pittore.fillRect(6, 0, 6, 6, Qt::yellow);
+  pittore.fillRect(0, 6, 6, 6, Qt::blue);
+  pittore.fillRect(6, 6, 6, 6, Qt::green);
+  return QIcon(glifo);
+}
 
 }  // namespace
 
@@ -71,7 +84,7 @@ TDialogPen::TDialogPen(QWidget* padre)
   BottoneColore = new QPushButton(tr("Colore"), this);
   BottoneColore->setObjectName(QStringLiteral("BottoneColore"));
   BottoneColore->setGeometry(8, 56, 57, 25);
-  BottoneColore->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+  BottoneColore->setIcon(GlifoColore());
   BottoneColore->setLayoutDirection(Qt::RightToLeft);
 
   Esempio = new TEsempio(this);
