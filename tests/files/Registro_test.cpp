@@ -9,6 +9,7 @@
 #include "files/Registro.h"
 #include "files/ScritturaDisegno.h"
 #include "model/PianoDiLavoro.h"
+#include "recognition/ComandoRiconoscimento.h"
 #include "support/TestData.h"
 
 namespace {
@@ -184,6 +185,32 @@ TEST_F(Registro, WithoutALogUndoStillDeletesTheCountedElements) {
   EXPECT_EQ(Elementi(*piani.PianoCorrente()), "");
   EXPECT_TRUE(Tratti().empty());
   EXPECT_EQ(righeLog, righePrimaUltimo);
+}
+
+TEST_F(Registro, TheRecognitionCommandsStrokesComeBackAsDrawn) {
+  CreaPenne();
+  ImpostazioniDiAvvio();
+  const Tratto lungo = {{10, 10}, {40, 12}, {70, 15}, {100, 20}, {130, 22}};
+  const Tratto angolo = {{200, 200}, {260, 200}, {320, 200}, {320, 260}, {320, 320}};
+  const Tratto corto = {{5, 5}, {6, 6}, {7, 7}};
+  schizzo& s = piani.PianoCorrente()->Schizzo();
+  for (const Tratto& t : {lungo, angolo, corto}) s.AggiungiTratto(t);
+  pianoUltimo = piani.Corrente();
+  const int n = RiconosciCorrente(piani, log.Scrivi(), {});
+  ContaRigheRegistrate(n, righePrimaUltimo, righeLog);
+  EXPECT_EQ(righePrimaUltimo, 1);
+  EXPECT_EQ(righeLog, 3);
+  EXPECT_EQ(piani.ElementiAggiunti(), 2);
+  EXPECT_EQ(Log(),
+            "Start\r\n(10,10)-(40,12)-(70,15)-(100,20)-(130,22)-Pen Up\r\n"
+            "(200,200)-(260,200)-(320,200)-(320,260)-(320,320)-Pen Up\r\n");
+
+  ASSERT_TRUE(Annulla());
+  EXPECT_EQ(Log(), "Start\r\n");
+  EXPECT_TRUE(piani.PianoCorrente()->Elementi().empty());
+  EXPECT_EQ(Tratti(), (std::vector<Tratto>{lungo, angolo}));
+  EXPECT_EQ(righeLog, 1);
+  EXPECT_EQ(righePrimaUltimo, 1);
 }
 
 TEST(Recupera, SplitsTheLogByteForByte) {
