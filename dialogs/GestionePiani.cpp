@@ -66,9 +66,7 @@ TPlanes::TPlanes(QWidget* padre) : QDialog(padre) {
   BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
 
   connect(ButtonAggiungi, &QPushButton::clicked, this, &TPlanes::ButtonAggiungiClick);
-  connect(ListBox1, &QListWidget::itemSelectionChanged, this, [this] {
-    if (!selezioneDaCodice) ListBox1Click();
-  });
+  connect(ListBox1, &QListWidget::itemSelectionChanged, this, &TPlanes::SelezioneCambiata);
   connect(ButtonElimina, &QPushButton::clicked, this, &TPlanes::ButtonEliminaClick);
   connect(ButtonNascondi, &QPushButton::clicked, this, &TPlanes::ButtonNascondiClick);
   connect(ButtonRinonima, &QPushButton::clicked, this, &TPlanes::ButtonRinonimaClick);
@@ -127,6 +125,11 @@ void TPlanes::ButtonAggiungiClick() {
   ListBox1->addItem(Edit1->text());
   selezioneDaCodice = false;
   Edit1->clear();
+}
+
+// A click or the keyboard moved the selection; the program's own changes do not count.
+void TPlanes::SelezioneCambiata() {
+  if (!selezioneDaCodice) ListBox1Click();
 }
 
 void TPlanes::ListBox1Click() {

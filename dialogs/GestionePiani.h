@@ -47,6 +47,7 @@ class TPlanes : public QDialog {
 
  private:
   void ButtonAggiungiClick();
+  void SelezioneCambiata();
   void ListBox1Click();
   void ButtonNascondiClick();
   void ButtonRinonimaClick();

@@ -54,9 +54,7 @@ TTextForm::TTextForm(QWidget* padre)
     move(schermo->geometry().width() - width() - 2, 0);
   }
 
-  connect(ListBox1, &QWidget::customContextMenuRequested, this, [this](const QPoint& punto) {
-    PopupMenu1->popup(ListBox1->viewport()->mapToGlobal(punto));
-  });
+  connect(ListBox1, &QWidget::customContextMenuRequested, this, &TTextForm::MostraMenu);
   connect(Annulla1, &QAction::triggered, this, &TTextForm::Annulla1Click);
   connect(Taglia1, &QAction::triggered, this, &TTextForm::Button1Click);
   connect(Copia1, &QAction::triggered, this, &TTextForm::Copia1Click);
@@ -91,6 +89,10 @@ QList<int> TTextForm::RigheSelezionate() const {
     if (ListBox1->item(i)->isSelected()) righe.append(i);
   }
   return righe;
+}
+
+void TTextForm::MostraMenu(const QPoint& punto) {
+  PopupMenu1->popup(ListBox1->viewport()->mapToGlobal(punto));
 }
 
 void TTextForm::Annulla1Click() { emit RichiestaAnnulla(); }

@@ -11,6 +11,7 @@
 class QAction;
 class QListWidget;
 class QMenu;
+class QPoint;
 class QTreeWidget;
 class TProConfirmDialog;
 
@@ -50,6 +51,7 @@ class TTextForm : public QWidget {
   void RichiestaIncolla(QString testo);
 
  private:
+  void MostraMenu(const QPoint& punto);
   void Annulla1Click();
   void Button1Click();
   void Copia1Click();
