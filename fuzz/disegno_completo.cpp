@@ -1,5 +1,5 @@
-// Fuzz target: a drawing read from arbitrary text with the settings as they start, then drawn,
-// written, read back from what was written, adjusted and drawn and written again.
+// Fuzz target: a drawing read from arbitrary text with the settings as they start, then
+// drawn, listed, written, read back from what was written, adjusted, drawn and written again.
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
@@ -31,6 +31,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dime
 
   test::RecordingCanvas tela;
   piani.DisegnaTutti(tela);
+  // What the listing window asks of every element.
+  for (const auto& piano : piani.ListaPiani()) {
+    for (const ElementoPtr& e : piano->Elementi()) {
+      e->Segmenti();
+      e->ScriviSegmenti();
+    }
+  }
   const std::string scritto = Scrivi(piani);
 
   // What the writer writes reads back, and writing that again gives the same text. Every
