@@ -1,6 +1,14 @@
 // The scripted dialogs of the window tests.
 #include "ui/support/ScriptedDialoghi.h"
 
+#include <utility>
+
+// GCC 12 at -O2 reports a false maybe-uninitialized on moving a std::optional<QString> out
+// of the queue; the value is always constructed.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 namespace {
 
 template <typename T>
@@ -9,7 +17,7 @@ T Prossima(std::deque<T>& risposte, T seManca, int& senzaRisposta) {
     ++senzaRisposta;
     return seManca;
   }
-  T risposta = risposte.front();
+  T risposta(std::move(risposte.front()));
   risposte.pop_front();
   return risposta;
 }
