@@ -334,15 +334,21 @@ void TMainForm::CreaMenu() {
           [this] { MostraAiuto(aiuto::ContestoFinestra); });
 }
 
-// F1 inside an open menu opens the topic of that menu.
+// F1 inside an open menu opens the topic of that menu rather than the window's.
 bool TMainForm::eventFilter(QObject* oggetto, QEvent* evento) {
-  if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F1) {
-    if (auto* menu = qobject_cast<QMenu*>(oggetto)) {
-      const int contesto = menu->property(ProprietaContesto).toInt();
-      menu->close();
-      MostraAiuto(contesto);
+  auto* menu = qobject_cast<QMenu*>(oggetto);
+  const bool f1 =
+      (evento->type() == QEvent::KeyPress || evento->type() == QEvent::ShortcutOverride) &&
+      static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F1;
+  if (menu && f1) {
+    if (evento->type() == QEvent::ShortcutOverride) {
+      evento->accept();  // the key goes to the menu, not to the window's shortcut
       return true;
     }
+    const int contesto = menu->property(ProprietaContesto).toInt();
+    menu->close();
+    MostraAiuto(contesto);
+    return true;
   }
   return QMainWindow::eventFilter(oggetto, evento);
 }
