@@ -1,0 +1,184 @@
+// The canvas over QPainter: arcs run counter-clockwise on the screen between their rays,
+// circles, rectangles and fills keep the right and bottom edge outside, and pens convert
+// both ways.
+#include <QImage>
+#include <QtTest>
+#include <cmath>
+
+#include "app/ConversioniQt.h"
+#include "app/QtCanvas.h"
+
+namespace {
+
+QImage Bianca() {
+  QImage immagine(200, 200, QImage::Format_RGB32);
+  immagine.fill(Qt::white);
+  return immagine;
+}
+
+// Whether a pixel within one of (x, y) is not white: rasterising may move a point by one.
+bool InkVicino(const QImage& immagine, int x, int y) {
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      if (immagine.pixel(x + dx, y + dy) != qRgb(255, 255, 255)) return true;
+    }
+  }
+  return false;
+}
+
+// The point of the circle of centre (100, 100) and radius 50 at a screen angle in degrees
+// (counter-clockwise from 3 o'clock, y downward).
+QPoint SulCerchio(double gradi, double raggio = 50) {
+  const double r = gradi * 3.141592653589793 / 180.0;
+  return QPoint(static_cast<int>(std::lround(100 + raggio * std::cos(r))),
+                static_cast<int>(std::lround(100 - raggio * std::sin(r))));
+}
+
+}  // namespace
+
+class TestQtCanvas : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void arcRunsCounterClockwise_data() {
+    QTest::addColumn<QPoint>("da");
+    QTest::addColumn<QPoint>("a");
+    QTest::addColumn<QList<int>>("sopra");  // screen angles on the arc
+    QTest::addColumn<QList<int>>("fuori");  // screen angles off it
+    // From 3 o'clock to 12 o'clock: the upper right quarter.
+    QTest::newRow("east to north") << QPoint(180, 100) << QPoint(100, 10) << QList<int>{10, 45, 80}
+                                   << QList<int>{135, 180, 225, 270, 315};
+    // From 12 o'clock to 3 o'clock: everything but that quarter.
+    QTest::newRow("north to east") << QPoint(100, 10) << QPoint(180, 100)
+                                   << QList<int>{135, 180, 270, 315} << QList<int>{30, 45, 60};
+    // Rays through points inside the circle give the same arc as points on it.
+    QTest::newRow("west to south, short rays")
+        << QPoint(90, 100) << QPoint(100, 110) << QList<int>{190, 225, 260}
+        << QList<int>{0, 45, 90, 135, 300};
+  }
+  void arcRunsCounterClockwise() {
+    QFETCH(QPoint, da);
+    QFETCH(QPoint, a);
+    QFETCH(QList<int>, sopra);
+    QFETCH(QList<int>, fuori);
+    QImage immagine = Bianca();
+    {
+      QtCanvas canvas(&immagine, Riquadro{0, 0, 200, 200});
+      canvas.ImpostaPenna(Penna{colori::Blu, 1, StilePenna::Continuo, ModoPenna::Copia});
+      canvas.DisegnaArco(50, 50, 151, 151, da.x(), da.y(), a.x(), a.y());
+    }
+    for (int g : sopra) {
+      const QPoint p = SulCerchio(g);
+      QVERIFY2(InkVicino(immagine, p.x(), p.y()), qPrintable(QStringLiteral("%1 deg").arg(g)));
+    }
+    for (int g : fuori) {
+      const QPoint p = SulCerchio(g);
+      QVERIFY2(!InkVicino(immagine, p.x(), p.y()), qPrintable(QStringLiteral("%1 deg").arg(g)));
+    }
+    QCOMPARE(immagine.pixel(100, 100), qRgb(255, 255, 255));
+  }
+
+  void equalRaysDrawTheWholeCircle() {
+    QImage immagine = Bianca();
+    {
+      QtCanvas canvas(&immagine, Riquadro{0, 0, 200, 200});
+      canvas.DisegnaArco(50, 50, 151, 151, 180, 100, 180, 100);
+    }
+    for (int g = 0; g < 360; g += 30)
+      QVERIFY(InkVicino(immagine, SulCerchio(g).x(), SulCerchio(g).y()));
+  }
+
+  void ellipseInItsBox() {
+    QImage immagine = Bianca();
+    {
+      QtCanvas canvas(&immagine, Riquadro{0, 0, 200, 200});
+      canvas.PennelloVuoto();
+      canvas.Ellisse(50, 50, 151, 151);
+    }
+    for (int g = 0; g < 360; g += 15) {
+      const QPoint p = SulCerchio(g);
+      QVERIFY2(InkVicino(immagine, p.x(), p.y()), qPrintable(QStringLiteral("%1 deg").arg(g)));
+      const QPoint dentro = SulCerchio(g, 45);
+      QCOMPARE(immagine.pixel(dentro), qRgb(255, 255, 255));
+      const QPoint fuori = SulCerchio(g, 55);
+      QCOMPARE(immagine.pixel(fuori), qRgb(255, 255, 255));
+    }
+    // Nothing reaches the box's right and bottom edge.
+    for (int i = 40; i < 160; ++i) {
+      QCOMPARE(immagine.pixel(151, i), qRgb(255, 255, 255));
+      QCOMPARE(immagine.pixel(i, 151), qRgb(255, 255, 255));
+    }
+  }
+
+  void rectanglesKeepRightAndBottomOutside() {
+    QImage immagine = Bianca();
+    {
+      QtCanvas canvas(&immagine, Riquadro{0, 0, 200, 200});
+      canvas.ImpostaPennello(colori::Verde);
+      canvas.ImpostaColorePenna(colori::Nero);
+      canvas.DisegnaRettangolo(Riquadro{10, 20, 40, 50});
+      canvas.ImpostaPennello(colori::Blu);
+      canvas.RiempiRettangolo(Riquadro{100, 100, 110, 105});
+    }
+    QCOMPARE(immagine.pixel(10, 30), qRgb(0, 0, 0));
+    QCOMPARE(immagine.pixel(39, 30), qRgb(0, 0, 0));
+    QCOMPARE(immagine.pixel(40, 30), qRgb(255, 255, 255));
+    QCOMPARE(immagine.pixel(25, 20), qRgb(0, 0, 0));
+    QCOMPARE(immagine.pixel(25, 49), qRgb(0, 0, 0));
+    QCOMPARE(immagine.pixel(25, 50), qRgb(255, 255, 255));
+    QCOMPARE(immagine.pixel(25, 35), qRgb(0, 128, 0));
+    QCOMPARE(immagine.pixel(100, 100), qRgb(0, 0, 255));
+    QCOMPARE(immagine.pixel(109, 104), qRgb(0, 0, 255));
+    QCOMPARE(immagine.pixel(110, 104), qRgb(255, 255, 255));
+    QCOMPARE(immagine.pixel(109, 105), qRgb(255, 255, 255));
+  }
+
+  void linesCarryThePenAndItsPosition() {
+    QImage immagine = Bianca();
+    Penna tratteggio{colori::Nero, 1, StilePenna::Tratteggio, ModoPenna::Copia};
+    {
+      QtCanvas canvas(&immagine, Riquadro{0, 0, 200, 200});
+      canvas.ImpostaPenna(tratteggio);
+      canvas.MuoviA(10, 10);
+      canvas.LineaA(190, 10);
+      canvas.LineaA(190, 20);  // from where the last line ended
+      canvas.ImpostaColorePenna(colori::Blu);
+      QCOMPARE(canvas.PennaAttuale().stile, StilePenna::Tratteggio);
+      QCOMPARE(canvas.PennaAttuale().colore, colori::Blu);
+      QCOMPARE(canvas.RettangoloClip(), (Riquadro{0, 0, 200, 200}));
+    }
+    int nere = 0;
+    for (int x = 10; x <= 190; ++x) nere += immagine.pixel(x, 10) == qRgb(0, 0, 0);
+    QVERIFY(nere > 60 && nere < 170);  // dashed: neither empty nor solid
+    int scese = 0;
+    for (int y = 11; y <= 20; ++y) scese += immagine.pixel(190, y) == qRgb(0, 0, 0);
+    QVERIFY(scese > 0);
+  }
+
+  void penConversion_data() {
+    QTest::addColumn<int>("stile");
+    QTest::addColumn<int>("qt");
+    QTest::newRow("solid") << int(StilePenna::Continuo) << int(Qt::SolidLine);
+    QTest::newRow("dash") << int(StilePenna::Tratteggio) << int(Qt::DashLine);
+    QTest::newRow("dot") << int(StilePenna::Punto) << int(Qt::DotLine);
+    QTest::newRow("dash-dot") << int(StilePenna::TrattoPunto) << int(Qt::DashDotLine);
+    QTest::newRow("dash-dot-dot") << int(StilePenna::TrattoPuntoPunto) << int(Qt::DashDotDotLine);
+    QTest::newRow("none") << int(StilePenna::Nullo) << int(Qt::NoPen);
+  }
+  void penConversion() {
+    QFETCH(int, stile);
+    QFETCH(int, qt);
+    const Penna penna{Colore{12, 34, 56}, 3, static_cast<StilePenna>(stile), ModoPenna::Copia};
+    const QPen pen = qtconv::AQPen(penna);
+    QCOMPARE(int(pen.style()), qt);
+    QCOMPARE(pen.width(), 3);
+    QCOMPARE(pen.color(), QColor(12, 34, 56));
+    QVERIFY(qtconv::APenna(pen) == penna);
+    QCOMPARE(qtconv::ARiquadro(qtconv::ARect(Riquadro{1, 2, 11, 22})), (Riquadro{1, 2, 11, 22}));
+    QCOMPARE(qtconv::ARect(Riquadro{1, 2, 11, 22}), QRect(1, 2, 10, 20));
+    QCOMPARE(qtconv::ACoord(qtconv::APunto(Coord{-4, 7})), (Coord{-4, 7}));
+  }
+};
+
+QTEST_MAIN(TestQtCanvas)
+#include "tst_qtcanvas.moc"
