@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# End-to-end run of the editor under a virtual X server: dismiss the start-up splash, draw
+# a square and a circle with the mouse, recognise with the right button, undo with Ctrl+Z,
+# recognise again, leave with Ctrl+Q answering the unsaved-drawing question, then check the
+# working log and screenshots of each stage.
+# Usage: run-e2e.sh <quila-binary> <work-dir>
+set -euo pipefail
+
+if [ "${1:-}" != "--inside" ]; then
+  quila=$(readlink -f "$1")
+  work=$2
+  rm -rf "$work"
+  mkdir -p "$work"
+  work=$(readlink -f "$work")
+  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$(readlink -f "$0")" --inside "$quila" "$work"
+fi
+quila=$2
+work=$3
+cd "$work"
+
+fail() {
+  echo "e2e: FAIL: $*" >&2
+  [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null || true
+  exit 1
+}
+
+# Number of pixels of one colour (e.g. 0000FF) inside the main window's drawing area.
+count_colour() {
+  local shot=$1 colour=$2
+  convert "$shot" -crop "${area}" +repage -format %c histogram:info:- |
+    awk -v c="#$colour" 'toupper($0) ~ toupper(c) { gsub(":", "", $1); n += $1 } END { print n + 0 }'
+}
+
+shot() {
+  sleep 0.6
+  import -window root "$work/$1.png"
+}
+
+"$quila" >"$work/quila.out" 2>&1 &
+pid=$!
+
+main=$(xdotool search --sync --onlyvisible --name "QUILA: Sketch Editor" | head -n 1) ||
+  fail "the main window did not appear"
+# The splash shows itself about half a second after start; OK is its default button.
+xdotool search --sync --onlyvisible --name "^About$" >/dev/null || fail "no about box"
+shot splash
+xdotool key Return
+sleep 0.5
+xdotool search --onlyvisible --name "^About$" >/dev/null 2>&1 && fail "the about box stayed open"
+
+eval "$(xdotool getwindowgeometry --shell "$main")"
+wx=$X
+wy=$Y
+echo "e2e: main window at $wx,$wy size ${WIDTH}x$HEIGHT"
+# The drawing surface lies below the menu and the tool bar.
+area="$((WIDTH - 20))x$((HEIGHT - 160))+$((wx + 10))+$((wy + 100))"
+
+drag() {  # x0 y0 then pairs of points, relative to the window
+  xdotool mousemove $((wx + $1)) $((wy + $2)) mousedown 1
+  shift 2
+  while [ $# -ge 2 ]; do
+    xdotool mousemove $((wx + $1)) $((wy + $2))
+    sleep 0.005
+    shift 2
+  done
+  xdotool mouseup 1
+}
+
+# A square of side 160 drawn clockwise from its top left corner.
+square=()
+for d in $(seq 0 8 160); do square+=($((150 + d)) 200); done
+for d in $(seq 0 8 160); do square+=(310 $((200 + d))); done
+for d in $(seq 0 8 160); do square+=($((310 - d)) 360); done
+for d in $(seq 0 8 164); do square+=(150 $((360 - d))); done
+drag "${square[@]}"
+
+# A circle of radius 80 around (600, 300).
+circle=()
+for a in $(seq 0 8 368); do
+  circle+=($(awk -v a="$a" 'BEGIN { r = a * 3.14159265 / 180; printf "%d %d", 600 + 80 * cos(r), 300 + 80 * sin(r) }'))
+done
+drag "${circle[@]}"
+shot drawn
+
+xdotool mousemove $((wx + 450)) $((wy + 500)) click 3
+shot recognised
+xdotool key ctrl+z
+shot undone
+xdotool mousemove $((wx + 450)) $((wy + 520)) click 3
+shot again
+
+xdotool key ctrl+q
+xdotool search --sync --onlyvisible --name "^richiesta di conferma$" >/dev/null ||
+  fail "no question about the unsaved drawing"
+shot question
+xdotool key alt+s
+for _ in $(seq 1 50); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the editor did not end"
+wait "$pid" || fail "the editor ended with status $?"
+pid=
+
+# The log: "Start", the two strokes of the last recognition (the undo cut the first
+# recognition's), one "End"; the undo extract holds the two strokes between Start and End.
+tr -d '\r' <temporaneo.tmp >log.txt
+[ "$(head -n 1 log.txt)" = "Start" ] || fail "the log does not begin with Start"
+[ "$(tail -n 1 log.txt)" = "End" ] || fail "the log does not end with End"
+[ "$(grep -c '^End$' log.txt)" = 1 ] || fail "the log has more than one End"
+[ "$(grep -c 'Pen Up$' log.txt)" = 2 ] || fail "the log does not hold two strokes"
+[ "$(wc -l <log.txt)" = 4 ] || fail "the log has $(wc -l <log.txt) lines"
+tr -d '\r' <Annulla.tmp >annulla.txt
+[ "$(grep -c 'Pen Up$' annulla.txt)" = 2 ] || fail "the undo extract does not hold two strokes"
+
+# The screen: strokes in black while drawn, elements in blue after recognition, the strokes
+# back in green after the undo, elements again at the end.
+blue=0000FF
+green=008000
+black=000000
+[ "$(count_colour "$work/drawn.png" $black)" -gt 400 ] || fail "no strokes drawn live"
+[ "$(count_colour "$work/recognised.png" $blue)" -gt 400 ] || fail "no elements after recognition"
+[ "$(count_colour "$work/recognised.png" $green)" -eq 0 ] || fail "strokes left after recognition"
+[ "$(count_colour "$work/undone.png" $green)" -gt 400 ] || fail "no strokes after the undo"
+[ "$(count_colour "$work/undone.png" $blue)" -eq 0 ] || fail "elements left after the undo"
+[ "$(count_colour "$work/again.png" $blue)" -gt 400 ] || fail "no elements after recognising again"
+echo "e2e: 1 passed, 0 failed"
