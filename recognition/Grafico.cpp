@@ -2,6 +2,8 @@
 // polygonal or curve.
 #include "recognition/Grafico.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 
@@ -13,7 +15,50 @@ using numeri::L;
 
 namespace {
 
+static_assert(LDBL_MANT_DIG == 64, "the fits compute with a 64-bit mantissa");
+
 long long Assoluto(long long v) { return v < 0 ? -v : v; }
+
+// ⌊v⌋ exactly, without switching the rounding mode as the library floor does (that switch
+// dominates the arc test): adding and taking away 1.5·2^63 rounds v to a whole number in
+// the 64-bit mantissa when |v| < 2^62.
+long double Pavimento(long double v) {
+  constexpr long double limite = 4611686018427387904.0L;   // 2^62
+  constexpr long double magico = 13835058055282163712.0L;  // 1.5·2^63
+  if (!(v < limite && v > -limite)) return std::floor(v);
+  long double r = (v + magico) - magico;
+  if (r > v) r -= 1.0L;
+  return r;
+}
+
+// The chord's coordinate across its major axis as the line equation gives it (YPerX with
+// a = A, b = B; XPerY with a = B, b = A): −⌊(a·u + c)/b⌋. When a, b and c are whole numbers
+// and |a·u + c| < 2^53, the quotient rounded to a double has the same floor as the exact one
+// (it lies at least 1/|b| from the next whole number, more than the rounding can cover), so
+// the plain double division serves; the library floor and its rounding-mode switch are the
+// cost of this loop.
+struct Corda {
+  double a = 0.0;
+  double b = 0.0;
+  double c = 0.0;
+  bool intera = false;  // the shortcut above holds for every point of the stroke
+
+  Corda(double a_, double b_, double c_, long double coordinataMassima) : a(a_), b(b_), c(c_) {
+    constexpr long double soglia = 4503599627370496.0L;  // 2^52
+    intera = b != 0.0 && a == std::trunc(a) && b == std::trunc(b) && c == std::trunc(c) &&
+             std::fabs(L(a)) < soglia && std::fabs(L(b)) < soglia &&
+             std::fabs(L(a)) * coordinataMassima + std::fabs(L(c)) < soglia;
+  }
+
+  long long Valore(int u, const EquazioneRetta& retta, bool perX) const {
+    if (!intera) return perX ? retta.YPerX(u) : retta.XPerY(u);
+    const long long p = static_cast<long long>(a) * u + static_cast<long long>(c);
+    const double quoziente = static_cast<double>(p) / b;
+    long long piano = static_cast<long long>(quoziente);  // toward zero, then down
+    if (static_cast<double>(piano) > quoziente) --piano;
+    return numeri::AInt32(-static_cast<long double>(piano));
+  }
+};
 
 // The budget of an arc over the stretch a..b with tolerance u: floor((b − a)·u/3 + 0.5).
 long long BudgetArco(int a, int b, long double u) {
@@ -35,7 +80,11 @@ std::ostream& operator<<(std::ostream& os, const RettaStat& r) {
   return os << static_cast<const Retta&>(r) << " e" << r.Errore;
 }
 
-grafico::grafico(const Tratto& tratto) : punti(tratto) {}
+grafico::grafico(const Tratto& tratto) : punti(tratto) {
+  for (const Coord c : punti) {
+    coordinataMassima = std::max({coordinataMassima, std::fabs(L(c.x)), std::fabs(L(c.y))});
+  }
+}
 
 std::optional<std::vector<Retta>> grafico::Rette() const {
   return std::vector<Retta>(rette.begin(), rette.end());
@@ -63,14 +112,16 @@ Adattamento grafico::AdattaRetta(int i, int j, long long budget) const {
   long long sum = 0;
   // Two equal ends give a line without crossings: its sentinel spends the budget at once.
   if (dx > dy) {
+    const Corda corda(retta.A, retta.B, retta.C, coordinataMassima);
     for (int k = i; k <= j && sum < budget; ++k) {
       const Coord c = punti[static_cast<std::size_t>(k)];
-      sum += Assoluto(static_cast<long long>(retta.YPerX(c.x)) - c.y);
+      sum += Assoluto(corda.Valore(c.x, retta, true) - c.y);
     }
   } else {
+    const Corda corda(retta.B, retta.A, retta.C, coordinataMassima);
     for (int k = i; k <= j && sum < budget; ++k) {
       const Coord c = punti[static_cast<std::size_t>(k)];
-      sum += Assoluto(static_cast<long long>(retta.XPerY(c.y)) - c.x);
+      sum += Assoluto(corda.Valore(c.y, retta, false) - c.x);
     }
   }
   if (budget <= 0) return {false, 0.0};
@@ -168,8 +219,8 @@ Adattamento grafico::AdattaArco(double D, double E, double F, int first, int las
       continue;
     }
     const long double radice = std::sqrt(L(disc));
-    const long double y1 = numeri::Arrotonda((radice - L(E)) * L(0.5));
-    const long double y2 = numeri::Arrotonda((-L(E) - radice) * L(0.5));
+    const long double y1 = Pavimento((radice - L(E)) * L(0.5) + L(0.5));
+    const long double y2 = Pavimento((-L(E) - radice) * L(0.5) + L(0.5));
     prevY = std::fabs(y1 - prevY) < std::fabs(y2 - prevY) ? y1 : y2;
     const long double dev = std::fabs(prevY - static_cast<long double>(c.y));
     sum += dev < 3.0L ? 3 * static_cast<long long>(dev) : 30;
@@ -202,6 +253,9 @@ void grafico::TrovaArchi() {
   // The circle through points i, h and j, when there is one with its centre in the window.
   const auto candidato = [&](int i, int h, int j) {
     if (!CerchioPerTrePunti(punto(i), punto(h), punto(j), D, E, F)) return false;
+    // The centre (−D/2, −E/2) goes to the nearest pixel: beyond these bounds it lies outside
+    // the window whatever the rounding.
+    if (!(D > -1802.0 && D < 602.0 && E > -1402.0 && E < 602.0)) return false;
     const Coord centro = CentroCerchio(D, E);
     return DentroFinestra(centro.x, centro.y);
   };

@@ -80,4 +80,5 @@ class grafico {
   std::vector<RettaStat> rette;
   std::vector<ArcoStat> archi;
   bool poligonale = true;
+  long double coordinataMassima = 0.0L;  // the largest |x| or |y| of the stroke
 };

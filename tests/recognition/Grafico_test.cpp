@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
+#include "recognition/Geometria.h"
 #include "recognition/Impostazioni.h"
 
 namespace {
@@ -261,6 +263,38 @@ TEST_F(GraficoTest, AdattaRettaBudget) {
     EXPECT_EQ(r.adatta, c.adatta);
     if (c.adatta) {
       EXPECT_DOUBLE_EQ(r.errore, c.errore);
+    }
+  }
+}
+
+TEST_F(GraficoTest, AdattaRettaSumsTheLineEquationsDeviations) {
+  // Whatever the scale of the coordinates, the sum is the one of YPerX or XPerY point by
+  // point; a budget of 2^50 leaves it exact in the error.
+  const long long budget = 1LL << 50;
+  std::uint64_t stato = 12345;
+  const auto casuale = [&stato](long long ampiezza) {
+    stato = stato * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<int>(static_cast<long long>(stato >> 33) % (2 * ampiezza + 1) - ampiezza);
+  };
+  for (const long long ampiezza : {3LL, 1000LL, 3000000LL, 2147483647LL}) {
+    for (int prova = 0; prova < 200; ++prova) {
+      Tratto t;
+      for (int k = 0; k < 12; ++k) t.push_back({casuale(ampiezza), casuale(ampiezza)});
+      const int i = prova % 3;
+      const int j = 11 - prova % 4;
+      const EquazioneRetta retta(t[static_cast<std::size_t>(i)], t[static_cast<std::size_t>(j)]);
+      const bool perX = std::fabs(static_cast<double>(t[i].x) - t[j].x) >
+                        std::fabs(static_cast<double>(t[i].y) - t[j].y);
+      long long atteso = 0;
+      for (int k = i; k <= j && atteso < budget; ++k) {
+        const Coord c = t[static_cast<std::size_t>(k)];
+        atteso += perX ? std::llabs(static_cast<long long>(retta.YPerX(c.x)) - c.y)
+                       : std::llabs(static_cast<long long>(retta.XPerY(c.y)) - c.x);
+      }
+      SCOPED_TRACE(::testing::Message() << "scale " << ampiezza << " case " << prova);
+      const Adattamento r = grafico(t).AdattaRetta(i, j, budget);
+      EXPECT_EQ(r.adatta, atteso < budget);
+      EXPECT_EQ(r.errore, static_cast<double>(static_cast<long double>(atteso) / budget));
     }
   }
 }
