@@ -44,7 +44,7 @@ TFinestraAiuto::TFinestraAiuto(QWidget* padre) : QWidget(padre, Qt::Window) {
   Testo->setOpenExternalLinks(false);
   auto* contenuti = new QPushButton(tr("&Contenuti"), this);
   auto* indice = new QPushButton(tr("&Indice"), this);
-  auto* indietro = new QPushButton(tr("&Indietro"), this);
+  auto* indietro = new QPushButton(tr("Indie&tro"), this);
   connect(contenuti, &QPushButton::clicked, this, &TFinestraAiuto::MostraContenuti);
   connect(indice, &QPushButton::clicked, this, &TFinestraAiuto::MostraIndice);
   connect(indietro, &QPushButton::clicked, Testo, &QTextBrowser::backward);

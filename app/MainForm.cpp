@@ -360,6 +360,7 @@ void TMainForm::Timer1Timer() {
   if (!finestre.about) return;
   finestre.about->Centra();
   finestre.about->exec();
+  activateWindow();  // the keyboard comes back to the drawing
 }
 
 void TMainForm::Exit1Click() { close(); }
@@ -616,6 +617,7 @@ void TMainForm::About1Click() {
   if (!finestre.about) return;
   finestre.about->Centra();
   finestre.about->exec();
+  activateWindow();
 }
 
 void TMainForm::PenEditor1Click() {
