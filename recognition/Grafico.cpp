@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "model/Numeri.h"
@@ -26,9 +27,8 @@ long double Pavimento(long double v) {
   constexpr long double limite = 4611686018427387904.0L;   // 2^62
   constexpr long double magico = 13835058055282163712.0L;  // 1.5·2^63
   if (!(v < limite && v > -limite)) return std::floor(v);
-  long double r = (v + magico) - magico;
-  if (r > v) r -= 1.0L;
-  return r;
+  const long double r = (v + magico) - magico;
+  return r > v ? r - 1.0L : r;
 }
 
 // The chord's coordinate across its major axis as the line equation gives it (YPerX with
@@ -56,7 +56,8 @@ struct Corda {
     const double quoziente = static_cast<double>(p) / b;
     long long piano = static_cast<long long>(quoziente);  // toward zero, then down
     if (static_cast<double>(piano) > quoziente) --piano;
-    return numeri::AInt32(-static_cast<long double>(piano));
+    // Saturated to 32 bits as the line equation's own result is.
+    return std::clamp(-piano, static_cast<long long>(INT32_MIN), static_cast<long long>(INT32_MAX));
   }
 };
 
@@ -204,6 +205,10 @@ void grafico::PerfezionaRette(std::vector<RettaStat>& elencoRette, double toller
 
 Adattamento grafico::AdattaArco(double D, double E, double F, int first, int last,
                                 long long budget) const {
+  const long double d = L(D);
+  const long double e = L(E);
+  const long double f = L(F);
+  const long double e2 = e * e;
   long long sum = 0;
   // The y of the circle that the test follows; whole numbers, kept wide so that far-away
   // circles cannot overflow.
@@ -211,19 +216,21 @@ Adattamento grafico::AdattaArco(double D, double E, double F, int first, int las
   for (int k = first + 1; k < last && sum < budget; k += 3) {
     const Coord c = punti[static_cast<std::size_t>(k)];
     const long double x = c.x;
-    const double q = static_cast<double>(x * x + L(D) * x + L(F));
-    const double disc = static_cast<double>(L(E) * L(E) - L(4) * L(q));
+    const double q = static_cast<double>(x * x + d * x + f);
+    const double disc = static_cast<double>(e2 - L(4) * L(q));
     if (disc < 0.0) {
       // No point of the circle at this x.
       sum += 30;
       continue;
     }
     const long double radice = std::sqrt(L(disc));
-    const long double y1 = Pavimento((radice - L(E)) * L(0.5) + L(0.5));
-    const long double y2 = Pavimento((-L(E) - radice) * L(0.5) + L(0.5));
+    const long double y1 = Pavimento((radice - e) * L(0.5) + L(0.5));
+    const long double y2 = Pavimento((-e - radice) * L(0.5) + L(0.5));
     prevY = std::fabs(y1 - prevY) < std::fabs(y2 - prevY) ? y1 : y2;
+    // 3 per pixel up to 2 pixels off, 30 beyond (and for no number at all); the whole
+    // pixels are counted by comparisons, without branches or conversions.
     const long double dev = std::fabs(prevY - static_cast<long double>(c.y));
-    sum += dev < 3.0L ? 3 * static_cast<long long>(dev) : 30;
+    sum += 30 - 24 * (dev < 3.0L) - 3 * (dev < 2.0L) - 3 * (dev < 1.0L);
   }
   if (budget <= 0) return {false, 0.0};
   return {sum < budget, Rapporto(sum, budget)};
