@@ -25,19 +25,35 @@ inline constexpr std::int32_t ValoreAssente = 2147483647;
 // A double constant of a formula, widened for the long double arithmetic.
 constexpr long double L(double v) { return static_cast<long double>(v); }
 
+// floor(v), exactly. The library's floor and trunc on long double switch the x87 rounding
+// mode around every call, which dominates the fit loops; rint rounds to nearest in the
+// default mode and one comparison corrects it.
+inline long double Pavimento(long double v) {
+  const long double r = __builtin_rintl(v);
+  return r > v ? r - 1.0L : r;
+}
+
+// ceil(v), exactly.
+inline long double Soffitto(long double v) {
+  const long double r = __builtin_rintl(v);
+  return r < v ? r + 1.0L : r;
+}
+
 // Nearest integer as the drawing code rounds: floor(v + 0.5), halves upward.
-inline long double Arrotonda(long double v) { return std::floor(v + 0.5L); }
+inline long double Arrotonda(long double v) { return Pavimento(v + 0.5L); }
 
 // A plain conversion: the integer part, toward zero.
-inline long double Tronca(long double v) { return std::trunc(v); }
+inline long double Tronca(long double v) { return v < 0.0L ? Soffitto(v) : Pavimento(v); }
 
-// Saturating conversion of an already integral value to a 32-bit coordinate, so that
-// out-of-range geometry never invokes undefined behaviour.
+// Saturating conversion to a 32-bit coordinate (the integer part of v), so that
+// out-of-range geometry never invokes undefined behaviour. NaN gives 0.
 inline std::int32_t AInt32(long double v) {
   if (std::isnan(v)) return 0;
   if (v >= 2147483647.0L) return INT32_MAX;
   if (v <= -2147483648.0L) return INT32_MIN;
-  return static_cast<std::int32_t>(v);
+  // A whole number of this range is exact in a double, whose conversion needs no change
+  // of the x87 rounding mode.
+  return static_cast<std::int32_t>(static_cast<double>(Tronca(v)));
 }
 
 // Nearest integer (floor(v + 0.5)) as a 32-bit coordinate.
