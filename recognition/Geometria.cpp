@@ -40,11 +40,13 @@ double AngoloPolare(int x1, int y1, int x2, int y2) {
     if (dy < 0) return 270.0;
     return 180.0;
   }
-  long double a = std::atan(dy / dx);
+  // The radians are a stored value: the arc tangent is kept as a double, and so is the
+  // angle once the half or whole turn is added.
+  double a = static_cast<double>(std::atan(dy / dx));
   if (dx < 0)
-    a += L(numeri::Pi);
+    a = static_cast<double>(a + L(numeri::Pi));
   else if (dy < 0)
-    a += L(numeri::DuePi);
+    a = static_cast<double>(a + L(numeri::DuePi));
   return static_cast<double>(a * L(180.0) * L(numeri::InversoPi));
 }
 

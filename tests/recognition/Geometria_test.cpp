@@ -41,6 +41,24 @@ TEST(Geometria, AngoloPolareUsesTheProgramsPi) {
   }
 }
 
+TEST(Geometria, AngoloPolareStoresTheRadiansBeforeConverting) {
+  struct Caso {
+    int dx, dy;
+    double gradi;
+  };
+  // The angle in radians is a stored double, after the arc tangent and again after the
+  // half or whole turn is added; carried in long double instead, these come out an ulp off.
+  const Caso casi[] = {
+      {1, 5, 78.69006751570501},       // no turn added
+      {-30, -24, 218.65980824904216},  // half a turn
+      {1, -25, 272.29061005409096},    // a whole turn
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(::testing::Message() << "(" << c.dx << "," << c.dy << ")");
+    EXPECT_EQ(AngoloPolare(c.dx, c.dy, 0, 0), c.gradi);
+  }
+}
+
 TEST(Geometria, RettaDaDuePunti) {
   const EquazioneRetta orizzontale(0, 0, 10, 0);
   EXPECT_EQ(orizzontale.A, 0.0);
