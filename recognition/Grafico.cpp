@@ -31,34 +31,68 @@ long double Pavimento(long double v) {
   return r > v ? r - 1.0L : r;
 }
 
-// The chord's coordinate across its major axis as the line equation gives it (YPerX with
-// a = A, b = B; XPerY with a = B, b = A): −⌊(a·u + c)/b⌋. When a, b and c are whole numbers
-// and |a·u + c| < 2^53, the quotient rounded to a double has the same floor as the exact one
-// (it lies at least 1/|b| from the next whole number, more than the rounding can cover), so
-// the plain double division serves; the library floor and its rounding-mode switch are the
-// cost of this loop.
-struct Corda {
-  double a = 0.0;
-  double b = 0.0;
-  double c = 0.0;
-  bool intera = false;  // the shortcut above holds for every point of the stroke
-
-  Corda(double a_, double b_, double c_, long double coordinataMassima) : a(a_), b(b_), c(c_) {
+// Follows the chord's coordinate across its major axis point by point as the line equation
+// gives it (YPerX: a = A, b = B; XPerY: a = B, b = A), −⌊(a·u + c)/b⌋. When a, b and c are
+// whole numbers and |a·u + c| < 2^52, that floor of the long double quotient is the exact
+// floor of the fraction (the quotient lies at least 1/|b| from the next whole number, more
+// than its rounding can cover), so whole-number arithmetic gives the same value. Along the
+// major axis |a| ≤ |b|, and a step of one pixel moves the quotient by at most one: it is
+// carried with its remainder instead of dividing at every point.
+class Corda {
+ public:
+  Corda(const EquazioneRetta& equazione, bool lungoX, long double coordinataMassima)
+      : retta(equazione), perX(lungoX) {
+    const double ra = perX ? retta.A : retta.B;
+    const double rb = perX ? retta.B : retta.A;
+    const double rc = retta.C;
     constexpr long double soglia = 4503599627370496.0L;  // 2^52
-    intera = b != 0.0 && a == std::trunc(a) && b == std::trunc(b) && c == std::trunc(c) &&
-             std::fabs(L(a)) < soglia && std::fabs(L(b)) < soglia &&
-             std::fabs(L(a)) * coordinataMassima + std::fabs(L(c)) < soglia;
+    intera = rb != 0.0 && ra == std::trunc(ra) && rb == std::trunc(rb) && rc == std::trunc(rc) &&
+             std::fabs(L(ra)) <= std::fabs(L(rb)) && std::fabs(L(rb)) < soglia &&
+             std::fabs(L(ra)) * coordinataMassima + std::fabs(L(rc)) < soglia;
+    if (!intera) return;
+    // A positive divisor: ⌊p/b⌋ = ⌊(−p)/(−b)⌋.
+    const long long segno = rb < 0.0 ? -1 : 1;
+    a = segno * static_cast<long long>(ra);
+    b = segno * static_cast<long long>(rb);
+    c = segno * static_cast<long long>(rc);
   }
 
-  long long Valore(int u, const EquazioneRetta& retta, bool perX) const {
+  long long Valore(int u) {
     if (!intera) return perX ? retta.YPerX(u) : retta.XPerY(u);
-    const long long p = static_cast<long long>(a) * u + static_cast<long long>(c);
-    const double quoziente = static_cast<double>(p) / b;
-    long long piano = static_cast<long long>(quoziente);  // toward zero, then down
-    if (static_cast<double>(piano) > quoziente) --piano;
+    const long long passo = static_cast<long long>(u) - precedente;
+    if (avviata && passo >= -1 && passo <= 1) {
+      resto += passo * a;
+      if (resto < 0) {
+        resto += b;
+        --quoziente;
+      } else if (resto >= b) {
+        resto -= b;
+        ++quoziente;
+      }
+    } else {
+      const long long p = a * u + c;
+      quoziente = p / b;
+      if (p % b != 0 && p < 0) --quoziente;  // division truncates toward zero
+      resto = p - quoziente * b;
+      avviata = true;
+    }
+    precedente = u;
     // Saturated to 32 bits as the line equation's own result is.
-    return std::clamp(-piano, static_cast<long long>(INT32_MIN), static_cast<long long>(INT32_MAX));
+    return std::clamp(-quoziente, static_cast<long long>(INT32_MIN),
+                      static_cast<long long>(INT32_MAX));
   }
+
+ private:
+  const EquazioneRetta& retta;
+  bool perX;
+  bool intera = false;
+  long long a = 0;
+  long long b = 1;
+  long long c = 0;
+  bool avviata = false;
+  long long precedente = 0;
+  long long quoziente = 0;  // ⌊(a·u + c)/b⌋ at u = precedente
+  long long resto = 0;      // a·u + c − quoziente·b, in [0, b)
 };
 
 // The budget of an arc over the stretch a..b with tolerance u: floor((b − a)·u/3 + 0.5).
@@ -113,16 +147,16 @@ Adattamento grafico::AdattaRetta(int i, int j, long long budget) const {
   long long sum = 0;
   // Two equal ends give a line without crossings: its sentinel spends the budget at once.
   if (dx > dy) {
-    const Corda corda(retta.A, retta.B, retta.C, coordinataMassima);
+    Corda corda(retta, true, coordinataMassima);
     for (int k = i; k <= j && sum < budget; ++k) {
       const Coord c = punti[static_cast<std::size_t>(k)];
-      sum += Assoluto(corda.Valore(c.x, retta, true) - c.y);
+      sum += Assoluto(corda.Valore(c.x) - c.y);
     }
   } else {
-    const Corda corda(retta.B, retta.A, retta.C, coordinataMassima);
+    Corda corda(retta, false, coordinataMassima);
     for (int k = i; k <= j && sum < budget; ++k) {
       const Coord c = punti[static_cast<std::size_t>(k)];
-      sum += Assoluto(corda.Valore(c.y, retta, false) - c.x);
+      sum += Assoluto(corda.Valore(c.y) - c.x);
     }
   }
   if (budget <= 0) return {false, 0.0};

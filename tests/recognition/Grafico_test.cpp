@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -278,10 +279,17 @@ TEST_F(GraficoTest, AdattaRettaSumsTheLineEquationsDeviations) {
   };
   for (const long long ampiezza : {3LL, 1000LL, 3000000LL, 2147483647LL}) {
     for (int prova = 0; prova < 200; ++prova) {
-      Tratto t;
-      for (int k = 0; k < 12; ++k) t.push_back({casuale(ampiezza), casuale(ampiezza)});
+      // Scattered points, or a walk of pixel neighbours as strokes reach recognition.
+      Tratto t{{casuale(ampiezza), casuale(ampiezza)}};
+      const bool cammino = prova % 2 == 1;
+      while (t.size() < 30) {
+        const Coord p = t.back();
+        t.push_back(cammino ? Coord{std::clamp(p.x + casuale(1), -2147483647, 2147483646),
+                                    std::clamp(p.y + casuale(1), -2147483647, 2147483646)}
+                            : Coord{casuale(ampiezza), casuale(ampiezza)});
+      }
       const int i = prova % 3;
-      const int j = 11 - prova % 4;
+      const int j = 29 - prova % 4;
       const EquazioneRetta retta(t[static_cast<std::size_t>(i)], t[static_cast<std::size_t>(j)]);
       const bool perX = std::fabs(static_cast<double>(t[i].x) - t[j].x) >
                         std::fabs(static_cast<double>(t[i].y) - t[j].y);
