@@ -71,9 +71,9 @@ constexpr ParolaChiave ParoleChiave[] = {
     {"da", Simbolo::Da},
     {"a", Simbolo::A},
 };
-constexpr std::size_t ParolaPiuLunga = 10;  // "Rettangolo"
 
-// The scanner reads the stream in blocks and keeps at least the longest keyword ahead.
+// The scanner reads the stream in blocks of 16384 bytes; a keyword cut by the end of a block is
+// completed from the next one before it is matched.
 class Scanner {
  public:
   explicit Scanner(std::istream& testo) : in(testo) {}
