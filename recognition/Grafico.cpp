@@ -169,8 +169,8 @@ void grafico::TrovaRette() {
   long double passoReale = std::floor(L(9) * velocita + L(1.5));
   const long double quarto = static_cast<long double>(n) * L(0.25);
   if (passoReale > quarto) passoReale = numeri::Tronca(quarto);
-  // A step below one (settings outside 0..1) would never move the search.
-  const int passo = passoReale < 1.0L ? 1 : numeri::TroncaInt(passoReale);
+  // A step below one (a setting outside 0..1, or none at all) would never move the search.
+  const int passo = passoReale >= 1.0L ? numeri::TroncaInt(passoReale) : 1;
 
   int i = 0;
   while (static_cast<long long>(i) < static_cast<long long>(n) - passo - 1) {

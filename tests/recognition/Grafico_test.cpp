@@ -358,9 +358,11 @@ TEST_F(GraficoTest, VelocitaLineeSetsTheStep) {
     Coord inizio, fine;
   };
   const Caso casi[] = {
-      {0.0, {0, 60}, {3, 0}},  // step 1: first fit at 6, three improvements down to 3
-      {0.2, {0, 60}, {2, 0}},  // step 3: first fit at 4, improved down to 2
-      {1.0, {4, 0}, {19, 0}},  // step 10 is cut to 20·0.25 = 5: gives up at 4
+      {0.0, {0, 60}, {3, 0}},   // step 1: first fit at 6, three improvements down to 3
+      {0.2, {0, 60}, {2, 0}},   // step 3: first fit at 4, improved down to 2
+      {1.0, {4, 0}, {19, 0}},   // step 10 is cut to 20·0.25 = 5: gives up at 4
+      {-1.0, {0, 60}, {3, 0}},  // a step below one would stall the search: it is one
+      {std::nan(""), {0, 60}, {3, 0}},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.velocita);
