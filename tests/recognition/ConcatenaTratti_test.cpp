@@ -185,6 +185,68 @@ TEST_F(ConImpostazioni, CercaContattoProprioNeedsPointsThatAreNotNeighbours) {
   EXPECT_FALSE(CercaContattoProprio(gancio, 0, c));
 }
 
+TEST_F(ConImpostazioni, CercaContattoGoesAsDeepAsTheFractionAndTheLimit) {
+  // S runs right to (20,0); T starts 1 pixel below one of S's last points and runs down.
+  const struct {
+    double precisione;
+    int lunghezza;  // S runs from x = 0 to lunghezza − 1
+    int limite;
+    int xT;  // T's first point is (xT, 1)
+    bool trovato;
+    int inS;
+  } casi[] = {
+      {0.15, 21, 19, 17, true, 17},  // 21 points reach 3 steps in: (17,0)
+      {0.15, 21, 19, 16, false, 0},  // 4 steps in is too deep
+      {0.15, 21, 2, 17, false, 0},   // the limit stops at 2 steps
+      {1.0, 5, 19, 1, true, 1},      // the whole stroke, but never its far end point
+      {1.0, 5, 19, 0, false, 0},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(::testing::Message() << c.precisione << " " << c.limite << " " << c.xT);
+    ImpostazioniCorrenti().PrecisioneFiltro = c.precisione;
+    Contatto contatto;
+    const Tratto s = Orizzontale(0, c.lunghezza - 1, 0);
+    const Tratto t = Percorso({{c.xT, 1}, {c.xT, 20}});
+    ASSERT_EQ(CercaContatto(s, t, CoppiaEstremi::UltimoPrimo, c.limite, contatto), c.trovato);
+    if (c.trovato) {
+      EXPECT_EQ(contatto.inS, c.inS);
+      EXPECT_EQ(contatto.inT, 0);
+    }
+  }
+}
+
+TEST(AffrontatiTratti, EndsMustNotPointTheSameWayOnEitherAxis) {
+  const Tratto destra = Orizzontale(0, 30, 0);            // its last end points (+1, 0)
+  const Tratto diagonale = Percorso({{0, 0}, {30, 30}});  // its last end points (+1, +1)
+  const struct {
+    const char* nome;
+    Tratto s, t;
+    bool affrontati;
+  } casi[] = {
+      {"opposite in x", destra, Orizzontale(40, 60, 5), true},
+      {"same way in x", destra, Orizzontale(60, 40, 5), false},
+      {"square to each other", destra, Percorso({{40, 5}, {40, 30}}), true},
+      {"opposite in x, same way in y", diagonale, Percorso({{40, 40}, {70, 10}}), false},
+      {"opposite on both axes", diagonale, Percorso({{40, 40}, {70, 70}}), true},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    EXPECT_EQ(AffrontatiTratti(c.s, c.t, CoppiaEstremi::UltimoPrimo), c.affrontati);
+  }
+}
+
+TEST(UnisciTratti, DivergingEndsThatPointTheSameWayAreNotJoined) {
+  // S's end runs right, T's first end runs right and down: the extensions part, but the
+  // ends do not face each other, so nothing is moved.
+  Tratto s = Orizzontale(0, 30, 0);
+  Tratto t = Percorso({{30, 10}, {10, -10}});
+  const Tratto s0 = s;
+  const Tratto t0 = t;
+  EXPECT_FALSE(UnisciTratti(s, t, CoppiaEstremi::UltimoPrimo, 10.0));
+  EXPECT_EQ(s, s0);
+  EXPECT_EQ(t, t0);
+}
+
 TEST(Avvicina, MovesBothStrokesPastTheTruncatedMidpoint) {
   Tratto s{{0, 0}, {10, 0}};
   Tratto t{{20, 4}, {30, 4}};
