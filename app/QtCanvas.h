@@ -2,6 +2,7 @@
 // image, on an image or SVG file for the export, on an offscreen image for the benchmark.
 #pragma once
 
+#include <QList>
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
@@ -9,6 +10,7 @@
 
 #include "model/Canvas.h"
 
+class QImage;
 class QPaintDevice;
 
 class QtCanvas : public Canvas {
@@ -35,21 +37,33 @@ class QtCanvas : public Canvas {
   // Pen, brush and pen position of another canvas, so that they carry over when the
   // surface's image is replaced.
   void CopiaStato(const QtCanvas& altro);
-  // The area drawn since the last call (device pixels), then forgets it.
+  // Draws what is still pending, then gives the area drawn since the last call (device
+  // pixels) and forgets it.
   QRect PrendiAreaModificata();
-  // Hands the pending drawing to the device (an image or file is complete afterwards).
+  // Draws what is still pending: consecutive lines wait to be drawn as one polyline.
+  void Scarica();
+  // Draws what is pending and ends painting (an image or file is complete afterwards).
   void Termina();
 
  private:
-  void AggiornaPainter();
+  // Solid one-pixel lines in copy mode on a 32-bit image are drawn straight into its pixels.
+  bool Diretto() const;
+  void AggiornaPenna();
+  void AggiornaPennello();
   void Segna(const QRect& area);
 
   QPainter painter;
+  QImage* immagine = nullptr;  // the device, when it can be drawn on directly
   Penna penna;
   std::optional<Colore> pennello;  // none: no fill
   QPoint posizione;
   Riquadro clip;
   QRect modificata;
+  // What the painter was last given, to spare it repeated changes of state.
+  std::optional<Penna> pennaApplicata;
+  std::optional<std::optional<Colore>> pennelloApplicato;
+  // The lines drawn since the last other call: a polyline from posizione onward.
+  QList<QPoint> polilinea;
 };
 
 // The angles for QPainter::drawArc (1/16 degree, counter-clockwise from 3 o'clock) of the

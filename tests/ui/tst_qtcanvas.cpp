@@ -45,26 +45,43 @@ class TestQtCanvas : public QObject {
     QTest::addColumn<QPoint>("a");
     QTest::addColumn<QList<int>>("sopra");  // screen angles on the arc
     QTest::addColumn<QList<int>>("fuori");  // screen angles off it
-    // From 3 o'clock to 12 o'clock: the upper right quarter.
-    QTest::newRow("east to north") << QPoint(180, 100) << QPoint(100, 10) << QList<int>{10, 45, 80}
-                                   << QList<int>{135, 180, 225, 270, 315};
-    // From 12 o'clock to 3 o'clock: everything but that quarter.
-    QTest::newRow("north to east") << QPoint(100, 10) << QPoint(180, 100)
-                                   << QList<int>{135, 180, 270, 315} << QList<int>{30, 45, 60};
-    // Rays through points inside the circle give the same arc as points on it.
-    QTest::newRow("west to south, short rays")
-        << QPoint(90, 100) << QPoint(100, 110) << QList<int>{190, 225, 260}
-        << QList<int>{0, 45, 90, 135, 300};
+    QTest::addColumn<int>("larghezza");     // 1: drawn into the pixels, 2: through QPainter
+    struct Riga {
+      const char* nome;
+      QPoint da, a;
+      QList<int> sopra, fuori;
+    };
+    const Riga righe[] = {
+        // From 3 o'clock to 12 o'clock: the upper right quarter.
+        {"east to north", {180, 100}, {100, 10}, {10, 45, 80}, {135, 180, 225, 270, 315}},
+        // From 12 o'clock to 3 o'clock: everything but that quarter.
+        {"north to east", {100, 10}, {180, 100}, {135, 180, 270, 315}, {30, 45, 60}},
+        // Rays through points inside the circle give the same arc as points on it.
+        {"west to south, short rays",
+         {90, 100},
+         {100, 110},
+         {190, 225, 260},
+         {0, 45, 90, 135, 300}},
+        // Across the 3 o'clock ray.
+        {"south-east to north-east", {170, 170}, {170, 30}, {320, 0, 40}, {60, 90, 180, 270, 300}},
+    };
+    for (int larghezza : {1, 2}) {
+      for (const Riga& r : righe) {
+        QTest::addRow("%s, width %d", r.nome, larghezza)
+            << r.da << r.a << r.sopra << r.fuori << larghezza;
+      }
+    }
   }
   void arcRunsCounterClockwise() {
     QFETCH(QPoint, da);
     QFETCH(QPoint, a);
     QFETCH(QList<int>, sopra);
     QFETCH(QList<int>, fuori);
+    QFETCH(int, larghezza);
     QImage immagine = Bianca();
     {
       QtCanvas canvas(&immagine, Riquadro{0, 0, 200, 200});
-      canvas.ImpostaPenna(Penna{colori::Blu, 1, StilePenna::Continuo, ModoPenna::Copia});
+      canvas.ImpostaPenna(Penna{colori::Blu, larghezza, StilePenna::Continuo, ModoPenna::Copia});
       canvas.DisegnaArco(50, 50, 151, 151, da.x(), da.y(), a.x(), a.y());
     }
     for (int g : sopra) {
@@ -76,6 +93,35 @@ class TestQtCanvas : public QObject {
       QVERIFY2(!InkVicino(immagine, p.x(), p.y()), qPrintable(QStringLiteral("%1 deg").arg(g)));
     }
     QCOMPARE(immagine.pixel(100, 100), qRgb(255, 255, 255));
+  }
+
+  void directLines() {
+    QImage immagine = Bianca();
+    {
+      QtCanvas canvas(&immagine, Riquadro{0, 0, 200, 200});
+      canvas.MuoviA(10, 10);
+      canvas.LineaA(20, 10);  // the last pixel is left to the next line
+      canvas.LineaA(20, 20);
+      canvas.MuoviA(-1000000000, 50);  // far outside on both sides
+      canvas.LineaA(1000000000, 50);
+      canvas.MuoviA(30, 2147483647);
+      canvas.LineaA(30, -2147483647 - 1);
+      canvas.MuoviA(100, 100);
+      canvas.LineaA(100, 100);  // no length, no pixel
+      canvas.MuoviA(150, 150);
+      canvas.LineaA(160, 155);
+    }
+    QCOMPARE(immagine.pixel(10, 10), qRgb(0, 0, 0));
+    QCOMPARE(immagine.pixel(20, 10), qRgb(0, 0, 0));
+    QCOMPARE(immagine.pixel(20, 19), qRgb(0, 0, 0));
+    QCOMPARE(immagine.pixel(20, 20), qRgb(255, 255, 255));
+    for (int x = 0; x < 200; ++x) QCOMPARE(immagine.pixel(x, 50), qRgb(0, 0, 0));
+    for (int y = 0; y < 200; ++y) QCOMPARE(immagine.pixel(30, y), qRgb(0, 0, 0));
+    QCOMPARE(immagine.pixel(100, 100), qRgb(255, 255, 255));
+    // A shallow line steps one row every two columns, halves rounding down the screen.
+    const int righe[] = {150, 151, 151, 152, 152, 153, 153, 154, 154, 155};
+    for (int i = 0; i < 10; ++i) QCOMPARE(immagine.pixel(150 + i, righe[i]), qRgb(0, 0, 0));
+    QCOMPARE(immagine.pixel(160, 155), qRgb(255, 255, 255));
   }
 
   void equalRaysDrawTheWholeCircle() {
