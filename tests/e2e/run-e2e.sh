@@ -32,8 +32,22 @@ count_colour() {
 }
 
 shot() {
-  sleep 0.6
   import -window root "$work/$1.png"
+}
+
+# Takes screenshots until the drawing area shows more than min pixels of the colour (or,
+# with min 0, none at all); the editor may be slow under load.
+expect_colour() {
+  local name=$1 colour=$2 min=$3 what=$4 n
+  for _ in $(seq 1 40); do
+    sleep 0.25
+    shot "$name"
+    n=$(count_colour "$work/$name.png" "$colour")
+    if { [ "$min" -eq 0 ] && [ "$n" -eq 0 ]; } || { [ "$min" -gt 0 ] && [ "$n" -gt "$min" ]; }; then
+      return 0
+    fi
+  done
+  fail "$what ($n pixels of #$colour in $name.png)"
 }
 
 "$quila" >"$work/quila.out" 2>&1 &
@@ -43,6 +57,7 @@ main=$(xdotool search --sync --onlyvisible --name "QUILA: Sketch Editor" | head 
   fail "the main window did not appear"
 # The splash shows itself about half a second after start; OK is its default button.
 xdotool search --sync --onlyvisible --name "^About$" >/dev/null || fail "no about box"
+sleep 0.3
 shot splash
 xdotool key Return
 sleep 0.5
@@ -80,21 +95,28 @@ for a in $(seq 0 8 368); do
   circle+=($(awk -v a="$a" 'BEGIN { r = a * 3.14159265 / 180; printf "%d %d", 600 + 80 * cos(r), 300 + 80 * sin(r) }'))
 done
 drag "${circle[@]}"
-shot drawn
 
+# The screen: strokes in black while drawn, elements in blue after recognition, the strokes
+# back in green after the undo, elements again at the end.
+blue=0000FF
+green=008000
+black=000000
+expect_colour drawn $black 400 "no strokes drawn live"
 xdotool mousemove $((wx + 450)) $((wy + 500)) click 3
-shot recognised
+expect_colour recognised $blue 400 "no elements after recognition"
+expect_colour recognised $green 0 "strokes left after recognition"
 xdotool key ctrl+z
-shot undone
+expect_colour undone $green 400 "no strokes after the undo"
+expect_colour undone $blue 0 "elements left after the undo"
 xdotool mousemove $((wx + 450)) $((wy + 520)) click 3
-shot again
+expect_colour again $blue 400 "no elements after recognising again"
 
 xdotool key ctrl+q
 xdotool search --sync --onlyvisible --name "^richiesta di conferma$" >/dev/null ||
   fail "no question about the unsaved drawing"
 shot question
 xdotool key alt+s
-for _ in $(seq 1 50); do
+for _ in $(seq 1 200); do
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.1
 done
@@ -113,15 +135,4 @@ tr -d '\r' <temporaneo.tmp >log.txt
 tr -d '\r' <Annulla.tmp >annulla.txt
 [ "$(grep -c 'Pen Up$' annulla.txt)" = 2 ] || fail "the undo extract does not hold two strokes"
 
-# The screen: strokes in black while drawn, elements in blue after recognition, the strokes
-# back in green after the undo, elements again at the end.
-blue=0000FF
-green=008000
-black=000000
-[ "$(count_colour "$work/drawn.png" $black)" -gt 400 ] || fail "no strokes drawn live"
-[ "$(count_colour "$work/recognised.png" $blue)" -gt 400 ] || fail "no elements after recognition"
-[ "$(count_colour "$work/recognised.png" $green)" -eq 0 ] || fail "strokes left after recognition"
-[ "$(count_colour "$work/undone.png" $green)" -gt 400 ] || fail "no strokes after the undo"
-[ "$(count_colour "$work/undone.png" $blue)" -eq 0 ] || fail "elements left after the undo"
-[ "$(count_colour "$work/again.png" $blue)" -gt 400 ] || fail "no elements after recognising again"
 echo "e2e: 1 passed, 0 failed"
