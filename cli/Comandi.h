@@ -15,4 +15,12 @@ int Riconosci(const std::vector<std::string>& args);
 extern const char* const UsoCancella;
 int Cancella(const std::vector<std::string>& args);
 
+// adjust IN.QSK [--soglia N] [--set NAME=VALUE]... [-o OUT.QSK]
+extern const char* const UsoAssesta;
+int Assesta(const std::vector<std::string>& args);
+
+// convert IN.QSK [--set NAME=VALUE]... [-o OUT.QSK]
+extern const char* const UsoConverti;
+int Converti(const std::vector<std::string>& args);
+
 }  // namespace cli

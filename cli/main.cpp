@@ -18,6 +18,8 @@ struct Comando {
 const Comando comandi[] = {
     {"recognize", &cli::UsoRiconosci, &cli::Riconosci},
     {"erase", &cli::UsoCancella, &cli::Cancella},
+    {"adjust", &cli::UsoAssesta, &cli::Assesta},
+    {"convert", &cli::UsoConverti, &cli::Converti},
 };
 
 int Uso() {

@@ -1,0 +1,355 @@
+// The adjustment graph: its nodes built from a plane's elements, the search for candidate
+// moves, and the passes of the adjustment.
+//
+// A pass looks at every pair of nodes, but only pairs whose end lies within the threshold of
+// the other side's box can give a candidate, so a grid of cells finds them. Between passes
+// only the moved element's candidates change (the others depend on positions that did not
+// move), so they are replaced in the sorted list instead of searching everything again; the
+// list is the one a full search would sort, and the next pass resumes where the first change
+// lies, since every candidate before it fails or is dropped again as it did.
+#include "recognition/Grafo.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <unordered_map>
+
+#include "recognition/Geometria.h"
+
+namespace {
+
+// The order of the sorted candidates: by distance, and at equal distance in the order the
+// search meets them (node, its end, target node, target point).
+bool Precede(const grafo::PosDisII& a, const grafo::PosDisII& b) {
+  if (a.distanza != b.distanza) return a.distanza < b.distanza;
+  if (a.nodo != b.nodo) return a.nodo < b.nodo;
+  if (a.estremo != b.estremo) return a.estremo < b.estremo;
+  if (a.bersaglio != b.bersaglio) return a.bersaglio < b.bersaglio;
+  return a.tipoBersaglio < b.tipoBersaglio;
+}
+
+// The same gap seen from its other end.
+bool Specchio(const grafo::PosDisII& a, const grafo::PosDisII& b) {
+  return a.nodo == b.bersaglio && b.nodo == a.bersaglio && a.estremo == b.tipoBersaglio &&
+         b.estremo == a.tipoBersaglio;
+}
+
+// Whether p lies in the box of s widened by the margin on every side. An end closer than the
+// threshold to a side's end or to a foot strictly inside its box lies in it.
+bool NelRiquadroAllargato(const Retta& s, Coord p, std::int64_t margine) {
+  const std::int64_t x0 = std::min(s.Inizio.x, s.Fine.x) - margine;
+  const std::int64_t x1 = std::max(s.Inizio.x, s.Fine.x) + margine;
+  const std::int64_t y0 = std::min(s.Inizio.y, s.Fine.y) - margine;
+  const std::int64_t y1 = std::max(s.Inizio.y, s.Fine.y) + margine;
+  return x0 <= p.x && p.x <= x1 && y0 <= p.y && p.y <= y1;
+}
+
+// The nodes a plane may give; end codes 2·node + end stay within an int.
+constexpr std::int64_t MassimoNodi = INT_MAX / 2;
+
+}  // namespace
+
+// A grid of square cells: each side is listed in every cell its widened box meets, each end
+// in the cell that holds it. Sides and boxes that would meet too many cells are kept apart
+// and looked at in full.
+class grafo::Indice {
+ public:
+  Indice(const std::vector<Nodo>& nodi, int soglia) : margine(soglia), numeroNodi(nodi.size()) {
+    // Cells about as large as a typical side, and never smaller than the widening.
+    std::vector<std::int64_t> estensioni;
+    estensioni.reserve(nodi.size());
+    for (const Nodo& n : nodi) {
+      estensioni.push_back(
+          std::max(std::abs(std::int64_t{n.segmento.Fine.x} - n.segmento.Inizio.x),
+                   std::abs(std::int64_t{n.segmento.Fine.y} - n.segmento.Inizio.y)));
+    }
+    const auto mezzo = estensioni.begin() + static_cast<std::ptrdiff_t>(estensioni.size() / 2);
+    std::nth_element(estensioni.begin(), mezzo, estensioni.end());
+    lato = std::max({*mezzo, 2 * margine, std::int64_t{1}});
+    grande.assign(nodi.size(), false);
+    for (std::size_t i = 0; i < nodi.size(); ++i) Inserisci(static_cast<int>(i), nodi[i].segmento);
+  }
+
+  void Inserisci(int i, const Retta& s) {
+    Celle celle;
+    if (CelleDi(s, celle)) {
+      for (std::int64_t x = celle.x0; x <= celle.x1; ++x) {
+        for (std::int64_t y = celle.y0; y <= celle.y1; ++y) griglia[{x, y}].lati.push_back(i);
+      }
+    } else {
+      grande[static_cast<std::size_t>(i)] = true;
+      grandi.push_back(i);
+    }
+    griglia[CellaDi(s.Inizio)].estremi.push_back(2 * i);
+    griglia[CellaDi(s.Fine)].estremi.push_back(2 * i + 1);
+  }
+
+  void Rimuovi(int i, const Retta& s) {
+    if (grande[static_cast<std::size_t>(i)]) {
+      grande[static_cast<std::size_t>(i)] = false;
+      Togli(grandi, i);
+    } else {
+      Celle celle;
+      CelleDi(s, celle);
+      for (std::int64_t x = celle.x0; x <= celle.x1; ++x) {
+        for (std::int64_t y = celle.y0; y <= celle.y1; ++y) Togli(griglia[{x, y}].lati, i);
+      }
+    }
+    Togli(griglia[CellaDi(s.Inizio)].estremi, 2 * i);
+    Togli(griglia[CellaDi(s.Fine)].estremi, 2 * i + 1);
+  }
+
+  // Every side whose widened box may hold p (and some others).
+  void LatiVicini(Coord p, std::vector<int>& lati) const {
+    lati = grandi;
+    const auto c = griglia.find(CellaDi(p));
+    if (c != griglia.end()) lati.insert(lati.end(), c->second.lati.begin(), c->second.lati.end());
+  }
+
+  // Every end (2·node + end) that may lie in the widened box of s (and some others).
+  void EstremiVicini(const Retta& s, std::vector<int>& estremi) const {
+    estremi.clear();
+    Celle celle;
+    if (!CelleDi(s, celle)) {
+      for (std::size_t k = 0; k < 2 * numeroNodi; ++k) estremi.push_back(static_cast<int>(k));
+      return;
+    }
+    for (std::int64_t x = celle.x0; x <= celle.x1; ++x) {
+      for (std::int64_t y = celle.y0; y <= celle.y1; ++y) {
+        const auto c = griglia.find({x, y});
+        if (c != griglia.end())
+          estremi.insert(estremi.end(), c->second.estremi.begin(), c->second.estremi.end());
+      }
+    }
+  }
+
+ private:
+  struct Chiave {
+    std::int64_t x = 0;
+    std::int64_t y = 0;
+    friend bool operator==(const Chiave&, const Chiave&) = default;
+  };
+  struct Dispersione {
+    std::size_t operator()(const Chiave& k) const {
+      const std::uint64_t h = static_cast<std::uint64_t>(k.x) * 0x9E3779B97F4A7C15ull ^
+                              static_cast<std::uint64_t>(k.y) * 0xC2B2AE3D27D4EB4Full;
+      return static_cast<std::size_t>(h ^ (h >> 29));
+    }
+  };
+  struct Cella {
+    std::vector<int> lati;
+    std::vector<int> estremi;
+  };
+  struct Celle {
+    std::int64_t x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+  };
+  // The cells a widened box may meet before its side is kept apart.
+  static constexpr std::int64_t MassimoCelle = 4096;
+
+  std::int64_t Cella1(std::int64_t v) const {
+    return v >= 0 ? v / lato : -((-v + lato - 1) / lato);
+  }
+  Chiave CellaDi(Coord p) const { return {Cella1(p.x), Cella1(p.y)}; }
+
+  bool CelleDi(const Retta& s, Celle& celle) const {
+    celle.x0 = Cella1(std::int64_t{std::min(s.Inizio.x, s.Fine.x)} - margine);
+    celle.x1 = Cella1(std::int64_t{std::max(s.Inizio.x, s.Fine.x)} + margine);
+    celle.y0 = Cella1(std::int64_t{std::min(s.Inizio.y, s.Fine.y)} - margine);
+    celle.y1 = Cella1(std::int64_t{std::max(s.Inizio.y, s.Fine.y)} + margine);
+    const std::int64_t nx = celle.x1 - celle.x0 + 1;
+    const std::int64_t ny = celle.y1 - celle.y0 + 1;
+    return nx <= MassimoCelle && ny <= MassimoCelle && nx * ny <= MassimoCelle;
+  }
+
+  static void Togli(std::vector<int>& v, int valore) {
+    const auto it = std::find(v.begin(), v.end(), valore);
+    Verifica(it != v.end(), "a moved side is listed where its old position put it");
+    *it = v.back();
+    v.pop_back();
+  }
+
+  std::int64_t margine;
+  std::size_t numeroNodi;
+  std::int64_t lato = 1;
+  std::unordered_map<Chiave, Cella, Dispersione> griglia;
+  std::vector<int> grandi;
+  std::vector<bool> grande;
+};
+
+grafo::grafo(std::vector<ElementoPtr>& elementi) {
+  struct Lati {
+    Elemento* elemento;
+    int tipo;
+    std::vector<Retta> lati;
+  };
+  std::vector<Lati> dati;
+  std::int64_t totale = 0;
+  for (ElementoPtr& e : elementi) {
+    Verifica(e != nullptr, "a plane holds no absent element");
+    const int t = e->Tipo();
+    if (t != tipo::Linea && t != tipo::Chiuso && t != tipo::Aperto) continue;  // curves
+    std::optional<std::vector<Retta>> segmenti = e->Segmenti();
+    std::vector<Retta> lati = segmenti ? std::move(*segmenti) : std::vector<Retta>{};
+    if (t == tipo::Linea) Verifica(lati.size() == 1, "a line hands out exactly one side");
+    if (lati.empty()) continue;
+    // Beyond this the plane could not be held anyway; its remaining elements stay out.
+    if (totale + static_cast<std::int64_t>(lati.size()) > MassimoNodi) break;
+    totale += static_cast<std::int64_t>(lati.size());
+    dati.push_back({e.get(), t, std::move(lati)});
+  }
+  if (totale < 2) return;  // nothing to adjust
+
+  nodi.reserve(static_cast<std::size_t>(totale));
+  for (const Lati& d : dati) {
+    const int b = static_cast<int>(nodi.size());
+    const int n = static_cast<int>(d.lati.size());
+    const bool bloccato = d.elemento->Spostato();
+    componenti.push_back({b, n, std::nullopt, std::nullopt});
+    for (int k = 0; k < n; ++k) {
+      Nodo nodo;
+      nodo.segmento = d.lati[static_cast<std::size_t>(k)];
+      nodo.bloccatoInizio = bloccato;
+      nodo.bloccatoFine = bloccato;
+      nodo.elemento = k == 0 ? d.elemento : nullptr;
+      if (d.tipo == tipo::Chiuso) {
+        nodo.precedente = k == 0 ? b + n - 1 : b + k - 1;
+        nodo.successivo = k == n - 1 ? b : b + k + 1;
+      } else if (d.tipo == tipo::Aperto) {
+        nodo.precedente = k == 0 ? -1 : b + k - 1;
+        nodo.successivo = k == n - 1 ? -1 : b + k + 1;
+      }
+      nodi.push_back(nodo);
+      componenteDi.push_back(static_cast<int>(componenti.size()) - 1);
+    }
+  }
+  numeroNodi = static_cast<int>(nodi.size());
+}
+
+grafo::~grafo() = default;
+
+void grafo::ProvaBersaglio(int e, Coord p, int d, int j, int soglia) {
+  const Retta& s = nodi[static_cast<std::size_t>(j)].segmento;
+  // Both bounds are strict: an end already on the target, or exactly soglia away, stays.
+  const auto vicino = [soglia](double t) { return 0 < t && t < soglia; };
+  if (const double t = Distanza(p, s.Inizio); vicino(t)) candidati.push_back({t, e, 0, d, j});
+  if (const double t = Distanza(p, s.Fine); vicino(t)) candidati.push_back({t, e, 1, d, j});
+  const Coord piede = Proiezione(EquazioneRetta(s.Inizio, s.Fine), p.x, p.y);
+  if (s.DentroRiquadro(piede.x, piede.y)) {
+    if (const double t = Distanza(p, piede); vicino(t)) candidati.push_back({t, e, 2, d, j});
+  }
+}
+
+void grafo::CercaCandidati(int e, Coord p, int d, int soglia) {
+  const Nodo& sorgente = nodi[static_cast<std::size_t>(d)];
+  const int vicino = e == 0 ? sorgente.precedente : sorgente.successivo;
+  std::vector<int> possibili;
+  if (indice) {
+    indice->LatiVicini(p, possibili);
+    std::sort(possibili.begin(), possibili.end());
+  } else {
+    for (int j = 0; j < numeroNodi; ++j) possibili.push_back(j);
+  }
+  for (const int j : possibili) {
+    if (j == d || j == vicino) continue;
+    if (!NelRiquadroAllargato(nodi[static_cast<std::size_t>(j)].segmento, p, soglia)) continue;
+    ProvaBersaglio(e, p, d, j, soglia);
+  }
+}
+
+void grafo::Esegui(int soglia) {
+  // No distance lies strictly between 0 and a threshold of 0 or less.
+  if (numeroNodi < 2 || soglia <= 0) return;
+  indice = std::make_unique<Indice>(nodi, soglia);
+
+  candidati.clear();
+  for (int i = 0; i < numeroNodi; ++i) {
+    CercaCandidati(0, nodi[static_cast<std::size_t>(i)].segmento.Inizio, i, soglia);
+    CercaCandidati(1, nodi[static_cast<std::size_t>(i)].segmento.Fine, i, soglia);
+  }
+  std::sort(candidati.begin(), candidati.end(), Precede);
+  std::vector<Voce> lista;
+  lista.reserve(candidati.size());
+  for (const PosDisII& c : candidati) lista.push_back({c, false});
+  candidati.clear();
+
+  std::size_t inizio = 0;
+  for (;;) {
+    bool mosso = false;
+    for (std::size_t k = inizio; k < lista.size() && !mosso; ++k) {
+      Voce& v = lista[k];
+      // A failure changed nothing, so the same candidate fails again as long as neither of
+      // its elements moves (and then it is replaced).
+      if (v.fallito) continue;
+      // Of a gap found from both ends, the first of two neighbours in the order is dropped.
+      if (k + 1 < lista.size() && Specchio(v.pos, lista[k + 1].pos)) continue;
+      if (Applica(v.pos))
+        mosso = true;
+      else
+        v.fallito = true;
+    }
+    if (!mosso) break;
+    inizio = Aggiorna(lista, soglia);
+  }
+  indice.reset();
+}
+
+std::size_t grafo::Aggiorna(std::vector<Voce>& lista, int soglia) {
+  const Componente c = componenti[static_cast<std::size_t>(ultimaComponente)];
+  const auto mosso = [&c](int n) { return n >= c.primo && n - c.primo < c.numero; };
+
+  // The moved element's candidates go, as sources and as targets.
+  std::optional<PosDisII> primoCambio;
+  std::size_t tenuti = 0;
+  for (std::size_t k = 0; k < lista.size(); ++k) {
+    if (mosso(lista[k].pos.nodo) || mosso(lista[k].pos.bersaglio)) {
+      if (!primoCambio) primoCambio = lista[k].pos;
+    } else {
+      lista[tenuti++] = lista[k];
+    }
+  }
+  lista.resize(tenuti);
+
+  for (int k = 0; k < c.numero; ++k) {
+    const int i = c.primo + k;
+    indice->Rimuovi(i, segmentiPrima[static_cast<std::size_t>(k)]);
+    indice->Inserisci(i, nodi[static_cast<std::size_t>(i)].segmento);
+  }
+
+  // Its candidates at the new position: from its ends, and from other ends towards its sides.
+  candidati.clear();
+  std::vector<int> estremi;
+  for (int i = c.primo; i < c.primo + c.numero; ++i) {
+    const Retta& s = nodi[static_cast<std::size_t>(i)].segmento;
+    CercaCandidati(0, s.Inizio, i, soglia);
+    CercaCandidati(1, s.Fine, i, soglia);
+  }
+  for (int j = c.primo; j < c.primo + c.numero; ++j) {
+    const Retta& s = nodi[static_cast<std::size_t>(j)].segmento;
+    indice->EstremiVicini(s, estremi);
+    for (const int codice : estremi) {
+      const int i = codice / 2;
+      if (mosso(i)) continue;  // found above, from the moved element's own ends
+      const Retta& sorgente = nodi[static_cast<std::size_t>(i)].segmento;
+      const Coord p = codice % 2 == 0 ? sorgente.Inizio : sorgente.Fine;
+      if (NelRiquadroAllargato(s, p, soglia)) ProvaBersaglio(codice % 2, p, i, j, soglia);
+    }
+  }
+  std::sort(candidati.begin(), candidati.end(), Precede);
+  if (!candidati.empty() && (!primoCambio || Precede(candidati.front(), *primoCambio)))
+    primoCambio = candidati.front();
+  const std::size_t vecchi = lista.size();
+  for (const PosDisII& n : candidati) lista.push_back({n, false});
+  candidati.clear();
+  std::inplace_merge(lista.begin(), lista.begin() + static_cast<std::ptrdiff_t>(vecchi),
+                     lista.end(),
+                     [](const Voce& a, const Voce& b) { return Precede(a.pos, b.pos); });
+
+  // The candidate just before the first change may have a new neighbour; all before it fail
+  // or are dropped as they did.
+  Verifica(primoCambio.has_value(), "the candidate that moved an element involves it");
+  const auto primo = std::lower_bound(
+      lista.begin(), lista.end(), *primoCambio,
+      [](const Voce& v, const PosDisII& chiave) { return Precede(v.pos, chiave); });
+  const std::size_t posizione = static_cast<std::size_t>(primo - lista.begin());
+  return posizione > 0 ? posizione - 1 : 0;
+}

@@ -1,0 +1,96 @@
+// The end-point graph of a plane's straight sides and the adjustment that snaps loose ends
+// onto neighbouring ends and sides, nearest gap first, by translating whole elements.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "model/Coord.h"
+#include "model/Elemento.h"
+
+class grafo {
+ public:
+  // One straight side of an element.
+  struct Nodo {
+    Retta segmento;  // the side's two end points, in pixels
+    bool bloccatoInizio = false;
+    bool bloccatoFine = false;
+    int precedente = -1;  // the node meeting this one at Inizio, or -1
+    int successivo = -1;  // the node meeting this one at Fine, or -1
+    bool visitato = false;
+    // The element the side belongs to, set on the first node of each element only; the graph
+    // borrows it from the plane.
+    Elemento* elemento = nullptr;
+  };
+
+  // A candidate move: an end of node `nodo` towards a point of node `bersaglio`.
+  struct PosDisII {
+    double distanza = 0.0;  // pixels from the source end to the target point
+    int estremo = 0;        // 0 = Inizio, 1 = Fine of the source node
+    int tipoBersaglio = 0;  // 0 = Inizio, 1 = Fine of the target, 2 = foot of the perpendicular
+    int nodo = 0;
+    int bersaglio = 0;
+
+    friend bool operator==(const PosDisII&, const PosDisII&) = default;
+  };
+
+  // One node per straight side of the elements, in list order; curves give none. The
+  // elements stay owned by the caller and must outlive the graph.
+  explicit grafo(std::vector<ElementoPtr>& elementi);
+  ~grafo();
+  grafo(const grafo&) = delete;
+  grafo& operator=(const grafo&) = delete;
+
+  // Runs passes until one moves nothing; each pass moves at most one element, through Trasla
+  // and SegnaSpostato. Gaps count when 0 < distance < soglia (pixels).
+  void Esegui(int soglia);
+
+  // The sum over n's element of its sides' lengths, each rounded to the nearest pixel.
+  std::int64_t Lunghezza(int n);
+  // Whether no side of n's element is blocked at either end.
+  bool Mobile(int n);
+
+  int NumeroNodi() const { return numeroNodi; }
+  const std::vector<Nodo>& Nodi() const { return nodi; }
+
+ private:
+  class Indice;
+  // The nodes of one element: a run of consecutive indices, with what the walks found.
+  struct Componente {
+    int primo = 0;
+    int numero = 0;
+    std::optional<std::int64_t> lunghezza;
+    std::optional<bool> mobile;
+  };
+  // A candidate in the sorted list of a pass, with whether trying it has failed.
+  struct Voce {
+    PosDisII pos;
+    bool fallito = false;
+  };
+
+  void CercaCandidati(int e, Coord p, int d, int soglia);
+  void ProvaBersaglio(int e, Coord p, int d, int j, int soglia);
+  void Sposta(int n, int dx, int dy);
+  bool Applica(const PosDisII& candidato);
+
+  // Replaces, after a move, the candidates of the moved element; returns the position from
+  // which the next pass must look.
+  std::size_t Aggiorna(std::vector<Voce>& lista, int soglia);
+  Componente& ComponenteDi(int n);
+  void AzzeraVisite(const Componente& c);
+  // Always-on check of the graph's own invariants: reports the condition and aborts.
+  static void Verifica(bool condizione, const char* descrizione);
+
+  std::vector<Nodo> nodi;
+  std::vector<PosDisII> candidati;  // the candidates found by the searches since last taken
+  int numeroNodi = 0;
+
+  std::vector<int> componenteDi;  // per node
+  std::vector<Componente> componenti;
+  std::unique_ptr<Indice> indice;  // exists only while Esegui runs
+  // The last move: its element and the sides as they were before it.
+  int ultimaComponente = -1;
+  std::vector<Retta> segmentiPrima;
+};
