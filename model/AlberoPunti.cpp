@@ -21,8 +21,11 @@ void AlberoPunti::NuovoTratto() {
 }
 
 void AlberoPunti::AggiungiTratto(const Tratto& punti) {
+  // The points are copied first: the list may be one of this store's own strokes, which
+  // NuovoTratto can empty and a growing list can move.
+  const Tratto copia = punti;
   NuovoTratto();
-  for (const Coord& p : punti) AggiungiPunto(p.x, p.y);
+  for (const Coord& p : copia) AggiungiPunto(p.x, p.y);
 }
 
 void AlberoPunti::Svuota() { tratti.clear(); }

@@ -61,6 +61,17 @@ TEST(AlberoPunti, AggiungiTrattoCopiesThroughAggiungiPunto) {
   EXPECT_EQ(a.Tratti(), (Tratti{{{5, 5}, {6, 5}, {7, 5}, {8, 5}}, {}}));
 }
 
+TEST(AlberoPunti, AggiungiTrattoOfItsOwnStroke) {
+  AlberoPunti a;
+  a.AggiungiTratto({{0, 0}, {1, 0}, {2, 0}});  // short: NuovoTratto empties it in place
+  a.AggiungiTratto(a.Tratti().back());
+  EXPECT_EQ(a.Tratti(), (Tratti{{{0, 0}, {1, 0}, {2, 0}}}));
+  a.AggiungiTratto({{0, 1}, {1, 1}, {2, 1}, {3, 1}});
+  for (int i = 0; i < 20; ++i) a.AggiungiTratto(a.Tratti().front());  // the list grows
+  EXPECT_EQ(a.Tratti().size(), 21u);                                  // the short stroke was reused
+  EXPECT_EQ(a.Tratti().back(), a.Tratti().front());
+}
+
 TEST(AlberoPunti, SvuotaLeavesAUsableEmptyStore) {
   AlberoPunti a;
   a.Svuota();
