@@ -1,0 +1,576 @@
+// The segmentation against a plain, unoptimised copy of its searches: runs, arcs, errors
+// and verdicts must come out identical bit for bit on many kinds of strokes and settings.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "files/FilePTI.h"
+#include "model/Numeri.h"
+#include "model/Schizzo.h"
+#include "recognition/Geometria.h"
+#include "recognition/Grafico.h"
+#include "recognition/Impostazioni.h"
+#include "support/TestData.h"
+
+namespace {
+
+using numeri::L;
+
+// ---- The plain searches: every deviation computed from the line equation or the circle,
+// every floor the library's, every candidate scanned from its first point.
+
+namespace semplice {
+
+long long Assoluto(long long v) { return v < 0 ? -v : v; }
+
+// The elimination exactly as written out step by step, on copies.
+bool Risolvi(std::array<std::array<double, 3>, 3> a, std::array<double, 3> b, double& x0,
+             double& x1, double& x2) {
+  const double det =
+      static_cast<double>(L(a[0][0]) * a[1][1] * a[2][2] + L(a[0][1]) * a[1][2] * a[2][0] +
+                          L(a[0][2]) * a[1][0] * a[2][1] - L(a[2][0]) * a[1][1] * a[0][2] -
+                          L(a[1][0]) * a[0][1] * a[2][2] - L(a[0][0]) * a[2][1] * a[1][2]);
+  if (det == 0 || std::trunc(L(det)) == 0 || std::isnan(det)) return false;
+  if (a[0][0] == 0) {
+    const int altra = a[1][0] != 0 ? 1 : 2;
+    std::swap(a[0], a[static_cast<std::size_t>(altra)]);
+    std::swap(b[0], b[static_cast<std::size_t>(altra)]);
+  }
+  a[0][1] = static_cast<double>(L(a[0][1]) / a[0][0]);
+  a[0][2] = static_cast<double>(L(a[0][2]) / a[0][0]);
+  b[0] = static_cast<double>(L(b[0]) / a[0][0]);
+  for (std::size_t r = 1; r <= 2; ++r) {
+    if (a[r][0] != 0) {
+      a[r][1] = static_cast<double>(a[r][1] - L(a[r][0]) * a[0][1]);
+      a[r][2] = static_cast<double>(a[r][2] - L(a[r][0]) * a[0][2]);
+      b[r] = static_cast<double>(b[r] - L(a[r][0]) * b[0]);
+    }
+  }
+  if (a[1][1] == 0) {
+    std::swap(a[1][1], a[2][1]);
+    std::swap(a[1][2], a[2][2]);
+    std::swap(b[1], b[2]);
+  }
+  a[1][2] = static_cast<double>(L(a[1][2]) / a[1][1]);
+  b[1] = static_cast<double>(L(b[1]) / a[1][1]);
+  if (a[2][1] != 0) {
+    a[2][2] = static_cast<double>(a[2][2] - L(a[2][1]) * a[1][2]);
+    b[2] = static_cast<double>(b[2] - L(a[2][1]) * b[1]);
+  }
+  const double r2 = static_cast<double>(L(b[2]) / a[2][2]);
+  const double r1 = a[1][2] != 0 ? static_cast<double>(b[1] - L(a[1][2]) * r2) : b[1];
+  long double r0 = b[0];
+  if (a[0][2] != 0) r0 -= L(a[0][2]) * r2;
+  if (a[0][1] != 0) r0 -= L(a[0][1]) * r1;
+  x0 = static_cast<double>(r0);
+  x1 = r1;
+  x2 = r2;
+  return true;
+}
+
+bool Cerchio(Coord p1, Coord p2, Coord p3, double& D, double& E, double& F) {
+  std::array<std::array<double, 3>, 3> a{};
+  std::array<double, 3> b{};
+  const Coord p[3] = {p1, p2, p3};
+  for (std::size_t k = 0; k < 3; ++k) {
+    a[k] = {static_cast<double>(p[k].x), static_cast<double>(p[k].y), 1.0};
+    b[k] = static_cast<double>(-(L(p[k].x) * p[k].x + L(p[k].y) * p[k].y));
+  }
+  return Risolvi(a, b, D, E, F);
+}
+
+Coord Centro(double D, double E) {
+  return {numeri::AInt32(std::floor(L(0.5) - L(D) / L(2.0))),
+          numeri::AInt32(std::floor(L(0.5) - L(E) / L(2.0)))};
+}
+
+int Raggio(double D, double E, double F) {
+  const long double r = std::sqrt(L(D) * D / L(4.0) + L(E) * E / L(4.0) - F);
+  if (std::isnan(r) || r > 3.4028234663852886e38L) return numeri::AInt32(r);
+  const float singola = static_cast<float>(r);
+  return numeri::AInt32(std::floor(singola + L(0.5)));
+}
+
+int YPerX(const EquazioneRetta& r, int x) {
+  if (r.B == 0) return numeri::ValoreAssente;
+  return numeri::AInt32(-std::floor((L(r.A) * x + L(r.C)) / L(r.B)));
+}
+
+int XPerY(const EquazioneRetta& r, int y) {
+  if (r.A == 0) return numeri::ValoreAssente;
+  return numeri::AInt32(-std::floor((L(r.B) * y + L(r.C)) / L(r.A)));
+}
+
+Adattamento Retta(const Tratto& p, int i, int j, long long budget) {
+  const Coord a = p[static_cast<std::size_t>(i)];
+  const Coord b = p[static_cast<std::size_t>(j)];
+  const EquazioneRetta retta(a, b);
+  const long long dx = Assoluto(static_cast<long long>(a.x) - b.x);
+  const long long dy = Assoluto(static_cast<long long>(a.y) - b.y);
+  long long sum = 0;
+  for (int k = i; k <= j && sum < budget; ++k) {
+    const Coord c = p[static_cast<std::size_t>(k)];
+    sum += dx > dy ? Assoluto(static_cast<long long>(YPerX(retta, c.x)) - c.y)
+                   : Assoluto(static_cast<long long>(XPerY(retta, c.y)) - c.x);
+  }
+  if (budget <= 0) return {false, 0.0};
+  return {sum < budget,
+          static_cast<double>(static_cast<long double>(sum) / static_cast<long double>(budget))};
+}
+
+Adattamento Arco(const Tratto& p, double D, double E, double F, int first, int last,
+                 long long budget) {
+  const long double e = L(E);
+  long long sum = 0;
+  long double prevY = p[static_cast<std::size_t>(first)].y;
+  for (int k = first + 1; k < last && sum < budget; k += 3) {
+    const Coord c = p[static_cast<std::size_t>(k)];
+    const long double x = c.x;
+    const double q = static_cast<double>(x * x + L(D) * x + L(F));
+    const double disc = static_cast<double>(e * e - L(4) * L(q));
+    if (disc < 0.0) {
+      sum += 30;
+      continue;
+    }
+    const long double radice = std::sqrt(L(disc));
+    const long double y1 = std::floor((radice - e) * L(0.5) + L(0.5));
+    const long double y2 = std::floor((-e - radice) * L(0.5) + L(0.5));
+    prevY = std::fabs(y1 - prevY) < std::fabs(y2 - prevY) ? y1 : y2;
+    const long double dev = std::fabs(prevY - static_cast<long double>(c.y));
+    sum += dev < 1.0L ? 0 : dev < 2.0L ? 3 : dev < 3.0L ? 6 : 30;
+  }
+  if (budget <= 0) return {false, 0.0};
+  return {sum < budget,
+          static_cast<double>(static_cast<long double>(sum) / static_cast<long double>(budget))};
+}
+
+long long BudgetArco(int a, int b, long double u) {
+  const long double v = std::floor(static_cast<long double>(b - a) * u / L(3) + L(0.5));
+  if (v >= 9.0e18L) return 9000000000000000000LL;
+  if (v <= 0.0L || std::isnan(v)) return 0;
+  return static_cast<long long>(v);
+}
+
+std::vector<RettaStat> Rette(const Tratto& p) {
+  std::vector<RettaStat> rette;
+  const int n = static_cast<int>(p.size());
+  long double passoReale = std::floor(L(9) * L(ImpostazioniCorrenti().VelocitaLinee) + L(1.5));
+  const long double quarto = static_cast<long double>(n) * L(0.25);
+  if (passoReale > quarto) passoReale = std::trunc(quarto);
+  const int passo = passoReale >= 1.0L ? static_cast<int>(passoReale) : 1;
+  int i = 0;
+  while (static_cast<long long>(i) < static_cast<long long>(n) - passo - 1) {
+    int j = n - 1;
+    Adattamento prova = Retta(p, i, j, 3LL * (j - i));
+    bool trovata = prova.adatta;
+    while (!trovata) {
+      j -= passo;
+      if (static_cast<long long>(i) + passo >= j) break;
+      prova = Retta(p, i, j, 3LL * (j - i));
+      trovata = prova.adatta;
+    }
+    if (!trovata) {
+      i = j == i ? i + 1 : j;
+      continue;
+    }
+    int migliore = j;
+    double erroreMigliore = prova.errore;
+    int miglioramenti = 0;
+    for (int c = j - 1; c > i + 1; --c) {
+      const Adattamento r = Retta(p, i, c, 3LL * (c - i));
+      if (!r.adatta) continue;
+      if (!(r.errore < erroreMigliore)) break;
+      migliore = c;
+      erroreMigliore = r.errore;
+      if (++miglioramenti == 3) break;
+    }
+    rette.emplace_back(p[static_cast<std::size_t>(i)], p[static_cast<std::size_t>(migliore)],
+                       erroreMigliore);
+    i = migliore;
+  }
+  return rette;
+}
+
+bool Verso(Coord a, Coord m, Coord b, Coord centro) {
+  const double a1 = AngoloPolare(a.x, a.y, centro.x, centro.y);
+  const double a2 = AngoloPolare(m.x, m.y, centro.x, centro.y);
+  const double a3 = AngoloPolare(b.x, b.y, centro.x, centro.y);
+  double d1 = static_cast<double>(L(a1) - L(a3));
+  if (d1 < 0.0) d1 = static_cast<double>(L(d1) + L(360));
+  double d2 = static_cast<double>(L(a2) - L(a3));
+  if (d2 < 0.0) d2 = static_cast<double>(L(d2) + L(360));
+  return d1 < d2;
+}
+
+std::vector<ArcoStat> Archi(const Tratto& p) {
+  std::vector<ArcoStat> archi;
+  const int n = static_cast<int>(p.size());
+  const double t = static_cast<double>(
+      L(0.5) + (L(10.0) - L(0.5)) * (L(1) - L(ImpostazioniCorrenti().VelocitaCurve)));
+  const auto punto = [&p](int k) { return p[static_cast<std::size_t>(k)]; };
+  double D = 0.0;
+  double E = 0.0;
+  double F = 0.0;
+  const auto candidato = [&](int i, int h, int j) {
+    if (!Cerchio(punto(i), punto(h), punto(j), D, E, F)) return false;
+    if (std::isnan(D) || std::isnan(E)) return false;
+    const Coord c = Centro(D, E);
+    return -300 < c.x && c.x < 900 && -300 < c.y && c.y < 700;
+  };
+  // The arc from point i to point fine, fitted through points i, h and j.
+  const auto arco = [&](int i, int h, int j, int fine, double errore) {
+    ArcoStat a;
+    a.Centro = Centro(D, E);
+    a.Inizio = punto(i);
+    a.Fine = punto(fine);
+    a.Raggio = Raggio(D, E, F);
+    a.Orario = Verso(punto(i), punto(h), punto(j), a.Centro);
+    a.Errore = errore;
+    return a;
+  };
+  const long double lati = static_cast<long double>(n - 1);
+  for (int j = static_cast<int>(std::floor(lati * L(0.75) + L(0.5))); 5 < j; j -= 10) {
+    const int h = j / 2;
+    if (!candidato(0, h, j)) continue;
+    const int r = Raggio(D, E, F);
+    const double c = static_cast<double>(static_cast<long double>(r) * L(6.283185308));
+    if (!(L(0.8) * lati < L(c) && L(c) < L(1.2) * lati)) continue;
+    const Adattamento prova = Arco(p, D, E, F, 0, n - 1, BudgetArco(0, n - 1, L(3) * L(t)));
+    if (!prova.adatta) continue;
+    archi.push_back(arco(0, h, j, n - 1, prova.errore));
+    return archi;
+  }
+  int i = 0;
+  while (i < n - 6) {
+    int j = n - 1;
+    while (true) {
+      const int h = static_cast<int>((static_cast<long long>(i) + j) / 2);
+      if (candidato(i, h, j)) {
+        const Adattamento prova = Arco(p, D, E, F, i, j, BudgetArco(i, j, L(t)));
+        if (prova.adatta) {
+          archi.push_back(arco(i, h, j, j, prova.errore));
+          break;
+        }
+      }
+      j -= 5;
+      if (!(i + 5 < j)) break;
+    }
+    i = j == i ? i + 1 : j;
+  }
+  return archi;
+}
+
+struct Esito {
+  std::vector<RettaStat> rette;
+  std::vector<ArcoStat> archi;
+  bool poligonale = true;
+};
+
+Esito Riconosci(const Tratto& p) {
+  Esito e;
+  if (p.size() >= 15) {
+    e.rette = Rette(p);
+    grafico::PerfezionaRette(e.rette, ImpostazioniCorrenti().PerfezionamentoLinee);
+    e.archi = Archi(p);
+  } else if (!p.empty()) {
+    e.rette.emplace_back(p.front(), p.back(), 0.1);
+  }
+  const bool chiuso = !p.empty() && DistanzaMax(p.front(), p.back()) < 3;
+  e.poligonale = grafico::DecidiPoligonale(e.rette, e.archi, chiuso);
+  return e;
+}
+
+}  // namespace semplice
+
+// ---- Strokes.
+
+class Casuale {
+ public:
+  explicit Casuale(std::uint64_t seme) : stato(seme * 2862933555777941757ULL + 3037000493ULL) {}
+  double Uniforme() {
+    stato = stato * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<double>(stato >> 11) / 9007199254740992.0;
+  }
+  int Intero(int da, int a) {
+    return da + static_cast<int>(Uniforme() * (static_cast<double>(a) - da + 1));
+  }
+
+ private:
+  std::uint64_t stato;
+};
+
+enum class Forma { Cerchio, Rettangolo, Scarabocchio, Cammino, Spirale };
+
+// Mouse positions along a shape of scale s about c, with a pixel of jitter, densified.
+Tratto Disegna(Forma forma, double s, Coord c, Casuale& caso) {
+  Tratto t;
+  const auto aggiungi = [&](double x, double y) {
+    const Coord p{static_cast<int>(std::lround(x)) + caso.Intero(-1, 1),
+                  static_cast<int>(std::lround(y)) + caso.Intero(-1, 1)};
+    if (t.empty() || !(t.back() == p)) t.push_back(p);
+  };
+  const double dueGiri = 6.283185307179586;
+  switch (forma) {
+    case Forma::Cerchio: {
+      const double giro = dueGiri * (0.5 + caso.Uniforme());  // half a turn to one and a half
+      for (double a = 0.0; a < giro; a += (2.0 + 3.0 * caso.Uniforme()) / s) {
+        aggiungi(c.x + s * std::cos(a), c.y + s * std::sin(a));
+      }
+      break;
+    }
+    case Forma::Rettangolo: {
+      const double lati[4][2] = {{2 * s, 0}, {0, s}, {-2 * s, 0}, {0, -s + 3}};
+      double x = c.x - s;
+      double y = c.y - s / 2;
+      for (const auto& l : lati) {
+        const double lunghezza = std::hypot(l[0], l[1]);
+        for (double d = 0.0; d < lunghezza; d += 2.0 + 3.0 * caso.Uniforme()) {
+          aggiungi(x + l[0] * d / lunghezza, y + l[1] * d / lunghezza);
+        }
+        x += l[0];
+        y += l[1];
+      }
+      break;
+    }
+    case Forma::Scarabocchio: {
+      double x = c.x;
+      double y = c.y;
+      double direzione = caso.Uniforme() * dueGiri;
+      double svolta = 0.05;
+      for (int k = 0; k < static_cast<int>(s); ++k) {
+        if (caso.Uniforme() < 0.02) svolta = (caso.Uniforme() - 0.5) * 0.4;
+        direzione += svolta;
+        const double passo = 2.0 + 3.0 * caso.Uniforme();
+        x += passo * std::cos(direzione);
+        y += passo * std::sin(direzione);
+        aggiungi(x, y);
+      }
+      break;
+    }
+    case Forma::Cammino: {
+      // Pixel neighbours with a drifting direction.
+      Coord p = c;
+      int dx = 1;
+      int dy = 0;
+      for (int k = 0; k < static_cast<int>(s); ++k) {
+        if (caso.Uniforme() < 0.1) dx = caso.Intero(-1, 1);
+        if (caso.Uniforme() < 0.1) dy = caso.Intero(-1, 1);
+        if (dx == 0 && dy == 0) dx = 1;
+        p = {p.x + dx, p.y + dy};
+        t.push_back(p);
+      }
+      return t;
+    }
+    case Forma::Spirale:
+      for (double a = 0.0; a < 1.5 * dueGiri; a += 2.0 / (s * (1 + a))) {
+        aggiungi(c.x + s * (1 + a) / 6 * std::cos(a), c.y + s * (1 + a) / 6 * std::sin(a));
+      }
+      break;
+  }
+  Densifica(t);
+  return t;
+}
+
+Tratto Spostato(Tratto t, int dx, int dy) {
+  for (Coord& c : t) {
+    c.x = numeri::Somma(c.x, dx);
+    c.y = numeri::Somma(c.y, dy);
+  }
+  return t;
+}
+
+std::vector<Tratto> TrattiDiProva() {
+  std::vector<Tratto> tratti;
+  Casuale caso(2026);
+  const Forma forme[] = {Forma::Cerchio, Forma::Rettangolo, Forma::Scarabocchio, Forma::Cammino,
+                         Forma::Spirale};
+  // Small strokes of every kind and size, near and inside the window of arc centres.
+  for (const Forma f : forme) {
+    for (const double s : {2.0, 4.0, 7.0, 12.0, 20.0, 35.0, 60.0, 100.0}) {
+      for (int k = 0; k < 3; ++k) {
+        const Coord c{caso.Intero(-400, 1000), caso.Intero(-400, 800)};
+        const double scala = f == Forma::Scarabocchio || f == Forma::Cammino ? s * 3
+                             : f == Forma::Spirale                           ? s * 0.4
+                                                                             : s;
+        tratti.push_back(Disegna(f, scala, c, caso));
+      }
+    }
+  }
+  // A few long ones.
+  tratti.push_back(Disegna(Forma::Rettangolo, 180, {400, 300}, caso));
+  tratti.push_back(Disegna(Forma::Scarabocchio, 300, {400, 300}, caso));
+  tratti.push_back(Disegna(Forma::Cerchio, 150, {400, 300}, caso));
+  tratti.push_back(Disegna(Forma::Cammino, 900, {300, 200}, caso));
+  // Straight lines and an L in every direction.
+  for (int d = 0; d < 8; ++d) {
+    const int dx = d % 3 - 1 == 0 && d / 3 - 1 == 0 ? 1 : d % 3 - 1;
+    Tratto linea;
+    for (int k = 0; k < 120; ++k) linea.push_back({200 + dx * k, 200 + (d / 3 - 1) * k / 2});
+    tratti.push_back(linea);
+  }
+  // Points that are not neighbours: jumps and repeated points.
+  for (int k = 0; k < 6; ++k) {
+    Tratto salti;
+    for (int m = 0; m < 40 + 20 * k; ++m) {
+      salti.push_back({caso.Intero(0, 40 * k + 3), caso.Intero(0, 30 * k + 3)});
+      if (m % 7 == 0) salti.push_back(salti.back());
+    }
+    tratti.push_back(salti);
+  }
+  // Far from the origin, up to the ends of the coordinate range.
+  const int lontani[][2] = {{1000000, -1000000},
+                            {-50000000, 3000000},
+                            {2147480000, 0},
+                            {0, -2147480000},
+                            {2147480000, 2147480000}};
+  for (const auto& o : lontani) {
+    tratti.push_back(Spostato(Disegna(Forma::Rettangolo, 40, {0, 0}, caso), o[0], o[1]));
+    tratti.push_back(Spostato(Disegna(Forma::Cerchio, 30, {0, 0}, caso), o[0], o[1]));
+    tratti.push_back(Spostato(Disegna(Forma::Scarabocchio, 150, {0, 0}, caso), o[0], o[1]));
+  }
+  // The recorded strokes of the fixtures.
+  for (const auto& voce : std::filesystem::directory_iterator(test::DataDir())) {
+    if (voce.path().extension() != ".PTI") continue;
+    const auto letti = FilePTI::Leggi(voce.path().string());
+    if (!letti) continue;
+    for (Tratto t : *letti) {
+      tratti.push_back(t);
+      Densifica(t);
+      tratti.push_back(t);
+    }
+  }
+  return tratti;
+}
+
+std::string Descrivi(const Tratto& t) {
+  std::string s = std::to_string(t.size()) + " points from (";
+  if (!t.empty()) s += std::to_string(t.front().x) + "," + std::to_string(t.front().y);
+  return s + ")";
+}
+
+void ConfrontaConRiferimento(const std::vector<Tratto>& tratti) {
+  for (std::size_t k = 0; k < tratti.size(); ++k) {
+    const Tratto& t = tratti[k];
+    SCOPED_TRACE(::testing::Message() << "stroke " << k << ": " << Descrivi(t));
+    grafico g(t);
+    g.Riconosci();
+    const semplice::Esito atteso = semplice::Riconosci(t);
+    ASSERT_EQ(g.RetteStat(), atteso.rette);
+    const std::vector<ArcoStat> archi = *g.Archi();
+    ASSERT_EQ(archi.size(), atteso.archi.size());
+    for (std::size_t a = 0; a < archi.size(); ++a) {
+      SCOPED_TRACE(::testing::Message() << "arc " << a);
+      EXPECT_EQ(static_cast<const Arco&>(archi[a]), static_cast<const Arco&>(atteso.archi[a]));
+      EXPECT_EQ(archi[a].Errore, atteso.archi[a].Errore);
+    }
+    EXPECT_EQ(g.Poligonale(), atteso.poligonale);
+  }
+}
+
+class GraficoRiferimentoTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ImpostazioniCorrenti() = Impostazioni{}; }
+  void TearDown() override { ImpostazioniCorrenti() = Impostazioni{}; }
+};
+
+TEST_F(GraficoRiferimentoTest, SameRunsArcsAndVerdicts) {
+  const std::vector<Tratto> tratti = TrattiDiProva();
+  ASSERT_GT(tratti.size(), 150u);
+  ConfrontaConRiferimento(tratti);
+}
+
+TEST_F(GraficoRiferimentoTest, SameResultsUnderEverySetting) {
+  // The search steps and tolerances at both ends of their ranges, and beyond.
+  struct Caso {
+    double linee, curve, perfezionamento;
+  };
+  const Caso casi[] = {
+      {0.0, 0.0, 0.0}, {1.0, 1.0, 1.0}, {0.55, 0.7, 0.5}, {-0.5, 1.5, 3.0}, {1.5, -0.5, -1.0}};
+  std::vector<Tratto> tratti;
+  Casuale caso(77);
+  for (const Forma f : {Forma::Cerchio, Forma::Rettangolo, Forma::Scarabocchio, Forma::Cammino}) {
+    for (const double s : {5.0, 25.0, 70.0}) {
+      tratti.push_back(Disegna(f, f == Forma::Scarabocchio ? s * 3 : s, {300, 250}, caso));
+    }
+  }
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(::testing::Message()
+                 << "settings " << c.linee << " " << c.curve << " " << c.perfezionamento);
+    ImpostazioniCorrenti().VelocitaLinee = c.linee;
+    ImpostazioniCorrenti().VelocitaCurve = c.curve;
+    ImpostazioniCorrenti().PerfezionamentoLinee = c.perfezionamento;
+    ConfrontaConRiferimento(tratti);
+  }
+}
+
+TEST_F(GraficoRiferimentoTest, FitTestsGiveTheSameVerdictAndError) {
+  // Single fit tests over random stretches, budgets and circles, rejections included.
+  Casuale caso(5);
+  std::vector<Tratto> tratti;
+  for (const Forma f : {Forma::Cerchio, Forma::Rettangolo, Forma::Scarabocchio, Forma::Cammino}) {
+    tratti.push_back(Disegna(f, f == Forma::Scarabocchio ? 200 : 60, {300, 250}, caso));
+  }
+  tratti.push_back(Spostato(tratti[1], 2000000000, -2000000000));
+  for (const Tratto& t : tratti) {
+    SCOPED_TRACE(Descrivi(t));
+    const grafico g(t);
+    const int n = static_cast<int>(t.size());
+    for (int prova = 0; prova < 400; ++prova) {
+      const int i = caso.Intero(0, n - 2);
+      const int j = caso.Intero(i + 1, n - 1);
+      const long long budget = prova % 10 == 0 ? caso.Intero(-2, 3) : caso.Intero(0, 4 * (j - i));
+      const Adattamento r = g.AdattaRetta(i, j, budget);
+      const Adattamento rr = semplice::Retta(t, i, j, budget);
+      EXPECT_EQ(r.adatta, rr.adatta) << i << ".." << j << " budget " << budget;
+      EXPECT_EQ(r.errore, rr.errore) << i << ".." << j << " budget " << budget;
+      double D = 0.0;
+      double E = 0.0;
+      double F = 0.0;
+      const int h = caso.Intero(0, n - 1);
+      if (!semplice::Cerchio(t[static_cast<std::size_t>(i)], t[static_cast<std::size_t>(h)],
+                             t[static_cast<std::size_t>(j)], D, E, F)) {
+        continue;
+      }
+      const long long budgetArco = caso.Intero(-1, 3 * (j - i));
+      const Adattamento a = g.AdattaArco(D, E, F, i, j, budgetArco);
+      const Adattamento aa = semplice::Arco(t, D, E, F, i, j, budgetArco);
+      EXPECT_EQ(a.adatta, aa.adatta) << i << ".." << j << " budget " << budgetArco;
+      EXPECT_EQ(a.errore, aa.errore) << i << ".." << j << " budget " << budgetArco;
+    }
+  }
+}
+
+TEST_F(GraficoRiferimentoTest, SolverGivesTheSameCircles) {
+  Casuale caso(11);
+  for (int prova = 0; prova < 20000; ++prova) {
+    const int ampiezza = prova % 4 == 0   ? 3
+                         : prova % 4 == 1 ? 1000
+                         : prova % 4 == 2 ? 100000
+                                          : 2147483647;
+    const auto c = [&] {
+      return Coord{caso.Intero(-ampiezza / 2, ampiezza / 2) * 2,
+                   caso.Intero(-ampiezza / 2, ampiezza / 2) * 2};
+    };
+    const Coord p1 = c();
+    const Coord p2 = prova % 7 == 0 ? Coord{p1.x, p1.y + 4} : c();
+    const Coord p3 = prova % 11 == 0 ? Coord{0, p2.y} : c();
+    double D = 1.0, E = 2.0, F = 3.0, Dr = 1.0, Er = 2.0, Fr = 3.0;
+    const bool esito = CerchioPerTrePunti(p1, p2, p3, D, E, F);
+    ASSERT_EQ(esito, semplice::Cerchio(p1, p2, p3, Dr, Er, Fr)) << p1 << p2 << p3;
+    ASSERT_EQ(D, Dr);
+    ASSERT_EQ(E, Er);
+    ASSERT_EQ(F, Fr);
+    if (!esito) continue;
+    ASSERT_EQ(CentroCerchio(D, E), semplice::Centro(D, E));
+    ASSERT_EQ(RaggioCerchio(D, E, F), semplice::Raggio(D, E, F));
+  }
+}
+
+}  // namespace
