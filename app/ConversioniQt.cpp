@@ -5,6 +5,14 @@
 
 namespace qtconv {
 
+QRect ARect(const Riquadro& r) {
+  static constexpr int limite = 1 << 29;
+  const auto entro = [](int v) { return std::clamp(v, -limite, limite); };
+  const int left = entro(r.left);
+  const int top = entro(r.top);
+  return QRect(left, top, entro(r.right) - left, entro(r.bottom) - top);
+}
+
 Colore AColore(const QColor& c) {
   const QColor rgb = c.toRgb();
   return {static_cast<std::uint8_t>(rgb.red()), static_cast<std::uint8_t>(rgb.green()),

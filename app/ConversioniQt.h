@@ -16,10 +16,9 @@ namespace qtconv {
 inline QPoint APunto(Coord c) { return {c.x, c.y}; }
 inline Coord ACoord(QPoint p) { return {p.x(), p.y()}; }
 
-// Riquadro keeps right and bottom exclusive; QRect's right() is inclusive.
-inline QRect ARect(const Riquadro& r) {
-  return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
-}
+// Riquadro keeps right and bottom exclusive; QRect's right() is inclusive. Coordinates
+// far beyond any surface are brought to the edge of the range QRect can hold.
+QRect ARect(const Riquadro& r);
 inline Riquadro ARiquadro(const QRect& r) {
   return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }

@@ -3,11 +3,31 @@
 #include "app/QtCanvas.h"
 
 #include <QPaintDevice>
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "app/ConversioniQt.h"
 #include "app/RasterVeloce.h"
+
+namespace {
+
+// The box (x1, y1)-(x2, y2) without its right and bottom edge, in real arithmetic so that
+// no coordinate overflows.
+QRectF Scatola(int x1, int y1, int x2, int y2) {
+  return QRectF(x1, y1, static_cast<double>(x2) - x1 - 1, static_cast<double>(y2) - y1 - 1);
+}
+
+// The pixel before an exclusive edge.
+int Precedente(int v) { return v == INT32_MIN ? v : v - 1; }
+
+bool Quadrata(int x1, int y1, int x2, int y2) {
+  const std::int64_t larghezza = std::int64_t{x2} - x1;
+  return larghezza > 0 && larghezza == std::int64_t{y2} - y1;
+}
+
+}  // namespace
 
 QtCanvas::QtCanvas(QPaintDevice* dispositivo, Riquadro clip_) : clip(clip_) {
   if (dispositivo && dispositivo->devType() == QInternal::Image) {
@@ -67,9 +87,13 @@ void QtCanvas::AggiornaPennello() {
   pennelloApplicato = pennello;
 }
 
-void QtCanvas::Segna(const QRect& area) {
-  const int margine = std::max(1, penna.larghezza) + 1;
-  const QRect r = area.normalized();
+void QtCanvas::Segna(QPoint a, QPoint b) {
+  // Far beyond any surface is as good as the edge of the range.
+  static constexpr int limite = 1 << 28;
+  const auto entro = [](int v) { return std::clamp(v, -limite, limite); };
+  const int margine = std::clamp(penna.larghezza, 1, 1000) + 1;
+  const QRect r =
+      QRect(QPoint(entro(a.x()), entro(a.y())), QPoint(entro(b.x()), entro(b.y()))).normalized();
   if (modificata.isNull()) {
     modificata = r.adjusted(-margine, -margine, margine, margine);
     return;
@@ -114,7 +138,7 @@ void QtCanvas::LineaA(int x, int y) {
     if (polilinea.isEmpty()) polilinea.append(posizione);
     polilinea.append(fine);
   }
-  Segna(QRect(posizione, fine));
+  Segna(posizione, fine);
   posizione = fine;
 }
 
@@ -123,33 +147,33 @@ void QtCanvas::RiempiRettangolo(const Riquadro& r) {
   const QRect area = qtconv::ARect(r);
   if (pennello && painter.isActive() && area.isValid())
     painter.fillRect(area, qtconv::AColore(*pennello));
-  Segna(area);
+  Segna(area.topLeft(), area.bottomRight());
 }
 
 void QtCanvas::DisegnaRettangolo(const Riquadro& r) {
   Scarica();
   // The outline covers the pixels left .. right - 1 and top .. bottom - 1.
   if (painter.isActive() && r.right > r.left && r.bottom > r.top)
-    painter.drawRect(QRectF(r.left, r.top, r.right - r.left - 1, r.bottom - r.top - 1));
-  Segna(qtconv::ARect(r));
+    painter.drawRect(Scatola(r.left, r.top, r.right, r.bottom));
+  Segna({r.left, r.top}, {Precedente(r.right), Precedente(r.bottom)});
 }
 
 void QtCanvas::Ellisse(int x1, int y1, int x2, int y2) {
   Scarica();
-  const QRectF box(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
-  if (Diretto() && !pennello && x2 - x1 == y2 - y1 && x2 > x1) {
+  const QRectF box = Scatola(x1, y1, x2, y2);
+  if (Diretto() && !pennello && Quadrata(x1, y1, x2, y2)) {
     raster::Cerchio(*immagine, qtconv::ARect(clip), box.center().x(), box.center().y(),
                     box.width() / 2, qtconv::AColore(penna.colore).rgb());
   } else if (painter.isActive()) {
     painter.drawEllipse(box.normalized());
   }
-  Segna(box.toAlignedRect());
+  Segna({x1, y1}, {Precedente(x2), Precedente(y2)});
 }
 
 void QtCanvas::DisegnaArco(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
   Scarica();
-  const QRectF box(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
-  if (Diretto() && x2 - x1 == y2 - y1 && x2 > x1) {
+  const QRectF box = Scatola(x1, y1, x2, y2);
+  if (Diretto() && Quadrata(x1, y1, x2, y2)) {
     raster::ArcoCerchio(*immagine, qtconv::ARect(clip), box.center().x(), box.center().y(),
                         box.width() / 2, QPoint(x3, y3), QPoint(x4, y4),
                         qtconv::AColore(penna.colore).rgb());
@@ -157,7 +181,7 @@ void QtCanvas::DisegnaArco(int x1, int y1, int x2, int y2, int x3, int y3, int x
     const AngoliArco a = CalcolaAngoliArco(x1, y1, x2, y2, x3, y3, x4, y4);
     painter.drawArc(box.normalized(), a.inizio, a.ampiezza);
   }
-  Segna(box.toAlignedRect());
+  Segna({x1, y1}, {Precedente(x2), Precedente(y2)});
 }
 
 void QtCanvas::CopiaStato(const QtCanvas& altro) {
@@ -192,10 +216,11 @@ double AngoloSulloSchermo(double cx, double cy, double a, double b, int x, int y
 }  // namespace
 
 AngoliArco CalcolaAngoliArco(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-  const double cx = (x1 + (x2 - 1)) / 2.0;
-  const double cy = (y1 + (y2 - 1)) / 2.0;
-  const double a = std::abs(x2 - 1 - x1) / 2.0;
-  const double b = std::abs(y2 - 1 - y1) / 2.0;
+  const QRectF box = Scatola(x1, y1, x2, y2);
+  const double cx = box.center().x();
+  const double cy = box.center().y();
+  const double a = std::abs(box.width()) / 2.0;
+  const double b = std::abs(box.height()) / 2.0;
   const double inizio = AngoloSulloSchermo(cx, cy, a, b, x3, y3);
   const double fine = AngoloSulloSchermo(cx, cy, a, b, x4, y4);
   // Counter-clockwise span in (0, 360]; equal rays give the whole ellipse.

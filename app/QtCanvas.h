@@ -50,7 +50,8 @@ class QtCanvas : public Canvas {
   bool Diretto() const;
   void AggiornaPenna();
   void AggiornaPennello();
-  void Segna(const QRect& area);
+  // Adds the box of two corners to the area drawn.
+  void Segna(QPoint a, QPoint b);
 
   QPainter painter;
   QImage* immagine = nullptr;  // the device, when it can be drawn on directly

@@ -124,6 +124,33 @@ class TestQtCanvas : public QObject {
     QCOMPARE(immagine.pixel(160, 155), qRgb(255, 255, 255));
   }
 
+  // Boxes reaching the ends of the coordinate range draw what falls on the image and
+  // nothing overflows.
+  void extremeBoxes() {
+    QImage immagine = Bianca();
+    constexpr int massimo = 2147483647;
+    constexpr int minimo = -2147483647 - 1;
+    for (int larghezza : {1, 3}) {
+      QtCanvas canvas(&immagine, Riquadro{0, 0, 200, 200});
+      canvas.ImpostaPenna(Penna{colori::Nero, larghezza, StilePenna::Continuo, ModoPenna::Copia});
+      canvas.PennelloVuoto();
+      canvas.Ellisse(minimo, minimo, massimo, massimo);
+      canvas.DisegnaArco(minimo, minimo, massimo, massimo, 0, 0, 5, 5);
+      canvas.DisegnaArco(-100, -100, 100, 100, massimo, minimo, minimo, massimo);
+      canvas.DisegnaRettangolo(Riquadro{minimo, minimo, massimo, massimo});
+      canvas.ImpostaPennello(colori::Bianco);
+      canvas.RiempiRettangolo(Riquadro{massimo, massimo, minimo, minimo});
+      canvas.MuoviA(minimo, minimo);
+      canvas.LineaA(massimo, massimo);
+      QVERIFY(canvas.PrendiAreaModificata().intersects(QRect(0, 0, 200, 200)));
+    }
+    // The arc of radius 100 about the origin crosses the image.
+    int nere = 0;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 100; ++x) nere += immagine.pixel(x, y) == qRgb(0, 0, 0);
+    QVERIFY(nere > 0);
+  }
+
   void equalRaysDrawTheWholeCircle() {
     QImage immagine = Bianca();
     {
