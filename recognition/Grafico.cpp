@@ -119,6 +119,21 @@ grafico::grafico(const Tratto& tratto) : punti(tratto) {
   for (const Coord c : punti) {
     coordinataMassima = std::max({coordinataMassima, std::fabs(L(c.x)), std::fabs(L(c.y))});
   }
+  const auto ingombri = [this](int bit) {
+    std::vector<Ingombro> elenco;
+    for (std::size_t k = 0; k < punti.size(); ++k) {
+      const Coord c = punti[k];
+      if ((k >> bit) == elenco.size()) elenco.push_back({c.x, c.x, c.y, c.y});
+      Ingombro& b = elenco.back();
+      b.xmin = std::min(b.xmin, c.x);
+      b.xmax = std::max(b.xmax, c.x);
+      b.ymin = std::min(b.ymin, c.y);
+      b.ymax = std::max(b.ymax, c.y);
+    }
+    return elenco;
+  };
+  blocchi = ingombri(bitBlocco);
+  gruppi = ingombri(bitGruppo);
 }
 
 std::optional<std::vector<Retta>> grafico::Rette() const {
@@ -270,6 +285,61 @@ Adattamento grafico::AdattaArco(double D, double E, double F, int first, int las
   return {sum < budget, Rapporto(sum, budget)};
 }
 
+bool grafico::ArcoEscluso(double D, double E, double F, int first, int last,
+                          long long budget) const {
+  if (budget <= 0) return true;
+  // The samples' x², D·x and F, and E², stay below 2^44: the test's q and disc, each rounded
+  // to a double, are then within 2^-4 of their exact values, and every y that it rounds
+  // lies within 0.5 + 0.5·√(2^-4) < 0.9 of the circle's true y at that x.
+  const long double X = coordinataMassima;
+  const long double grandezza = X * X + std::fabs(L(D)) * X + std::fabs(L(F)) + L(E) * L(E);
+  if (!(grandezza <= 17592186044416.0L)) return false;  // 2^44
+  const long double cx = -L(D) * L(0.5);
+  const long double cy = -L(E) * L(0.5);
+  const long double r2 = cx * cx + cy * cy - L(F);
+  // Every point of the box costs 30 when both halves of the circle over its x-span lie more
+  // than 3 pixels above or below it: a y rounded within 0.9 of them is then at least 3 pixels
+  // away from the point.
+  const auto lontano = [&](const Ingombro& b) {
+    const long double xa = b.xmin;
+    const long double xb = b.xmax;
+    const long double vicino = cx < xa ? xa - cx : cx > xb ? cx - xb : 0.0L;
+    const long double lontananza = std::max(std::fabs(xa - cx), std::fabs(xb - cx));
+    const long double wMax = r2 - vicino * vicino;
+    const long double wMin = r2 - lontananza * lontananza;
+    const long double sMax = wMax > 0.0L ? std::sqrt(wMax) : 0.0L;
+    const long double sMin = wMin > 0.0L ? std::sqrt(wMin) : 0.0L;
+    const long double sotto = static_cast<long double>(b.ymin) - 3.0L;
+    const long double sopra = static_cast<long double>(b.ymax) + 3.0L;
+    // The upper half spans cy − sMax .. cy − sMin, the lower one cy + sMin .. cy + sMax.
+    return (cy - sMin < sotto || cy - sMax > sopra) && (cy + sMax < sotto || cy + sMin > sopra);
+  };
+  // The samples are first + 1, first + 4, … below last.
+  const long long s0 = static_cast<long long>(first) + 1;
+  const long long ultimo = static_cast<long long>(last) - 1;
+  const auto campioniFinoA = [s0](long long t) { return (t - s0 + 3) / 3; };  // t ≥ s0 − 1
+  long long somma = 0;
+  constexpr long long bloccoPunti = 1LL << bitBlocco;
+  constexpr long long blocchiGruppo = 1LL << (bitGruppo - bitBlocco);
+  for (long long b = (s0 + bloccoPunti - 1) >> bitBlocco; ((b + 1) << bitBlocco) - 1 <= ultimo;) {
+    const long long inizio = b << bitBlocco;
+    if (b % blocchiGruppo == 0 && ((b + blocchiGruppo) << bitBlocco) - 1 <= ultimo &&
+        lontano(gruppi[static_cast<std::size_t>(b / blocchiGruppo)])) {
+      const long long fine = ((b + blocchiGruppo) << bitBlocco) - 1;
+      somma += 30 * (campioniFinoA(fine) - campioniFinoA(inizio - 1));
+      b += blocchiGruppo;
+    } else {
+      if (lontano(blocchi[static_cast<std::size_t>(b)])) {
+        const long long fine = inizio + bloccoPunti - 1;
+        somma += 30 * (campioniFinoA(fine) - campioniFinoA(inizio - 1));
+      }
+      ++b;
+    }
+    if (somma >= budget) return true;
+  }
+  return false;
+}
+
 bool grafico::VersoArco(Coord a, Coord m, Coord b, Coord centro) {
   const double a1 = AngoloPolare(a.x, a.y, centro.x, centro.y);
   const double a2 = AngoloPolare(m.x, m.y, centro.x, centro.y);
@@ -309,7 +379,9 @@ void grafico::TrovaArchi() {
     const int r = RaggioCerchio(D, E, F);
     const double circonferenza = static_cast<double>(static_cast<long double>(r) * L(6.283185308));
     if (!(L(0.8) * lati < L(circonferenza) && L(circonferenza) < L(1.2) * lati)) continue;
-    const Adattamento prova = AdattaArco(D, E, F, 0, n - 1, BudgetArco(0, n - 1, L(3) * L(t)));
+    const long long budget = BudgetArco(0, n - 1, L(3) * L(t));
+    if (ArcoEscluso(D, E, F, 0, n - 1, budget)) continue;
+    const Adattamento prova = AdattaArco(D, E, F, 0, n - 1, budget);
     if (!prova.adatta) continue;
     ArcoStat arco;
     arco.Centro = CentroCerchio(D, E);
@@ -328,8 +400,9 @@ void grafico::TrovaArchi() {
     int j = n - 1;
     while (true) {
       const int h = static_cast<int>((static_cast<long long>(i) + j) / 2);
-      if (candidato(i, h, j)) {
-        const Adattamento prova = AdattaArco(D, E, F, i, j, BudgetArco(i, j, L(t)));
+      const long long budget = BudgetArco(i, j, L(t));
+      if (candidato(i, h, j) && !ArcoEscluso(D, E, F, i, j, budget)) {
+        const Adattamento prova = AdattaArco(D, E, F, i, j, budget);
         if (prova.adatta) {
           ArcoStat arco;
           arco.Centro = CentroCerchio(D, E);

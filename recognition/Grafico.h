@@ -76,7 +76,23 @@ class grafico {
   static bool DentroFinestra(int x, int y);
 
  private:
+  // The box spanned by a block of consecutive points.
+  struct Ingombro {
+    int xmin, xmax, ymin, ymax;
+  };
+  // Blocks of 16 points and groups of 16 blocks, in stroke order; the last ones may be
+  // partial and are never taken whole.
+  static constexpr int bitBlocco = 4;
+  static constexpr int bitGruppo = 8;
+
+  // True when the arc test over first..last is sure to fail: whole blocks of samples lie so
+  // far from the circle that each of them costs 30 and together they spend the budget. No
+  // answer (false) says nothing.
+  bool ArcoEscluso(double D, double E, double F, int first, int last, long long budget) const;
+
   std::vector<Coord> punti;
+  std::vector<Ingombro> blocchi;
+  std::vector<Ingombro> gruppi;
   std::vector<RettaStat> rette;
   std::vector<ArcoStat> archi;
   bool poligonale = true;
