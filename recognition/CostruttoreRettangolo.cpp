@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "model/Angolo.h"
 #include "model/Numeri.h"
@@ -28,7 +29,8 @@ RettaDiagonale Per(Coord a, Coord b) {
     r.costante = a.x;
     return r;
   }
-  r.m = static_cast<double>(static_cast<long double>(b.y - a.y) / (b.x - a.x));
+  // Differences of far-apart coordinates may exceed 32 bits.
+  r.m = static_cast<double>((L(b.y) - a.y) / (L(b.x) - a.x));
   r.q = static_cast<double>(a.y - static_cast<long double>(a.x) * r.m);
   return r;
 }
@@ -67,8 +69,8 @@ std::optional<Coord> CentroDiagonali(Coord p0, Coord p1, Coord p2, Coord p3) {
 }
 
 void RaddrizzaDiagonale(Coord& primo, Coord& secondo, Coord centro, double lunghezza) {
-  const int dx = secondo.x - centro.x;
-  const int dy = secondo.y - centro.y;
+  const std::int64_t dx = std::int64_t{secondo.x} - centro.x;
+  const std::int64_t dy = std::int64_t{secondo.y} - centro.y;
   if (dx == 0) {
     // Vertical; also the degenerate end on the centre, which has no direction.
     primo = {centro.x, ArrotondaInt(static_cast<long double>(centro.y) - lunghezza)};
@@ -76,8 +78,8 @@ void RaddrizzaDiagonale(Coord& primo, Coord& secondo, Coord centro, double lungh
     return;
   }
   const double modulo = Distanza(centro, secondo);
-  long double ux = dx / static_cast<long double>(modulo);
-  long double uy = dy / static_cast<long double>(modulo);
+  long double ux = static_cast<long double>(dx) / modulo;
+  long double uy = static_cast<long double>(dy) / modulo;
   if (ux < 0.0L) {
     ux = -ux;
     uy = -uy;
@@ -118,7 +120,7 @@ Rettangolo::Rettangolo(Coord p0, Coord p1, Coord p2, Coord p3, const Penna& pen)
   if (angoloK.x == baseN.x) {
     direzione = angoloK.y < baseN.y ? L(numeri::MezzoPi) : -L(numeri::MezzoPi);
   } else {
-    direzione = std::atan(static_cast<long double>(baseN.y - angoloK.y) / (baseN.x - angoloK.x));
+    direzione = std::atan((L(baseN.y) - angoloK.y) / (L(baseN.x) - angoloK.x));
   }
   angolo = Angolo::DaRadianti(static_cast<double>(direzione));
   x = angoloK.x;

@@ -77,6 +77,29 @@ TEST(CostruttoreRettangolo, CentreAndStraightenedDiagonals) {
   }
 }
 
+// Corners from a file may lie far apart: differences beyond 32 bits stay exact.
+TEST(CostruttoreRettangolo, FarCorners) {
+  const Coord p0{-1500000000, -1000000000}, p1{1500000000, -1000000000};
+  const Coord p2{1500000000, 1000000000}, p3{-1500000000, 1000000000};
+  EXPECT_EQ(CentroDiagonali(p0, p1, p2, p3), std::optional<Coord>(Coord{0, 0}));
+  EXPECT_EQ(CentroDiagonali({-2000000000, 0}, {0, -2000000000}, {2000000000, 10}, {10, 2000000000}),
+            std::optional<Coord>(Coord{5, 5}));
+  Coord primo{-2000000000, 0}, secondo{2000000000, 0};
+  RaddrizzaDiagonale(primo, secondo, {0, 0}, 2000000000.0);
+  EXPECT_EQ(primo, (Coord{-2000000000, 0}));
+  EXPECT_EQ(secondo, (Coord{2000000000, 0}));
+
+  const Rettangolo r(p0, p1, p2, p3, penna);
+  EXPECT_EQ(r.Angolo0(), p0);
+  EXPECT_EQ(r.Altezza(), 2000000000);
+  EXPECT_EQ(r.Direzione().Gradi(), 0.0);
+  // A base leaning down to the right across more than 2^31 pixels.
+  const Rettangolo inclinato({-1500000000, -1000000000}, {1500000000, -999999000},
+                             {1500000000, 1000000000}, {-1500000000, 999999000}, penna);
+  EXPECT_GT(inclinato.Direzione().Gradi(), 0.0);
+  EXPECT_LT(inclinato.Direzione().Gradi(), 0.0001);
+}
+
 TEST(CostruttoreRettangolo, CornerSidesAndDirection) {
   for (const Esempio& e : esempi) {
     SCOPED_TRACE(e.nome);
