@@ -386,6 +386,21 @@ Tratto Spostato(Tratto t, int dx, int dy) {
   return t;
 }
 
+// The top of a circle about c, one point per column, moved d pixels down from the circle's
+// rounded y everywhere except at its first, middle and last points, through which the arc
+// search fits its first circle: every other sample then costs exactly what d gives.
+Tratto Spostamento(Coord c, int r, int d, int colonne) {
+  Tratto t;
+  for (int k = 0; k < colonne; ++k) {
+    const int x = c.x - colonne / 2 + k;
+    const double h =
+        std::sqrt(static_cast<double>(r) * r - static_cast<double>(x - c.x) * (x - c.x));
+    const bool fisso = k == 0 || k == (colonne - 1) / 2 || k == colonne - 1;
+    t.push_back({x, static_cast<int>(std::lround(c.y - h)) + (fisso ? 0 : d)});
+  }
+  return t;
+}
+
 std::vector<Tratto> TrattiDiProva() {
   std::vector<Tratto> tratti;
   Casuale caso(2026);
@@ -414,6 +429,16 @@ std::vector<Tratto> TrattiDiProva() {
     Tratto linea;
     for (int k = 0; k < 120; ++k) linea.push_back({200 + dx * k, 200 + (d / 3 - 1) * k / 2});
     tratti.push_back(linea);
+  }
+  // Stretches that lie a fixed few pixels off their circle.
+  for (const int r : {60, 250, 700}) {
+    for (const int d : {-3, -2, -1, 1, 2, 3}) {
+      tratti.push_back(Spostamento({400, 300 + r}, r, d, r));
+      tratti.push_back(Spostamento({300, 100 + r / 2}, r, d, r * 3 / 2));
+    }
+  }
+  for (const int d : {-3, -2, -1, 1, 2, 3}) {
+    tratti.push_back(Spostamento({400, 650}, 5000, d, 600));  // nearly flat
   }
   // Points that are not neighbours: jumps and repeated points.
   for (int k = 0; k < 6; ++k) {
