@@ -51,19 +51,21 @@ std::optional<Coord> CentroDiagonali(Coord p0, Coord p1, Coord p2, Coord p3) {
   if (p0 == p2 || p1 == p3) return std::nullopt;
   const RettaDiagonale d1 = Per(p0, p2);
   const RettaDiagonale d2 = Per(p1, p3);
-  long double x = 0.0L;
-  long double y = 0.0L;
+  // The crossing is a point of doubles; only then is each coordinate rounded.
+  double x = 0.0;
+  double y = 0.0;
   if (d1.verticale && d2.verticale) return std::nullopt;
   if (d1.verticale) {
     x = d1.costante;
-    y = static_cast<long double>(d2.m) * x + d2.q;
+    y = static_cast<double>(static_cast<long double>(d2.m) * x + d2.q);
   } else if (d2.verticale) {
     x = d2.costante;
-    y = static_cast<long double>(d1.m) * x + d1.q;
+    y = static_cast<double>(static_cast<long double>(d1.m) * x + d1.q);
   } else {
     if (d1.m == d2.m) return std::nullopt;  // exactly equal slopes: parallel
-    x = (static_cast<long double>(d2.q) - d1.q) / (static_cast<long double>(d1.m) - d2.m);
-    y = static_cast<long double>(d1.m) * x + d1.q;
+    x = static_cast<double>((static_cast<long double>(d2.q) - d1.q) /
+                            (static_cast<long double>(d1.m) - d2.m));
+    y = static_cast<double>(static_cast<long double>(d1.m) * x + d1.q);
   }
   return Coord{ArrotondaInt(x), ArrotondaInt(y)};
 }

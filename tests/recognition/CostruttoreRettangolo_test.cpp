@@ -77,6 +77,26 @@ TEST(CostruttoreRettangolo, CentreAndStraightenedDiagonals) {
   }
 }
 
+// Hand-drawn corners often put the crossing on an exact half pixel; the crossing is a point
+// of doubles, so such a half goes up as the nearest integer has it.
+TEST(CostruttoreRettangolo, CentreOnAHalfPixel) {
+  struct Caso {
+    const char* nome;
+    std::array<Coord, 4> p;
+    Coord centro;
+  };
+  const Caso casi[] = {
+      {"x = 59.5", {{{10, 5}, {111, 4}, {109, 35}, {8, 36}}}, {60, 20}},
+      {"x = 44.5 on slopes of one third", {{{18, 11}, {80, 8}, {75, 30}, {14, 30}}}, {45, 20}},
+      {"(53.5, 15.5)", {{{17, 5}, {92, 5}, {90, 26}, {15, 26}}}, {54, 16}},
+      {"y = 52.5 on a vertical diagonal", {{{51, 7}, {92, 53}, {51, 92}, {10, 52}}}, {51, 53}},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    EXPECT_EQ(CentroDiagonali(c.p[0], c.p[1], c.p[2], c.p[3]), std::optional<Coord>(c.centro));
+  }
+}
+
 // Corners from a file may lie far apart: differences beyond 32 bits stay exact.
 TEST(CostruttoreRettangolo, FarCorners) {
   const Coord p0{-1500000000, -1000000000}, p1{1500000000, -1000000000};
