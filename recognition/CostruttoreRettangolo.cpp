@@ -80,14 +80,16 @@ void RaddrizzaDiagonale(Coord& primo, Coord& secondo, Coord centro, double lungh
     return;
   }
   const double modulo = Distanza(centro, secondo);
-  long double ux = static_cast<long double>(dx) / modulo;
-  long double uy = static_cast<long double>(dy) / modulo;
-  if (ux < 0.0L) {
+  // The unit vector is a stored pair of doubles.
+  double ux = static_cast<double>(static_cast<long double>(dx) / modulo);
+  double uy = static_cast<double>(static_cast<long double>(dy) / modulo);
+  if (ux < 0.0) {
     ux = -ux;
     uy = -uy;
   }
-  primo = {ArrotondaInt(centro.x - lunghezza * ux), ArrotondaInt(centro.y - lunghezza * uy)};
-  secondo = {ArrotondaInt(centro.x + lunghezza * ux), ArrotondaInt(centro.y + lunghezza * uy)};
+  primo = {ArrotondaInt(centro.x - L(lunghezza) * ux), ArrotondaInt(centro.y - L(lunghezza) * uy)};
+  secondo = {ArrotondaInt(centro.x + L(lunghezza) * ux),
+             ArrotondaInt(centro.y + L(lunghezza) * uy)};
 }
 
 bool Squadrabile(Coord p0, Coord p1, Coord p2, Coord p3) {

@@ -97,6 +97,15 @@ TEST(CostruttoreRettangolo, CentreOnAHalfPixel) {
   }
 }
 
+// The unit vector of a diagonal is a stored pair of doubles: 0.6 lies just below 0.6, so
+// 12.5 · 0.6 stays below 7.5 and its nearest integer is taken from there.
+TEST(CostruttoreRettangolo, UnitVectorOfDoubles) {
+  std::array<Coord, 4> q{{{91, 88}, {108, 94}, {106, 108}, {88, 109}}};
+  RaddrizzaDiagonale(q[0], q[2], {100, 100}, 12.5);
+  RaddrizzaDiagonale(q[1], q[3], {100, 100}, 12.5);
+  EXPECT_EQ(q, (std::array<Coord, 4>{{{93, 90}, {90, 107}, {107, 110}, {110, 93}}}));
+}
+
 // Corners from a file may lie far apart: differences beyond 32 bits stay exact.
 TEST(CostruttoreRettangolo, FarCorners) {
   const Coord p0{-1500000000, -1000000000}, p1{1500000000, -1000000000};
