@@ -285,59 +285,63 @@ Adattamento grafico::AdattaArco(double D, double E, double F, int first, int las
   return {sum < budget, Rapporto(sum, budget)};
 }
 
+template <class Costo>
+bool grafico::SommaMinimaRaggiunge(long long da, long long a, long long budget, Costo costo) const {
+  constexpr long long bloccoPunti = 1LL << bitBlocco;
+  constexpr long long blocchiGruppo = 1LL << (bitGruppo - bitBlocco);
+  long long somma = 0;
+  for (long long b = (da + bloccoPunti - 1) >> bitBlocco; ((b + 1) << bitBlocco) - 1 <= a;) {
+    const long long inizio = b << bitBlocco;
+    long long parte = 0;
+    if (b % blocchiGruppo == 0 && ((b + blocchiGruppo) << bitBlocco) - 1 <= a) {
+      parte = costo(gruppi[static_cast<std::size_t>(b / blocchiGruppo)], inizio,
+                    inizio + (bloccoPunti << (bitGruppo - bitBlocco)) - 1);
+    }
+    if (parte > 0) {
+      b += blocchiGruppo;
+    } else {
+      parte = costo(blocchi[static_cast<std::size_t>(b)], inizio, inizio + bloccoPunti - 1);
+      ++b;
+    }
+    somma += parte;
+    if (somma >= budget) return true;
+  }
+  return false;
+}
+
 bool grafico::ArcoEscluso(double D, double E, double F, int first, int last,
                           long long budget) const {
   if (budget <= 0) return true;
   // The samples' x², D·x and F, and E², stay below 2^44: the test's q and disc, each rounded
   // to a double, are then within 2^-4 of their exact values, and every y that it rounds
-  // lies within 0.5 + 0.5·√(2^-4) < 0.9 of the circle's true y at that x.
+  // lies within 0.5 + 0.5·√(2^-4) < 0.9 of a point of the circle at that x (or at its
+  // leftmost or rightmost x, less than a pixel away, where the circle has no point at x).
   const long double X = coordinataMassima;
   const long double grandezza = X * X + std::fabs(L(D)) * X + std::fabs(L(F)) + L(E) * L(E);
   if (!(grandezza <= 17592186044416.0L)) return false;  // 2^44
   const long double cx = -L(D) * L(0.5);
   const long double cy = -L(E) * L(0.5);
   const long double r2 = cx * cx + cy * cy - L(F);
-  // Every point of the box costs 30 when both halves of the circle over its x-span lie more
-  // than 3 pixels above or below it: a y rounded within 0.9 of them is then at least 3 pixels
-  // away from the point.
-  const auto lontano = [&](const Ingombro& b) {
-    const long double xa = b.xmin;
-    const long double xb = b.xmax;
-    const long double vicino = cx < xa ? xa - cx : cx > xb ? cx - xb : 0.0L;
-    const long double lontananza = std::max(std::fabs(xa - cx), std::fabs(xb - cx));
-    const long double wMax = r2 - vicino * vicino;
-    const long double wMin = r2 - lontananza * lontananza;
-    const long double sMax = wMax > 0.0L ? std::sqrt(wMax) : 0.0L;
-    const long double sMin = wMin > 0.0L ? std::sqrt(wMin) : 0.0L;
-    const long double sotto = static_cast<long double>(b.ymin) - 3.0L;
-    const long double sopra = static_cast<long double>(b.ymax) + 3.0L;
-    // The upper half spans cy − sMax .. cy − sMin, the lower one cy + sMin .. cy + sMax.
-    return (cy - sMin < sotto || cy - sMax > sopra) && (cy + sMax < sotto || cy + sMin > sopra);
-  };
   // The samples are first + 1, first + 4, … below last.
   const long long s0 = static_cast<long long>(first) + 1;
-  const long long ultimo = static_cast<long long>(last) - 1;
   const auto campioniFinoA = [s0](long long t) { return (t - s0 + 3) / 3; };  // t ≥ s0 − 1
-  long long somma = 0;
-  constexpr long long bloccoPunti = 1LL << bitBlocco;
-  constexpr long long blocchiGruppo = 1LL << (bitGruppo - bitBlocco);
-  for (long long b = (s0 + bloccoPunti - 1) >> bitBlocco; ((b + 1) << bitBlocco) - 1 <= ultimo;) {
-    const long long inizio = b << bitBlocco;
-    if (b % blocchiGruppo == 0 && ((b + blocchiGruppo) << bitBlocco) - 1 <= ultimo &&
-        lontano(gruppi[static_cast<std::size_t>(b / blocchiGruppo)])) {
-      const long long fine = ((b + blocchiGruppo) << bitBlocco) - 1;
-      somma += 30 * (campioniFinoA(fine) - campioniFinoA(inizio - 1));
-      b += blocchiGruppo;
-    } else {
-      if (lontano(blocchi[static_cast<std::size_t>(b)])) {
-        const long long fine = inizio + bloccoPunti - 1;
-        somma += 30 * (campioniFinoA(fine) - campioniFinoA(inizio - 1));
-      }
-      ++b;
-    }
-    if (somma >= budget) return true;
-  }
-  return false;
+  // Every sample of a box costs 30 when the circle misses the box widened by a pixel to
+  // each side and by 3 above and below: each y that the test rounds then lies at least 3
+  // pixels above or below every point of the box.
+  return SommaMinimaRaggiunge(
+      s0, static_cast<long long>(last) - 1, budget,
+      [&](const Ingombro& b, long long inizio, long long fine) {
+        const long double xa = static_cast<long double>(b.xmin) - 1.0L - cx;
+        const long double xb = static_cast<long double>(b.xmax) + 1.0L - cx;
+        const long double ya = static_cast<long double>(b.ymin) - 3.0L - cy;
+        const long double yb = static_cast<long double>(b.ymax) + 3.0L - cy;
+        const long double vx = xa > 0.0L ? xa : xb < 0.0L ? -xb : 0.0L;
+        const long double vy = ya > 0.0L ? ya : yb < 0.0L ? -yb : 0.0L;
+        const long double lx = std::max(-xa, xb);
+        const long double ly = std::max(-ya, yb);
+        const bool manca = vx * vx + vy * vy > r2 || lx * lx + ly * ly < r2;
+        return manca ? 30 * (campioniFinoA(fine) - campioniFinoA(inizio - 1)) : 0;
+      });
 }
 
 bool grafico::VersoArco(Coord a, Coord m, Coord b, Coord centro) {

@@ -89,6 +89,10 @@ class grafico {
   // far from the circle that each of them costs 30 and together they spend the budget. No
   // answer (false) says nothing.
   bool ArcoEscluso(double D, double E, double F, int first, int last, long long budget) const;
+  // Whether the lower bounds that costo gives for the points of whole blocks and groups
+  // within da..a reach the budget; a group is taken whole when its bound is positive.
+  template <class Costo>
+  bool SommaMinimaRaggiunge(long long da, long long a, long long budget, Costo costo) const;
 
   std::vector<Coord> punti;
   std::vector<Ingombro> blocchi;
