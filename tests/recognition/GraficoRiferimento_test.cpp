@@ -401,6 +401,19 @@ Tratto Spostamento(Coord c, int r, int d, int colonne) {
   return t;
 }
 
+// A straight stroke of the given slope (rise over run, |pendenza| ≤ 1) whose points, but
+// for its ends, lie d pixels off the chord across its major axis; along y when verticale.
+Tratto Scostata(Coord da, int lunghezza, double pendenza, int d, bool verticale) {
+  Tratto t;
+  for (int k = 0; k <= lunghezza; ++k) {
+    const int trasversale =
+        static_cast<int>(std::lround(k * pendenza)) + (k == 0 || k == lunghezza ? 0 : d);
+    t.push_back(verticale ? Coord{da.x + trasversale, da.y + k}
+                          : Coord{da.x + k, da.y + trasversale});
+  }
+  return t;
+}
+
 std::vector<Tratto> TrattiDiProva() {
   std::vector<Tratto> tratti;
   Casuale caso(2026);
@@ -439,6 +452,12 @@ std::vector<Tratto> TrattiDiProva() {
   }
   for (const int d : {-3, -2, -1, 1, 2, 3}) {
     tratti.push_back(Spostamento({400, 650}, 5000, d, 600));  // nearly flat
+  }
+  for (const double pendenza : {0.0, 0.13, -0.5, 0.9}) {
+    for (const int d : {-3, -2, -1, 1, 2, 3}) {
+      tratti.push_back(Scostata({100, 300}, 400, pendenza, d, false));
+      tratti.push_back(Scostata({100, 300}, 170, pendenza, d, true));
+    }
   }
   // Points that are not neighbours: jumps and repeated points.
   for (int k = 0; k < 6; ++k) {
