@@ -77,12 +77,27 @@ class Corda {
       avviata = true;
     }
     precedente = u;
+    return Saturato();
+  }
+
+  // Whether the whole-number form holds: Valore is then −⌊(a·u + c)/b⌋ exactly.
+  bool Intera() const { return intera; }
+  // The chord's exact coordinate −(a·u + c)/b as m·u + k, each rounded to a double: within
+  // 2^-19 of the exact value for any 32-bit u (|m| ≤ 1, |k| < 2^33).
+  double M() const {
+    return static_cast<double>(-L(static_cast<double>(a)) / L(static_cast<double>(b)));
+  }
+  double K() const {
+    return static_cast<double>(-L(static_cast<double>(c)) / L(static_cast<double>(b)));
+  }
+
+ private:
+  long long Saturato() const {
     // Saturated to 32 bits as the line equation's own result is.
     return std::clamp(-quoziente, static_cast<long long>(INT32_MIN),
                       static_cast<long long>(INT32_MAX));
   }
 
- private:
   const EquazioneRetta& retta;
   bool perX;
   bool intera = false;
@@ -178,6 +193,37 @@ Adattamento grafico::AdattaRetta(int i, int j, long long budget) const {
   return {sum < budget, Rapporto(sum, budget)};
 }
 
+bool grafico::RettaEsclusa(int i, int j, long long budget) const {
+  if (budget <= 0) return true;
+  const Coord p = punti[static_cast<std::size_t>(i)];
+  const Coord q = punti[static_cast<std::size_t>(j)];
+  const EquazioneRetta retta(p, q);
+  const bool perX =
+      Assoluto(static_cast<long long>(p.x) - q.x) > Assoluto(static_cast<long long>(p.y) - q.y);
+  const Corda corda(retta, perX, coordinataMassima);
+  if (!corda.Intera()) return false;
+  const double m = corda.M();
+  const double k = corda.K();
+  // Over a box the chord's rounded-up coordinate v lies between ⌈y(ua)⌉ and ⌈y(ub)⌉ of
+  // its exact coordinate y at the ends of the box's span: a point whose coordinate w lies
+  // in wa..wb deviates by at least wa − ⌈max y⌉ ≥ ⌊wa − max y⌋ and by at least
+  // ⌈min y⌉ − wb. Taken from the rounded m·u + k, less one for that rounding.
+  return SommaMinimaRaggiunge(i, j, budget,
+                              [&](const Ingombro& b, long long inizio, long long fine) {
+                                const double ua = perX ? b.xmin : b.ymin;
+                                const double ub = perX ? b.xmax : b.ymax;
+                                const double wa = perX ? b.ymin : b.xmin;
+                                const double wb = perX ? b.ymax : b.xmax;
+                                const double ya = m * ua + k;
+                                const double yb = m * ub + k;
+                                const double massimo = std::max(ya, yb);
+                                const double minimo = std::min(ya, yb);
+                                const long long sopra = static_cast<long long>(wa - massimo) - 1;
+                                const long long sotto = static_cast<long long>(minimo - wb) - 1;
+                                return std::max({0LL, sopra, sotto}) * (fine - inizio + 1);
+                              });
+}
+
 void grafico::TrovaRette() {
   const int n = static_cast<int>(punti.size());
   const long double velocita = L(ImpostazioniCorrenti().VelocitaLinee);
@@ -189,14 +235,19 @@ void grafico::TrovaRette() {
 
   int i = 0;
   while (static_cast<long long>(i) < static_cast<long long>(n) - passo - 1) {
+    // A candidate that its lower bound excludes is not scanned.
+    const auto prova = [&](int fine) {
+      const long long budget = 3LL * (fine - i);
+      return RettaEsclusa(i, fine, budget) ? Adattamento{} : AdattaRetta(i, fine, budget);
+    };
     int j = n - 1;
-    Adattamento prova = AdattaRetta(i, j, 3LL * (j - i));
-    bool trovata = prova.adatta;
+    Adattamento esito = prova(j);
+    bool trovata = esito.adatta;
     while (!trovata) {
       j -= passo;
       if (static_cast<long long>(i) + passo >= j) break;
-      prova = AdattaRetta(i, j, 3LL * (j - i));
-      trovata = prova.adatta;
+      esito = prova(j);
+      trovata = esito.adatta;
     }
     if (!trovata) {
       // No run from this start: the points up to the last end tried belong to no run.
@@ -204,10 +255,10 @@ void grafico::TrovaRette() {
       continue;
     }
     int migliore = j;
-    double erroreMigliore = prova.errore;
+    double erroreMigliore = esito.errore;
     int miglioramenti = 0;
     for (int c = j - 1; c > i + 1; --c) {
-      const Adattamento r = AdattaRetta(i, c, 3LL * (c - i));
+      const Adattamento r = prova(c);
       if (!r.adatta) continue;
       if (!(r.errore < erroreMigliore)) break;
       migliore = c;
