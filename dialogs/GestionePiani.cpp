@@ -67,6 +67,8 @@ TPlanes::TPlanes(QWidget* padre) : QDialog(padre) {
 
   connect(ButtonAggiungi, &QPushButton::clicked, this, &TPlanes::ButtonAggiungiClick);
   connect(ListBox1, &QListWidget::itemSelectionChanged, this, &TPlanes::SelezioneCambiata);
+  // A click on the row already selected changes no selection but refreshes all the same.
+  connect(ListBox1, &QListWidget::itemClicked, this, &TPlanes::ListBox1Click);
   connect(ButtonElimina, &QPushButton::clicked, this, &TPlanes::ButtonEliminaClick);
   connect(ButtonNascondi, &QPushButton::clicked, this, &TPlanes::ButtonNascondiClick);
   connect(ButtonRinonima, &QPushButton::clicked, this, &TPlanes::ButtonRinonimaClick);

@@ -50,6 +50,7 @@ class TestPlanes : public QObject {
   void addAppendsARowAndMakesThePlaneCurrent();
   void addWithEmptyNameDoesNothing();
   void clickShowsNameAndVisibility();
+  void clickOnTheSelectedRowRefreshes();
   void deleteSelectsThePreviousRow_data();
   void deleteSelectsThePreviousRow();
   void deletingTheOnlyPlaneKeepsItsRow();
@@ -158,6 +159,25 @@ void TestPlanes::clickShowsNameAndVisibility() {
   Apri();
   QCOMPARE(dialogo->ButtonNascondi->text(), QString("Mostra"));
   QCOMPARE(dialogo->Edit2->text(), QString());
+}
+
+// Every click on a row refreshes the name field and the button, also when the row was
+// already selected (by an earlier click or by the program after a deletion).
+void TestPlanes::clickOnTheSelectedRowRefreshes() {
+  piani->CambiaVisibilita(0);
+  Apri();
+  ClickRiga(dialogo->ListBox1, 1);
+  dialogo->Edit2->setText("scritto a mano");
+  ClickRiga(dialogo->ListBox1, 1);
+  QCOMPARE(dialogo->Edit2->text(), QString("B"));
+  dialogo->ButtonElimina->click();
+  QCOMPARE(Selezionata(dialogo->ListBox1), 0);
+  QCOMPARE(dialogo->Edit2->text(), QString("B"));
+  ClickRiga(dialogo->ListBox1, 0);
+  QCOMPARE(dialogo->Edit2->text(), QString("NoName01"));
+  QCOMPARE(dialogo->ButtonNascondi->text(), QString("Mostra"));
+  dialogo->ButtonRinonima->click();
+  QCOMPARE(Nomi(*piani), QStringList({"NoName01", "C"}));
 }
 
 void TestPlanes::deleteSelectsThePreviousRow_data() {
