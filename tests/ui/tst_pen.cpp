@@ -30,6 +30,7 @@ class TestPen : public QObject {
   void choosingALineTypeSetsTheStyle();
   void anyOtherTextFallsBackToContinua_data();
   void anyOtherTextFallsBackToContinua();
+  void typedTextFallsBackAtTheFirstWrongKey_data();
   void typedTextFallsBackAtTheFirstWrongKey();
   void chosenColourSetsPenAndSample_data();
   void chosenColourSetsPenAndSample();
@@ -106,12 +107,26 @@ void TestPen::anyOtherTextFallsBackToContinua() {
   QCOMPARE(PennaCorrente().stile, StilePenna::Continuo);
 }
 
+void TestPen::typedTextFallsBackAtTheFirstWrongKey_data() {
+  QTest::addColumn<bool>("tuttoSelezionato");
+  QTest::addColumn<QString>("tasti");
+  QTest::newRow("x over the text") << true << "x";
+  // The first letter of three entries is none of them: no completion of the rest.
+  QTest::newRow("T over the text") << true << "T";
+  QTest::newRow("one more letter") << false << "o";
+}
+
 void TestPen::typedTextFallsBackAtTheFirstWrongKey() {
+  QFETCH(bool, tuttoSelezionato);
+  QFETCH(QString, tasti);
   dialogo->ComboBox1->setCurrentIndex(2);
   QLineEdit* campo = dialogo->ComboBox1->lineEdit();
   campo->setFocus();
-  campo->selectAll();
-  QTest::keyClicks(campo, "x");
+  if (tuttoSelezionato)
+    campo->selectAll();
+  else
+    campo->end(false);
+  QTest::keyClicks(campo, tasti);
   QCOMPARE(dialogo->ComboBox1->currentText(), QString("Continua"));
   QCOMPARE(PennaCorrente().stile, StilePenna::Continuo);
   QCOMPARE(dialogo->ComboBox1->count(), 4);
