@@ -20,13 +20,20 @@ namespace {
 
 // The order of the sorted candidates: by distance, and at equal distance in the order the
 // search meets them (node, its end, target node, target point).
-bool Precede(const grafo::PosDisII& a, const grafo::PosDisII& b) {
+inline bool Precede(const grafo::PosDisII& a, const grafo::PosDisII& b) {
   if (a.distanza != b.distanza) return a.distanza < b.distanza;
   if (a.nodo != b.nodo) return a.nodo < b.nodo;
   if (a.estremo != b.estremo) return a.estremo < b.estremo;
   if (a.bersaglio != b.bersaglio) return a.bersaglio < b.bersaglio;
   return a.tipoBersaglio < b.tipoBersaglio;
 }
+
+// Precede as a function object, so that the sorts inline it.
+struct PrecedeOrdine {
+  bool operator()(const grafo::PosDisII& a, const grafo::PosDisII& b) const {
+    return Precede(a, b);
+  }
+};
 
 // The same gap seen from its other end.
 bool Specchio(const grafo::PosDisII& a, const grafo::PosDisII& b) {
@@ -256,6 +263,109 @@ void grafo::CercaCandidati(int e, Coord p, int d, int soglia) {
   }
 }
 
+// The sorted candidates of the present pass: a sorted base, a small sorted run of the
+// candidates added since the base was last rebuilt, and marks on the removed ones, so that a
+// move costs about as much as its own candidates. Among the entries not removed no two share
+// a key, so the two runs read together give one sorted list.
+class grafo::ListaCandidati {
+ public:
+  struct Voce {
+    PosDisII pos;
+    bool fallito = false;  // tried and failed; it fails again while both its elements stay
+    bool rimosso = false;
+  };
+  // The next reading position in each run.
+  struct Posizione {
+    std::size_t base = 0;
+    std::size_t nuovi = 0;
+  };
+
+  explicit ListaCandidati(const std::vector<PosDisII>& ordinati) {
+    base.reserve(ordinati.size());
+    for (const PosDisII& c : ordinati) base.push_back({c});
+  }
+
+  // The next entry not removed, read from p, which moves past it; none at the end.
+  Voce* Prossima(Posizione& p) {
+    while (p.base < base.size() && base[p.base].rimosso) ++p.base;
+    while (p.nuovi < nuovi.size() && nuovi[p.nuovi].rimosso) ++p.nuovi;
+    const bool daBase = p.base < base.size();
+    const bool daNuovi = p.nuovi < nuovi.size();
+    if (!daBase && !daNuovi) return nullptr;
+    if (daBase && (!daNuovi || Precede(base[p.base].pos, nuovi[p.nuovi].pos)))
+      return &base[p.base++];
+    return &nuovi[p.nuovi++];
+  }
+
+  void Rimuovi(const PosDisII& chiave) {
+    for (std::vector<Voce>* run : {&base, &nuovi}) {
+      for (auto it = Primo(*run, chiave); it != run->end() && it->pos == chiave; ++it) {
+        if (!it->rimosso) {
+          it->rimosso = true;
+          ++rimossi;
+          return;
+        }
+      }
+    }
+    Verifica(false, "every candidate of a moved element is listed");
+  }
+
+  void Aggiungi(const std::vector<PosDisII>& ordinati) {
+    const std::size_t vecchi = nuovi.size();
+    for (const PosDisII& c : ordinati) nuovi.push_back({c});
+    std::inplace_merge(nuovi.begin(), nuovi.begin() + static_cast<std::ptrdiff_t>(vecchi),
+                       nuovi.end(),
+                       [](const Voce& a, const Voce& b) { return Precede(a.pos, b.pos); });
+    // Rebuilding the base costs its whole length, so it waits for a share of it.
+    if (nuovi.size() + rimossi > std::max<std::size_t>(64, base.size() / 8)) Ricostruisci();
+  }
+
+  // The position from which the last entry before the key is read first (the start when
+  // there is none).
+  Posizione PrimaDi(const PosDisII& chiave) const {
+    const std::size_t b = static_cast<std::size_t>(Primo(base, chiave) - base.begin());
+    const std::size_t n = static_cast<std::size_t>(Primo(nuovi, chiave) - nuovi.begin());
+    const std::optional<std::size_t> pb = UltimoPrima(base, b);
+    const std::optional<std::size_t> pn = UltimoPrima(nuovi, n);
+    if (pb && (!pn || Precede(nuovi[*pn].pos, base[*pb].pos))) return {*pb, pn ? *pn + 1 : 0};
+    if (pn) return {pb ? *pb + 1 : 0, *pn};
+    return {};
+  }
+
+ private:
+  static std::vector<Voce>::const_iterator Primo(const std::vector<Voce>& run,
+                                                 const PosDisII& chiave) {
+    return std::lower_bound(run.begin(), run.end(), chiave,
+                            [](const Voce& v, const PosDisII& k) { return Precede(v.pos, k); });
+  }
+  static std::vector<Voce>::iterator Primo(std::vector<Voce>& run, const PosDisII& chiave) {
+    return std::lower_bound(run.begin(), run.end(), chiave,
+                            [](const Voce& v, const PosDisII& k) { return Precede(v.pos, k); });
+  }
+  static std::optional<std::size_t> UltimoPrima(const std::vector<Voce>& run, std::size_t i) {
+    while (i > 0) {
+      if (!run[--i].rimosso) return i;
+    }
+    return std::nullopt;
+  }
+
+  void Ricostruisci() {
+    const auto rimosso = [](const Voce& v) { return v.rimosso; };
+    base.erase(std::remove_if(base.begin(), base.end(), rimosso), base.end());
+    nuovi.erase(std::remove_if(nuovi.begin(), nuovi.end(), rimosso), nuovi.end());
+    const std::size_t vecchi = base.size();
+    base.insert(base.end(), nuovi.begin(), nuovi.end());
+    std::inplace_merge(base.begin(), base.begin() + static_cast<std::ptrdiff_t>(vecchi), base.end(),
+                       [](const Voce& a, const Voce& b) { return Precede(a.pos, b.pos); });
+    nuovi.clear();
+    rimossi = 0;
+  }
+
+  std::vector<Voce> base;
+  std::vector<Voce> nuovi;
+  std::size_t rimossi = 0;
+};
+
 void grafo::Esegui(int soglia) {
   // No distance lies strictly between 0 and a threshold of 0 or less.
   if (numeroNodi < 2 || soglia <= 0) return;
@@ -266,90 +376,86 @@ void grafo::Esegui(int soglia) {
     CercaCandidati(0, nodi[static_cast<std::size_t>(i)].segmento.Inizio, i, soglia);
     CercaCandidati(1, nodi[static_cast<std::size_t>(i)].segmento.Fine, i, soglia);
   }
-  std::sort(candidati.begin(), candidati.end(), Precede);
-  std::vector<Voce> lista;
-  lista.reserve(candidati.size());
-  for (const PosDisII& c : candidati) lista.push_back({c, false});
+  std::sort(candidati.begin(), candidati.end(), PrecedeOrdine{});
+  ListaCandidati lista(candidati);
   candidati.clear();
+  candidati.shrink_to_fit();
 
-  std::size_t inizio = 0;
+  ListaCandidati::Posizione inizio;
   for (;;) {
     bool mosso = false;
-    for (std::size_t k = inizio; k < lista.size() && !mosso; ++k) {
-      Voce& v = lista[k];
+    ListaCandidati::Posizione p = inizio;
+    ListaCandidati::Voce* v = lista.Prossima(p);
+    while (v && !mosso) {
+      ListaCandidati::Posizione dopo = p;
+      ListaCandidati::Voce* successiva = lista.Prossima(dopo);
       // A failure changed nothing, so the same candidate fails again as long as neither of
-      // its elements moves (and then it is replaced).
-      if (v.fallito) continue;
-      // Of a gap found from both ends, the first of two neighbours in the order is dropped.
-      if (k + 1 < lista.size() && Specchio(v.pos, lista[k + 1].pos)) continue;
-      if (Applica(v.pos))
-        mosso = true;
-      else
-        v.fallito = true;
+      // its elements moves (and then it is replaced). Of a gap found from both ends, the
+      // first of two neighbours in the order is dropped.
+      if (!v->fallito && !(successiva && Specchio(v->pos, successiva->pos))) {
+        if (Applica(v->pos))
+          mosso = true;
+        else
+          v->fallito = true;
+      }
+      v = successiva;
+      p = dopo;
     }
     if (!mosso) break;
-    inizio = Aggiorna(lista, soglia);
+    // Every candidate before the first change fails or is dropped again as it did, except
+    // perhaps the one just before it, whose neighbour may have changed.
+    inizio = lista.PrimaDi(Aggiorna(lista, soglia));
   }
   indice.reset();
 }
 
-std::size_t grafo::Aggiorna(std::vector<Voce>& lista, int soglia) {
-  const Componente c = componenti[static_cast<std::size_t>(ultimaComponente)];
-  const auto mosso = [&c](int n) { return n >= c.primo && n - c.primo < c.numero; };
-
-  // The moved element's candidates go, as sources and as targets.
-  std::optional<PosDisII> primoCambio;
-  std::size_t tenuti = 0;
-  for (std::size_t k = 0; k < lista.size(); ++k) {
-    if (mosso(lista[k].pos.nodo) || mosso(lista[k].pos.bersaglio)) {
-      if (!primoCambio) primoCambio = lista[k].pos;
-    } else {
-      lista[tenuti++] = lista[k];
-    }
-  }
-  lista.resize(tenuti);
-
-  for (int k = 0; k < c.numero; ++k) {
-    const int i = c.primo + k;
-    indice->Rimuovi(i, segmentiPrima[static_cast<std::size_t>(k)]);
-    indice->Inserisci(i, nodi[static_cast<std::size_t>(i)].segmento);
-  }
-
-  // Its candidates at the new position: from its ends, and from other ends towards its sides.
+void grafo::CandidatiDi(const Componente& c, int soglia) {
+  const auto dentro = [&c](int n) { return n >= c.primo && n - c.primo < c.numero; };
   candidati.clear();
-  std::vector<int> estremi;
   for (int i = c.primo; i < c.primo + c.numero; ++i) {
     const Retta& s = nodi[static_cast<std::size_t>(i)].segmento;
     CercaCandidati(0, s.Inizio, i, soglia);
     CercaCandidati(1, s.Fine, i, soglia);
   }
+  std::vector<int> estremi;
   for (int j = c.primo; j < c.primo + c.numero; ++j) {
     const Retta& s = nodi[static_cast<std::size_t>(j)].segmento;
     indice->EstremiVicini(s, estremi);
     for (const int codice : estremi) {
       const int i = codice / 2;
-      if (mosso(i)) continue;  // found above, from the moved element's own ends
+      if (dentro(i)) continue;  // found above, from the element's own ends
       const Retta& sorgente = nodi[static_cast<std::size_t>(i)].segmento;
       const Coord p = codice % 2 == 0 ? sorgente.Inizio : sorgente.Fine;
       if (NelRiquadroAllargato(s, p, soglia)) ProvaBersaglio(codice % 2, p, i, j, soglia);
     }
   }
-  std::sort(candidati.begin(), candidati.end(), Precede);
+  std::sort(candidati.begin(), candidati.end(), PrecedeOrdine{});
+}
+
+grafo::PosDisII grafo::Aggiorna(ListaCandidati& lista, int soglia) {
+  const Componente c = componenti[static_cast<std::size_t>(ultimaComponente)];
+  const auto lato = [this, &c](int k) -> Retta& {
+    return nodi[static_cast<std::size_t>(c.primo + k)].segmento;
+  };
+
+  // The candidates found with the element where it was are the ones listed for it; they go.
+  for (int k = 0; k < c.numero; ++k) std::swap(lato(k), segmentiPrima[static_cast<std::size_t>(k)]);
+  CandidatiDi(c, soglia);
+  for (int k = 0; k < c.numero; ++k) std::swap(lato(k), segmentiPrima[static_cast<std::size_t>(k)]);
+  std::optional<PosDisII> primoCambio;
+  if (!candidati.empty()) primoCambio = candidati.front();
+  for (const PosDisII& vecchio : candidati) lista.Rimuovi(vecchio);
+
+  for (int k = 0; k < c.numero; ++k) {
+    indice->Rimuovi(c.primo + k, segmentiPrima[static_cast<std::size_t>(k)]);
+    indice->Inserisci(c.primo + k, lato(k));
+  }
+  CandidatiDi(c, soglia);
   if (!candidati.empty() && (!primoCambio || Precede(candidati.front(), *primoCambio)))
     primoCambio = candidati.front();
-  const std::size_t vecchi = lista.size();
-  for (const PosDisII& n : candidati) lista.push_back({n, false});
+  lista.Aggiungi(candidati);
   candidati.clear();
-  std::inplace_merge(lista.begin(), lista.begin() + static_cast<std::ptrdiff_t>(vecchi),
-                     lista.end(),
-                     [](const Voce& a, const Voce& b) { return Precede(a.pos, b.pos); });
 
-  // The candidate just before the first change may have a new neighbour; all before it fail
-  // or are dropped as they did.
   Verifica(primoCambio.has_value(), "the candidate that moved an element involves it");
-  const auto primo = std::lower_bound(
-      lista.begin(), lista.end(), *primoCambio,
-      [](const Voce& v, const PosDisII& chiave) { return Precede(v.pos, chiave); });
-  const std::size_t posizione = static_cast<std::size_t>(primo - lista.begin());
-  return posizione > 0 ? posizione - 1 : 0;
+  return *primoCambio;
 }

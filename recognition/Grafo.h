@@ -57,6 +57,7 @@ class grafo {
 
  private:
   class Indice;
+  class ListaCandidati;
   // The nodes of one element: a run of consecutive indices, with what the walks found.
   struct Componente {
     int primo = 0;
@@ -64,20 +65,17 @@ class grafo {
     std::optional<std::int64_t> lunghezza;
     std::optional<bool> mobile;
   };
-  // A candidate in the sorted list of a pass, with whether trying it has failed.
-  struct Voce {
-    PosDisII pos;
-    bool fallito = false;
-  };
 
   void CercaCandidati(int e, Coord p, int d, int soglia);
   void ProvaBersaglio(int e, Coord p, int d, int j, int soglia);
   void Sposta(int n, int dx, int dy);
   bool Applica(const PosDisII& candidato);
 
-  // Replaces, after a move, the candidates of the moved element; returns the position from
-  // which the next pass must look.
-  std::size_t Aggiorna(std::vector<Voce>& lista, int soglia);
+  // Every candidate with a side of the element as source or target, sorted, into candidati.
+  void CandidatiDi(const Componente& c, int soglia);
+  // Replaces, after a move, the candidates of the moved element; returns the first candidate
+  // that changed.
+  PosDisII Aggiorna(ListaCandidati& lista, int soglia);
   Componente& ComponenteDi(int n);
   void AzzeraVisite(const Componente& c);
   // Always-on check of the graph's own invariants: reports the condition and aborts.
