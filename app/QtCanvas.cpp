@@ -223,9 +223,18 @@ AngoliArco CalcolaAngoliArco(int x1, int y1, int x2, int y2, int x3, int y3, int
   const double b = std::abs(box.height()) / 2.0;
   const double inizio = AngoloSulloSchermo(cx, cy, a, b, x3, y3);
   const double fine = AngoloSulloSchermo(cx, cy, a, b, x4, y4);
-  // Counter-clockwise span in (0, 360]; equal rays give the whole ellipse.
-  int ampiezza = static_cast<int>(std::lround((fine - inizio) * 16.0));
-  while (ampiezza <= 0) ampiezza += 360 * 16;
-  while (ampiezza > 360 * 16) ampiezza -= 360 * 16;
+  // Rays in the same direction give the whole ellipse; a ray from the centre itself
+  // points to 3 o'clock.
+  double sx = static_cast<double>(x3) - cx, sy = cy - y3;
+  double ex = static_cast<double>(x4) - cx, ey = cy - y4;
+  if (sx == 0 && sy == 0) sx = 1;
+  if (ex == 0 && ey == 0) ex = 1;
+  const bool stessoRaggio = sx * ey - sy * ex == 0 && sx * ex + sy * ey > 0;
+  if (stessoRaggio) return {static_cast<int>(std::lround(inizio * 16.0)), 360 * 16};
+  // Otherwise the counter-clockwise span in (0, 360): rays a hair apart keep a sliver of
+  // at least one sixteenth of a degree rather than rounding to nothing or to a full turn.
+  double gradi = std::fmod(fine - inizio, 360.0);
+  if (gradi <= 0) gradi += 360.0;
+  const int ampiezza = std::clamp(static_cast<int>(std::lround(gradi * 16.0)), 1, 360 * 16 - 1);
   return {static_cast<int>(std::lround(inizio * 16.0)), ampiezza};
 }

@@ -151,6 +151,35 @@ class TestQtCanvas : public QObject {
     QVERIFY(nere > 0);
   }
 
+  // Rays a hair apart give a sliver of arc or nearly the whole circle, never a full circle
+  // for the sliver, whichever way the arc is drawn.
+  void raysAHairApart_data() {
+    QTest::addColumn<QPoint>("da");
+    QTest::addColumn<QPoint>("a");
+    QTest::addColumn<bool>("ovest");  // the far side of the circle is drawn
+    QTest::addColumn<int>("larghezza");
+    for (int larghezza : {1, 2}) {
+      QTest::addRow("sliver, width %d", larghezza)
+          << QPoint(4100, 100) << QPoint(4100, 99) << false << larghezza;
+      QTest::addRow("all but a sliver, width %d", larghezza)
+          << QPoint(4100, 99) << QPoint(4100, 100) << true << larghezza;
+    }
+  }
+  void raysAHairApart() {
+    QFETCH(QPoint, da);
+    QFETCH(QPoint, a);
+    QFETCH(bool, ovest);
+    QFETCH(int, larghezza);
+    QImage immagine = Bianca();
+    {
+      QtCanvas canvas(&immagine, Riquadro{0, 0, 200, 200});
+      canvas.ImpostaPenna(Penna{colori::Blu, larghezza, StilePenna::Continuo, ModoPenna::Copia});
+      canvas.DisegnaArco(50, 50, 151, 151, da.x(), da.y(), a.x(), a.y());
+    }
+    QCOMPARE(InkVicino(immagine, 50, 100), ovest);
+    QCOMPARE(InkVicino(immagine, 100, 50), ovest);
+  }
+
   void equalRaysDrawTheWholeCircle() {
     QImage immagine = Bianca();
     {
