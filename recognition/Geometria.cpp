@@ -60,12 +60,12 @@ EquazioneRetta::EquazioneRetta(int x1, int y1, int x2, int y2) {
 
 int EquazioneRetta::XPerY(int y) const {
   if (A == 0) return numeri::ValoreAssente;  // a horizontal line meets no single x
-  return numeri::AInt32(-std::floor((L(B) * y + L(C)) / L(A)));
+  return numeri::AInt32(-numeri::Pavimento((L(B) * y + L(C)) / L(A)));
 }
 
 int EquazioneRetta::YPerX(int x) const {
   if (B == 0) return numeri::ValoreAssente;  // a vertical line meets no single y
-  return numeri::AInt32(-std::floor((L(A) * x + L(C)) / L(B)));
+  return numeri::AInt32(-numeri::Pavimento((L(A) * x + L(C)) / L(B)));
 }
 
 double EquazioneRetta::Pendenza() const {
@@ -121,8 +121,8 @@ bool CerchioPerTrePunti(Coord p1, Coord p2, Coord p3, double& D, double& E, doub
 }
 
 Coord CentroCerchio(double D, double E) {
-  return {numeri::AInt32(std::floor(L(0.5) - L(D) / L(2.0))),
-          numeri::AInt32(std::floor(L(0.5) - L(E) / L(2.0)))};
+  return {numeri::AInt32(numeri::Pavimento(L(0.5) - L(D) / L(2.0))),
+          numeri::AInt32(numeri::Pavimento(L(0.5) - L(E) / L(2.0)))};
 }
 
 int RaggioCerchio(double D, double E, double F) {
@@ -130,7 +130,7 @@ int RaggioCerchio(double D, double E, double F) {
   // A radius beyond single precision (or none) cannot be narrowed; it saturates instead.
   if (std::isnan(r) || r > FLT_MAX) return numeri::AInt32(r);
   const float singola = static_cast<float>(r);
-  return numeri::AInt32(std::floor(singola + L(0.5)));
+  return numeri::AInt32(numeri::Pavimento(singola + L(0.5)));
 }
 
 bool RisolviSistema3(const std::array<std::array<double, 3>, 3>& ingresso,

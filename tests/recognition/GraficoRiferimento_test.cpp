@@ -591,7 +591,7 @@ TEST_F(GraficoRiferimentoTest, FitTestsGiveTheSameVerdictAndError) {
   }
 }
 
-TEST_F(GraficoRiferimentoTest, SolverGivesTheSameCircles) {
+TEST_F(GraficoRiferimentoTest, GeometryGivesTheSameCirclesAndChords) {
   Casuale caso(11);
   for (int prova = 0; prova < 20000; ++prova) {
     const int ampiezza = prova % 4 == 0   ? 3
@@ -614,6 +614,19 @@ TEST_F(GraficoRiferimentoTest, SolverGivesTheSameCircles) {
     if (!esito) continue;
     ASSERT_EQ(CentroCerchio(D, E), semplice::Centro(D, E));
     ASSERT_EQ(RaggioCerchio(D, E, F), semplice::Raggio(D, E, F));
+    // The chord through two of the points, at the third one's coordinates.
+    const EquazioneRetta retta(p1, p2);
+    ASSERT_EQ(retta.YPerX(p3.x), semplice::YPerX(retta, p3.x)) << p1 << p2 << p3;
+    ASSERT_EQ(retta.XPerY(p3.y), semplice::XPerY(retta, p3.y)) << p1 << p2 << p3;
+  }
+  // Centres and radii at rounding boundaries, and beyond any coordinate.
+  for (const double D : {-1799.0, -1798.0, 598.0, 599.0, 599.5, -3.0, 1e300, -1e300}) {
+    for (const double E : {-1.0, 0.0, 1.0, 1399.0, 7.5}) {
+      ASSERT_EQ(CentroCerchio(D, E), semplice::Centro(D, E)) << D << " " << E;
+      for (const double F : {-2500.0, 0.0, -0.25, 1e10}) {
+        ASSERT_EQ(RaggioCerchio(D, E, F), semplice::Raggio(D, E, F)) << D << " " << E << " " << F;
+      }
+    }
   }
 }
 
