@@ -11,8 +11,9 @@
 
 int main(int argc, char** argv) {
   QApplication applicazione(argc, argv);
+  // The application's title; no display name, which the windowing system would append to
+  // every window's caption.
   QApplication::setApplicationName(QStringLiteral("Quila Sketch Editor"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Quila Sketch Editor"));
   QApplication::setApplicationVersion(QStringLiteral("1.0"));
   // The manual is built in (see the help window); its historical name is kept.
   applicazione.setProperty("FileAiuto", QStringLiteral("Quila.hlp"));

@@ -56,7 +56,12 @@ pid=$!
 main=$(xdotool search --sync --onlyvisible --name "QUILA: Sketch Editor" | head -n 1) ||
   fail "the main window did not appear"
 # The splash shows itself about half a second after start; OK is its default button.
-xdotool search --sync --onlyvisible --name "^About$" >/dev/null || fail "no about box"
+about=$(xdotool search --sync --onlyvisible --name "^About$" | head -n 1) || fail "no about box"
+# The captions on screen are the windows' own, with nothing appended.
+for w in "$main:QUILA: Sketch Editor" "$about:About"; do
+  name=$(xdotool getwindowname "${w%%:*}")
+  [ "$name" = "${w#*:}" ] || fail "a window is captioned \"$name\""
+done
 sleep 0.3
 shot splash
 xdotool key Return
