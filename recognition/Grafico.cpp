@@ -339,23 +339,48 @@ Adattamento grafico::AdattaArco(double D, double E, double F, int first, int las
 template <class Costo>
 bool grafico::SommaMinimaRaggiunge(long long da, long long a, long long budget, Costo costo) const {
   constexpr long long bloccoPunti = 1LL << bitBlocco;
+  constexpr long long puntiGruppo = 1LL << bitGruppo;
   constexpr long long blocchiGruppo = 1LL << (bitGruppo - bitBlocco);
+  // The whole blocks b0..b1 and the whole groups g0..g1 (possibly none) of da..a.
+  const long long b0 = (da + bloccoPunti - 1) >> bitBlocco;
+  const long long b1 = ((a + 1) >> bitBlocco) - 1;
+  const long long g0 = (b0 + blocchiGruppo - 1) / blocchiGruppo;
+  const long long g1 = ((b1 + 1) / blocchiGruppo) - 1;
+  const auto blocco = [&](long long b) {
+    return costo(blocchi[static_cast<std::size_t>(b)], b << bitBlocco, ((b + 1) << bitBlocco) - 1);
+  };
+  const auto gruppo = [&](long long g) {
+    return costo(gruppi[static_cast<std::size_t>(g)], g << bitGruppo, ((g + 1) << bitGruppo) - 1);
+  };
   long long somma = 0;
-  for (long long b = (da + bloccoPunti - 1) >> bitBlocco; ((b + 1) << bitBlocco) - 1 <= a;) {
-    const long long inizio = b << bitBlocco;
-    long long parte = 0;
-    if (b % blocchiGruppo == 0 && ((b + blocchiGruppo) << bitBlocco) - 1 <= a) {
-      parte = costo(gruppi[static_cast<std::size_t>(b / blocchiGruppo)], inizio,
-                    inizio + (bloccoPunti << (bitGruppo - bitBlocco)) - 1);
+  if (g0 > g1) {
+    for (long long b = b0; b <= b1; ++b) {
+      somma += blocco(b);
+      if (somma >= budget) return true;
     }
-    if (parte > 0) {
-      b += blocchiGruppo;
-    } else {
-      parte = costo(blocchi[static_cast<std::size_t>(b)], inizio, inizio + bloccoPunti - 1);
-      ++b;
-    }
-    somma += parte;
+    return false;
+  }
+  // First the groups whole, then the blocks before and after them; last the blocks of the
+  // groups that gave nothing as a whole.
+  for (long long g = g0; g <= g1; ++g) {
+    somma += gruppo(g);
     if (somma >= budget) return true;
+  }
+  for (long long b = b0; b < g0 * blocchiGruppo; ++b) {
+    somma += blocco(b);
+    if (somma >= budget) return true;
+  }
+  for (long long b = (g1 + 1) * blocchiGruppo; b <= b1; ++b) {
+    somma += blocco(b);
+    if (somma >= budget) return true;
+  }
+  static_assert(puntiGruppo == bloccoPunti * blocchiGruppo);
+  for (long long g = g0; g <= g1; ++g) {
+    if (gruppo(g) > 0) continue;
+    for (long long b = g * blocchiGruppo; b < (g + 1) * blocchiGruppo; ++b) {
+      somma += blocco(b);
+      if (somma >= budget) return true;
+    }
   }
   return false;
 }
