@@ -352,7 +352,7 @@ class TestCommands : public QObject {
     finestra->AggiornaSelettore();
     listato->ThreeText->addTopLevelItem(new QTreeWidgetItem(QStringList{"vecchio"}));
     dialoghi->risposteConferma = {true};
-    QTest::keyClick(finestra.get(), Qt::Key_N, Qt::ControlModifier);
+    finestra->SelezionaTutto1->trigger();
     QCOMPARE(P().NumeroPiani(), 1);
     QCOMPARE(Selettore(), QStringList{"NoName01"});
     QVERIFY(Corrente().Elementi().empty());
