@@ -120,13 +120,14 @@ bool CerchioPerTrePunti(Coord p1, Coord p2, Coord p3, double& D, double& E, doub
   return RisolviSistema3(a, b, D, E, F);
 }
 
+// Halving and quartering are exact in long double, so they are taken as products.
 Coord CentroCerchio(double D, double E) {
-  return {numeri::AInt32(numeri::Pavimento(L(0.5) - L(D) / L(2.0))),
-          numeri::AInt32(numeri::Pavimento(L(0.5) - L(E) / L(2.0)))};
+  return {numeri::AInt32(numeri::Pavimento(L(0.5) - L(D) * L(0.5))),
+          numeri::AInt32(numeri::Pavimento(L(0.5) - L(E) * L(0.5)))};
 }
 
 int RaggioCerchio(double D, double E, double F) {
-  const long double r = std::sqrt(L(D) * D / L(4.0) + L(E) * E / L(4.0) - F);
+  const long double r = std::sqrt(L(D) * D * L(0.25) + L(E) * E * L(0.25) - F);
   // A radius beyond single precision (or none) cannot be narrowed; it saturates instead.
   if (std::isnan(r) || r > FLT_MAX) return numeri::AInt32(r);
   const float singola = static_cast<float>(r);
