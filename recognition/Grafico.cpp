@@ -444,11 +444,12 @@ void grafico::TrovaArchi() {
   // The circle through points i, h and j, when there is one with its centre in the window.
   const auto candidato = [&](int i, int h, int j) {
     if (!CerchioPerTrePunti(punto(i), punto(h), punto(j), D, E, F)) return false;
-    // The centre (−D/2, −E/2) goes to the nearest pixel: beyond these bounds it lies outside
-    // the window whatever the rounding.
-    if (!(D > -1802.0 && D < 602.0 && E > -1402.0 && E < 602.0)) return false;
-    const Coord centro = CentroCerchio(D, E);
-    return DentroFinestra(centro.x, centro.y);
+    // The centre's pixel is ⌊0.5 − D/2⌋, ⌊0.5 − E/2⌋ (as CentroCerchio rounds it): −300 < ⌊v⌋
+    // < 900 holds exactly when −299 ≤ v < 900, and −300 < ⌊w⌋ < 700 when −299 ≤ w < 700. A
+    // centre that is no number fails.
+    const long double v = L(0.5) - L(D) * L(0.5);
+    const long double w = L(0.5) - L(E) * L(0.5);
+    return v >= -299.0L && v < 900.0L && w >= -299.0L && w < 700.0L;
   };
 
   // The whole stroke as one circle, when its length matches the circumference.
