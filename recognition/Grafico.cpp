@@ -433,6 +433,15 @@ bool grafico::VersoArco(Coord a, Coord m, Coord b, Coord centro) {
 
 bool grafico::DentroFinestra(int x, int y) { return -300 < x && x < 900 && -300 < y && y < 700; }
 
+bool grafico::CentroInFinestra(double D, double E) {
+  // The centre's pixel is ⌊0.5 − D/2⌋, ⌊0.5 − E/2⌋ (as CentroCerchio rounds it): −300 < ⌊v⌋
+  // < 900 holds exactly when −299 ≤ v < 900, and −300 < ⌊w⌋ < 700 when −299 ≤ w < 700. A
+  // centre that is no number fails.
+  const long double v = L(0.5) - L(D) * L(0.5);
+  const long double w = L(0.5) - L(E) * L(0.5);
+  return v >= -299.0L && v < 900.0L && w >= -299.0L && w < 700.0L;
+}
+
 void grafico::TrovaArchi() {
   const int n = static_cast<int>(punti.size());
   const double t = static_cast<double>(
@@ -443,13 +452,7 @@ void grafico::TrovaArchi() {
   double F = 0.0;
   // The circle through points i, h and j, when there is one with its centre in the window.
   const auto candidato = [&](int i, int h, int j) {
-    if (!CerchioPerTrePunti(punto(i), punto(h), punto(j), D, E, F)) return false;
-    // The centre's pixel is ⌊0.5 − D/2⌋, ⌊0.5 − E/2⌋ (as CentroCerchio rounds it): −300 < ⌊v⌋
-    // < 900 holds exactly when −299 ≤ v < 900, and −300 < ⌊w⌋ < 700 when −299 ≤ w < 700. A
-    // centre that is no number fails.
-    const long double v = L(0.5) - L(D) * L(0.5);
-    const long double w = L(0.5) - L(E) * L(0.5);
-    return v >= -299.0L && v < 900.0L && w >= -299.0L && w < 700.0L;
+    return CerchioPerTrePunti(punto(i), punto(h), punto(j), D, E, F) && CentroInFinestra(D, E);
   };
 
   // The whole stroke as one circle, when its length matches the circumference.

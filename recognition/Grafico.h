@@ -74,6 +74,9 @@ class grafico {
   static bool VersoArco(Coord a, Coord m, Coord b, Coord centro);
   // The area in which a fitted circle's centre must lie: −300 < x < 900, −300 < y < 700.
   static bool DentroFinestra(int x, int y);
+  // DentroFinestra of CentroCerchio(D, E), without rounding the centre; false for a centre
+  // that is no number.
+  static bool CentroInFinestra(double D, double E);
 
  private:
   // The box spanned by a block of consecutive points.

@@ -619,6 +619,20 @@ TEST_F(GraficoRiferimentoTest, GeometryGivesTheSameCirclesAndChords) {
     ASSERT_EQ(retta.YPerX(p3.x), semplice::YPerX(retta, p3.x)) << p1 << p2 << p3;
     ASSERT_EQ(retta.XPerY(p3.y), semplice::XPerY(retta, p3.y)) << p1 << p2 << p3;
   }
+  // The window of arc centres at its edges, and a step of one unit in the last place off.
+  for (const double D0 : {-1799.0, -1798.0, 599.0, 600.0, 0.0}) {
+    for (const double E0 : {-1399.0, -1398.0, 599.0, 600.0, 0.0}) {
+      for (const double D : {std::nextafter(D0, -1e9), D0, std::nextafter(D0, 1e9)}) {
+        for (const double E : {std::nextafter(E0, -1e9), E0, std::nextafter(E0, 1e9)}) {
+          const Coord c = semplice::Centro(D, E);
+          ASSERT_EQ(grafico::CentroInFinestra(D, E), grafico::DentroFinestra(c.x, c.y))
+              << D << " " << E;
+        }
+      }
+    }
+  }
+  EXPECT_FALSE(grafico::CentroInFinestra(std::nan(""), 0.0));
+  EXPECT_FALSE(grafico::CentroInFinestra(0.0, std::nan("")));
   // Centres and radii at rounding boundaries, and beyond any coordinate.
   for (const double D : {-1799.0, -1798.0, 598.0, 599.0, 599.5, -3.0, 1e300, -1e300}) {
     for (const double E : {-1.0, 0.0, 1.0, 1399.0, 7.5}) {
