@@ -15,6 +15,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
+#include <functional>
+#include <map>
 #include <memory>
 
 #include "app/AreaDisegno.h"
@@ -422,6 +424,69 @@ class TestCommands : public QObject {
     QVERIFY(P().CorrenteVisibile());
     ScegliPiano(0);
     QCOMPARE(finestra->Paint->Immagine().pixel(100, 40), qRgb(0, 0, 0));  // its own pen
+  }
+
+  // Which commands repaint the drawing and which leave the screen as it is: a mark drawn
+  // on the canvas by hand survives exactly the commands that do not repaint.
+  void repaintOrNot_data() {
+    QTest::addColumn<QString>("comando");
+    QTest::addColumn<bool>("ridisegna");
+    const std::pair<const char*, bool> righe[] = {
+        {"Attivo", false},
+        {"Disattivo", false},
+        {"Hide1", false},
+        {"Show1", false},
+        {"Undo1 with nothing to undo", false},
+        {"Save1 unmodified", false},
+        {"SaveAs1 cancelled", false},
+        {"ImportPTI1 cancelled", false},
+        {"AttivaGomma1", false},
+        {"DisattivaGomma1", false},
+        {"SpeedButton2", false},
+        {"SpeedButton3", false},
+        {"PenEditor1", false},
+        {"TextWindow1", false},
+        {"LayerSelector", true},
+        {"Open1 cancelled", true},
+        {"SelezionaTutto1", true},
+        {"SpeedButton4", true},
+        {"SpeedButton1", true},
+    };
+    for (const auto& [comando, ridisegna] : righe)
+      QTest::newRow(comando) << QString::fromUtf8(comando) << ridisegna;
+  }
+  void repaintOrNot() {
+    QFETCH(QString, comando);
+    QFETCH(bool, ridisegna);
+    const std::map<QString, std::function<void()>> comandi{
+        {"Attivo", [&] { finestra->Attivo->click(); }},
+        {"Disattivo", [&] { finestra->Disattivo->click(); }},
+        {"Hide1", [&] { finestra->Hide1->trigger(); }},
+        {"Show1", [&] { finestra->Show1->trigger(); }},
+        {"Undo1 with nothing to undo", [&] { finestra->Undo1->trigger(); }},
+        {"Save1 unmodified", [&] { finestra->Save1->trigger(); }},
+        {"SaveAs1 cancelled", [&] { finestra->SaveAs1->trigger(); }},
+        {"ImportPTI1 cancelled", [&] { finestra->ImportPTI1->trigger(); }},
+        {"AttivaGomma1", [&] { finestra->AttivaGomma1->trigger(); }},
+        {"DisattivaGomma1", [&] { finestra->DisattivaGomma1->trigger(); }},
+        {"SpeedButton2", [&] { finestra->SpeedButton2->click(); }},
+        {"SpeedButton3", [&] { finestra->SpeedButton3->click(); }},
+        {"PenEditor1", [&] { finestra->PenEditor1->trigger(); }},
+        {"TextWindow1", [&] { finestra->TextWindow1->trigger(); }},
+        {"LayerSelector", [&] { ScegliPiano(0); }},
+        {"Open1 cancelled", [&] { finestra->Open1->trigger(); }},
+        {"SelezionaTutto1", [&] { finestra->SelezionaTutto1->trigger(); }},
+        {"SpeedButton4", [&] { finestra->SpeedButton4->click(); }},
+        {"SpeedButton1", [&] { finestra->SpeedButton1->click(); }},
+    };
+    QtCanvas& tela = finestra->Paint->Tela();
+    tela.ImpostaPenna(Penna{Colore{255, 0, 0}, 1, StilePenna::Continuo, ModoPenna::Copia});
+    tela.MuoviA(300, 300);
+    tela.LineaA(320, 300);
+    finestra->Paint->MostraModifiche();
+    QCOMPARE(finestra->Paint->Immagine().pixel(310, 300), qRgb(255, 0, 0));
+    comandi.at(comando)();
+    QCOMPARE(finestra->Paint->Immagine().pixel(310, 300) != qRgb(255, 0, 0), ridisegna);
   }
 
   void newPlaneThroughTheDialog() {
