@@ -292,8 +292,13 @@ void TMainForm::CreaMenu() {
       CreaVoce(Aiuto1, QStringLiteral("SearchforHelpOn1"), tr("&Indice..."), ContestoAiuto);
   About1 = CreaVoce(Aiuto1, QStringLiteral("About1"), tr("&Autori..."), ContestoAiuto);
 
-  // The toolkit's shortcut 16474 is Ctrl+Z, the only item with a shortcut.
+  // The toolkit's shortcut 16474 is Ctrl+Z; the others are the usual ones.
   Undo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  SelezionaTutto1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  Open1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  Save1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  SaveAs1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  Exit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   AiutoContestuale = new QAction(this);
   AiutoContestuale->setObjectName(QStringLiteral("AiutoContestuale"));
   AiutoContestuale->setShortcut(QKeySequence(Qt::Key_F1));

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end run of the editor under a virtual X server: dismiss the start-up splash, draw
 # a square and a circle with the mouse, recognise with the right button, undo with Ctrl+Z,
-# recognise again, leave by "E&sci" answering the unsaved-drawing question, then check the
+# recognise again, leave with Ctrl+Q answering the unsaved-drawing question, then check the
 # working log and screenshots of each stage.
 # Usage: run-e2e.sh <quila-binary> <work-dir>
 set -euo pipefail
@@ -116,10 +116,7 @@ expect_colour undone $blue 0 "elements left after the undo"
 xdotool mousemove $((wx + 450)) $((wy + 520)) click 3
 expect_colour again $blue 400 "no elements after recognising again"
 
-# "E&sci" is the last item of the "&File" menu.
-xdotool key alt+f
-sleep 0.3
-xdotool key Up Return
+xdotool key ctrl+q
 xdotool search --sync --onlyvisible --name "^richiesta di conferma$" >/dev/null ||
   fail "no question about the unsaved drawing"
 shot question

@@ -354,7 +354,7 @@ class TestCommands : public QObject {
     finestra->AggiornaSelettore();
     listato->ThreeText->addTopLevelItem(new QTreeWidgetItem(QStringList{"vecchio"}));
     dialoghi->risposteConferma = {true};
-    finestra->SelezionaTutto1->trigger();
+    QTest::keyClick(finestra.get(), Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(P().NumeroPiani(), 1);
     QCOMPARE(Selettore(), QStringList{"NoName01"});
     QVERIFY(Corrente().Elementi().empty());

@@ -177,12 +177,7 @@ class TestMainForm : public QObject {
     }
     QCOMPARE(finestra->Undo1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
     QCOMPARE(finestra->Undo1->shortcut()[0].toCombined(), 0x04000000 | 'Z');
-    for (QMenu* m : {finestra->File1, finestra->Modifica1, finestra->PianiDiLavoro1,
-                     finestra->Opzioni1, finestra->Aiuto1}) {
-      for (QAction* a : m->actions()) {
-        if (a != finestra->Undo1) QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->text()));
-      }
-    }
+    QCOMPARE(finestra->Exit1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     QCOMPARE(finestra->property("contestoAiuto").toInt(), 5);
   }
 
@@ -355,8 +350,7 @@ class TestMainForm : public QObject {
   }
 
   void closingTheWindowWritesOneEnd() {
-    // As the window's close box does.
-    QVERIFY(finestra->close());
+    QTest::keyClick(finestra.get(), Qt::Key_Q, Qt::ControlModifier);
     QVERIFY(!finestra->isVisible());
     finestra->close();
     finestra.reset();
