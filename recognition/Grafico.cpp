@@ -309,28 +309,87 @@ Adattamento grafico::AdattaArco(double D, double E, double F, int first, int las
   const long double e = L(E);
   const long double f = L(F);
   const long double e2 = e * e;
-  long long sum = 0;
-  // The y of the circle that the test follows; whole numbers, kept wide so that far-away
-  // circles cannot overflow.
-  long double prevY = punti[static_cast<std::size_t>(first)].y;
-  for (int k = first + 1; k < last && sum < budget; k += 3) {
-    const Coord c = punti[static_cast<std::size_t>(k)];
-    const long double x = c.x;
+  // The circle's two y at x, as the test defines them; false where it has none.
+  const auto esatti = [&](int xi, long double& y1, long double& y2) {
+    const long double x = xi;
     const double q = static_cast<double>(x * x + d * x + f);
     const double disc = static_cast<double>(e2 - L(4) * L(q));
-    if (disc < 0.0) {
-      // No point of the circle at this x.
-      sum += 30;
-      continue;
-    }
+    if (disc < 0.0) return false;
     const long double radice = std::sqrt(L(disc));
-    const long double y1 = Pavimento((radice - e) * L(0.5) + L(0.5));
-    const long double y2 = Pavimento((-e - radice) * L(0.5) + L(0.5));
-    prevY = std::fabs(y1 - prevY) < std::fabs(y2 - prevY) ? y1 : y2;
-    // 3 per pixel up to 2 pixels off, 30 beyond (and for no number at all); the whole
-    // pixels are counted by comparisons, without branches or conversions.
-    const long double dev = std::fabs(prevY - static_cast<long double>(c.y));
-    sum += 30 - 24 * (dev < 3.0L) - 3 * (dev < 2.0L) - 3 * (dev < 1.0L);
+    y1 = Pavimento((radice - e) * L(0.5) + L(0.5));
+    y2 = Pavimento((-e - radice) * L(0.5) + L(0.5));
+    return true;
+  };
+  // 3 per pixel up to 2 pixels off, 30 beyond; the whole pixels are counted by comparisons,
+  // without branches or conversions.
+  const auto costo = [](auto dev) { return 30 - 24 * (dev < 3) - 3 * (dev < 2) - 3 * (dev < 1); };
+  long long sum = 0;
+  const long double X = coordinataMassima;
+  const long double grandezza = X * X + std::fabs(d) * X + std::fabs(f) + e2;
+  if (!(grandezza <= 17592186044416.0L)) {  // 2^44
+    // The y of the circle that the test follows; whole numbers, kept wide so that far-away
+    // circles cannot overflow.
+    long double prevY = punti[static_cast<std::size_t>(first)].y;
+    for (int k = first + 1; k < last && sum < budget; k += 3) {
+      const Coord c = punti[static_cast<std::size_t>(k)];
+      long double y1 = 0.0L;
+      long double y2 = 0.0L;
+      if (!esatti(c.x, y1, y2)) {
+        sum += 30;  // no point of the circle at this x
+        continue;
+      }
+      prevY = std::fabs(y1 - prevY) < std::fabs(y2 - prevY) ? y1 : y2;
+      sum += costo(std::fabs(prevY - static_cast<long double>(c.y)));
+    }
+  } else {
+    // Within these bounds the y of each sample comes from double arithmetic, which is faster,
+    // whenever its error bound proves that it is the same whole number; otherwise from the
+    // test's own arithmetic. With G = x² + |D|·x + |F| + E² ≤ 2^44 (x the largest
+    // coordinate), the double disc and the test's disc both lie within 1.9·2^-49·G of the
+    // exact E² − 4(x² + D·x + F), so within soglia = 2^-47·G of each other: below −soglia
+    // the test's disc is negative for sure. From sicuro = (2^20·soglia)² up, the two roots
+    // differ by less than 2^-20 + 2^-29, and the two values whose floor gives y by less than
+    // 2^-20: when the double one lies farther than that from the nearest whole number, both
+    // have the same floor.
+    const double soglia = static_cast<double>(grandezza * 0x1p-47L) * (1.0 + 0x1p-20);
+    const double sicuro = std::max(soglia, (soglia * 0x1p20) * (soglia * 0x1p20));
+    constexpr double margine = 0x1p-20;
+    constexpr double magico = 6755399441055744.0;  // 1.5·2^52: rounds to whole numbers
+    double prevY = punti[static_cast<std::size_t>(first)].y;
+    for (int k = first + 1; k < last && sum < budget; k += 3) {
+      const Coord c = punti[static_cast<std::size_t>(k)];
+      const double x = c.x;
+      const double disc = E * E - 4.0 * (x * x + D * x + F);
+      if (disc < -soglia) {
+        sum += 30;
+        continue;
+      }
+      double y1 = 0.0;
+      double y2 = 0.0;
+      bool certo = disc >= sicuro;
+      if (certo) {
+        const double radice = std::sqrt(disc);
+        const double v1 = (radice - E) * 0.5 + 0.5;
+        const double v2 = (-E - radice) * 0.5 + 0.5;
+        const double n1 = (v1 + magico) - magico;
+        const double n2 = (v2 + magico) - magico;
+        certo = std::fabs(v1 - n1) > margine && std::fabs(v2 - n2) > margine;
+        y1 = n1 > v1 ? n1 - 1.0 : n1;
+        y2 = n2 > v2 ? n2 - 1.0 : n2;
+      }
+      if (!certo) {
+        long double l1 = 0.0L;
+        long double l2 = 0.0L;
+        if (!esatti(c.x, l1, l2)) {
+          sum += 30;
+          continue;
+        }
+        y1 = static_cast<double>(l1);  // whole numbers below 2^24 here
+        y2 = static_cast<double>(l2);
+      }
+      prevY = std::fabs(y1 - prevY) < std::fabs(y2 - prevY) ? y1 : y2;
+      sum += costo(std::fabs(prevY - static_cast<double>(c.y)));
+    }
   }
   if (budget <= 0) return {false, 0.0};
   return {sum < budget, Rapporto(sum, budget)};
