@@ -195,6 +195,8 @@ Adattamento grafico::AdattaRetta(int i, int j, long long budget) const {
 
 bool grafico::RettaEsclusa(int i, int j, long long budget) const {
   if (budget <= 0) return true;
+  // A stretch of fewer than two whole blocks is scanned sooner than bounded.
+  if (j - i < (2 << bitBlocco)) return false;
   const Coord p = punti[static_cast<std::size_t>(i)];
   const Coord q = punti[static_cast<std::size_t>(j)];
   const EquazioneRetta retta(p, q);
@@ -258,7 +260,8 @@ void grafico::TrovaRette() {
     double erroreMigliore = esito.errore;
     int miglioramenti = 0;
     for (int c = j - 1; c > i + 1; --c) {
-      const Adattamento r = prova(c);
+      // Next to a fitting end most candidates fit too: no lower bound first.
+      const Adattamento r = AdattaRetta(i, c, 3LL * (c - i));
       if (!r.adatta) continue;
       if (!(r.errore < erroreMigliore)) break;
       migliore = c;
@@ -447,6 +450,7 @@ bool grafico::SommaMinimaRaggiunge(long long da, long long a, long long budget, 
 bool grafico::ArcoEscluso(double D, double E, double F, int first, int last,
                           long long budget) const {
   if (budget <= 0) return true;
+  if (last - first < (2 << bitBlocco)) return false;
   // The samples' x², D·x and F, and E², stay below 2^44: the test's q and disc, each rounded
   // to a double, are then within 2^-4 of their exact values, and every y that it rounds
   // lies within 0.5 + 0.5·√(2^-4) < 0.9 of a point of the circle at that x (or at its
@@ -543,8 +547,8 @@ void grafico::TrovaArchi() {
     int j = n - 1;
     while (true) {
       const int h = static_cast<int>((static_cast<long long>(i) + j) / 2);
-      const long long budget = BudgetArco(i, j, L(t));
-      if (candidato(i, h, j) && !ArcoEscluso(D, E, F, i, j, budget)) {
+      long long budget = 0;
+      if (candidato(i, h, j) && !ArcoEscluso(D, E, F, i, j, budget = BudgetArco(i, j, L(t)))) {
         const Adattamento prova = AdattaArco(D, E, F, i, j, budget);
         if (prova.adatta) {
           ArcoStat arco;
