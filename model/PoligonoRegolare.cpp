@@ -18,7 +18,24 @@ PoligonoRegolare::PoligonoRegolare(int cx, int cy, int vx, int vy, int lati_, co
   if (lati > 2 && ImpostazioniCorrenti().AssestamentoPoligoni) Orienta(*this);
 }
 
-std::vector<Coord> PoligonoRegolare::CalcolaVertici(Coord c, Coord v, int n) {
+int PoligonoRegolare::LatiTracciati(double raggio, int lati) {
+  // With m traced sides two consecutive points lie 2R sin(pi/m) < 2 pi R / m apart on the
+  // circle. From m = 4 * ceil(2 pi R) on that is at most a quarter pixel, so consecutive
+  // rounded points are equal or neighbouring pixels and the outline passes through every
+  // pixel that the circle crosses along more than a quarter pixel of its arc: more sides
+  // only add or drop pixels at the corners the circle barely clips, the same pixels of the
+  // same circle. The 16 more keep the smallest circles, whose few pixels each span a wide
+  // angle, traced with many sides. A polygon drawn by hand has far fewer sides than that,
+  // each side being at least a few pixels long.
+  const long double circonferenza = std::ceil(L(numeri::DuePi) * L(raggio));
+  const long double limite = L(4.0) * circonferenza + L(16.0);
+  const int massimo =
+      limite < L(MassimoLatiTracciati) ? static_cast<int>(limite) : MassimoLatiTracciati;
+  return std::min(lati, massimo);
+}
+
+void PoligonoRegolare::PercorriVertici(Coord c, Coord v, int n,
+                                       const std::function<bool(Coord)>& visita) {
   const double raggio = Distanza(c, v);
   // The direction from the centre to the vertex on the screen.
   double phi;
@@ -30,18 +47,27 @@ std::vector<Coord> PoligonoRegolare::CalcolaVertici(Coord c, Coord v, int n) {
     phi = static_cast<double>(a);
   }
 
-  const int tracciati = std::min(n, MassimoLatiTracciati);
-  std::vector<Coord> punti;
-  punti.reserve(tracciati > 1 ? static_cast<std::size_t>(tracciati) + 1 : 2);
-  punti.push_back(v);
+  // Of a run of equal points only one is handed on.
+  if (!visita(v)) return;
+  Coord ultimo = v;
+  const int tracciati = LatiTracciati(raggio, n);
   for (int i = 1; i < tracciati; ++i) {
     phi = static_cast<double>(phi + L(numeri::DuePi) / tracciati);
-    punti.push_back({numeri::ArrotondaInt(c.x + L(raggio) * std::cos(L(phi))),
-                     numeri::ArrotondaInt(c.y + L(raggio) * std::sin(L(phi)))});
+    const Coord p{numeri::ArrotondaInt(c.x + L(raggio) * std::cos(L(phi))),
+                  numeri::ArrotondaInt(c.y + L(raggio) * std::sin(L(phi)))};
+    if (p == ultimo) continue;
+    if (!visita(p)) return;
+    ultimo = p;
   }
-  punti.push_back(v);
-  // Of a run of equal points only the last stays.
-  punti.erase(std::unique(punti.begin(), punti.end()), punti.end());
+  if (v != ultimo) visita(v);
+}
+
+std::vector<Coord> PoligonoRegolare::CalcolaVertici(Coord c, Coord v, int n) {
+  std::vector<Coord> punti;
+  PercorriVertici(c, v, n, [&punti](Coord p) {
+    punti.push_back(p);
+    return true;
+  });
   return punti;
 }
 
@@ -51,9 +77,15 @@ std::vector<Coord> PoligonoRegolare::Vertici() const {
 
 void PoligonoRegolare::Disegna(Canvas& canvas, bool evidenzia) const {
   ScegliPenna(canvas, evidenzia);
-  const std::vector<Coord> v = Vertici();
-  canvas.MuoviA(v[0].x, v[0].y);
-  for (std::size_t i = 1; i < v.size(); ++i) canvas.LineaA(v[i].x, v[i].y);
+  bool primo = true;
+  PercorriVertici(centro, vertice, lati, [&canvas, &primo](Coord p) {
+    if (primo)
+      canvas.MuoviA(p.x, p.y);
+    else
+      canvas.LineaA(p.x, p.y);
+    primo = false;
+    return true;
+  });
 }
 
 std::string PoligonoRegolare::Scrivi() const {

@@ -1,6 +1,8 @@
 // A regular polygon held as its centre, one vertex and the number of sides.
 #pragma once
 
+#include <functional>
+
 #include "model/Elemento.h"
 
 class PoligonoRegolare : public Elemento {
@@ -20,10 +22,18 @@ class PoligonoRegolare : public Elemento {
   // The outline from the vertex round clockwise on the screen and back to it, without
   // consecutive repeats; computed afresh on every call.
   std::vector<Coord> Vertici() const;
-  // The same outline for any centre, first vertex and number of sides. More sides than
-  // MassimoLatiTracciati are traced as that many: their sides would be shorter than a
-  // pixel on any circle that fits a screen, and the list stays bounded.
+  // The same outline for any centre, first vertex and number of sides. A polygon with
+  // more sides than LatiTracciati gives for its radius is traced with that many: their
+  // sides are shorter than a quarter pixel, and the list stays bounded by the circle's size.
   static std::vector<Coord> CalcolaVertici(Coord centro, Coord vertice, int lati);
+  // The same points one by one, in order and without consecutive repeats, while visita
+  // returns true.
+  static void PercorriVertici(Coord centro, Coord vertice, int lati,
+                              const std::function<bool(Coord)>& visita);
+  // The number of sides the outline of a polygon of that many sides round a circle of that
+  // radius is traced with: lati itself, unless it is larger than four per pixel of the
+  // circumference plus 16, or than MassimoLatiTracciati.
+  static int LatiTracciati(double raggio, int lati);
   static constexpr int MassimoLatiTracciati = 32768;
 
   Coord Vertice() const { return vertice; }

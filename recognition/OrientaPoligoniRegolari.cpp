@@ -2,8 +2,11 @@
 // onto it when that moves its vertex by less than the allowed displacement.
 #include "recognition/OrientaPoligoniRegolari.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
-#include <vector>
+#include <cstddef>
+#include <tuple>
 
 #include "model/Numeri.h"
 #include "recognition/Geometria.h"
@@ -45,33 +48,85 @@ Coord RuotaPunto(Coord p, Coord centro, double gradi) {
 void Orienta(PoligonoRegolare& poligono) {
   using namespace orienta;
   const Impostazioni& imp = ImpostazioniCorrenti();
-  const std::vector<Coord> v = poligono.Vertici();
-  // A polygon whose vertices all coincide has no side to turn.
-  if (v.size() < 2) return;
+  const Coord centro = poligono.Centro();
+  const Coord vertice = poligono.Vertice();
 
-  std::vector<Lato> lati;
-  for (std::size_t k = 0; k + 1 < v.size(); ++k) {
-    Lato lato{v[k], v[k + 1], 1000.0, static_cast<double>(imp.AngoliPreferiti[0].gradi)};
-    const double direzione = AngoloLato(lato.primo, lato.secondo);
-    for (const AngoloPreferito& a : imp.AngoliPreferiti) {
-      if (!a.attivo) continue;
-      const double s = ScostamentoAngolare(a.gradi, direzione);
+  // The enabled angles in table order, each folded once for all the sides.
+  struct Voce {
+    double gradi;
+    long double piegato;
+  };
+  std::array<Voce, std::tuple_size_v<decltype(imp.AngoliPreferiti)>> voci{};
+  std::size_t attive = 0;
+  for (const AngoloPreferito& a : imp.AngoliPreferiti)
+    if (a.attivo) voci[attive++] = {static_cast<double>(a.gradi), Piega(a.gradi)};
+
+  // A side with its best entry, as ScostamentoAngolare measures it.
+  const auto misura = [&](Coord p, Coord q) {
+    Lato lato{p, q, 1000.0, static_cast<double>(imp.AngoliPreferiti[0].gradi)};
+    const long double direzione = Piega(AngoloLato(p, q));
+    for (std::size_t i = 0; i < attive; ++i) {
+      const double s = static_cast<double>(std::fabs(numeri::Tronca(voci[i].piegato - direzione)));
       if (s < lato.scostamento) {  // strictly: the first of equal entries stays
         lato.scostamento = s;
-        lato.preferito = a.gradi;
+        lato.preferito = voci[i].gradi;
       }
     }
-    lati.push_back(lato);
+    return lato;
+  };
+
+  // No side can deviate less than this, so the first side that reaches it is the one chosen.
+  double minimo = attive == 0 ? 1000.0 : 0.0;
+  // An outline traced with fewer sides than the polygon has (four or more per pixel of the
+  // circumference) goes from pixel to neighbouring pixel: its sides lie along one of four
+  // directions only, and none deviates less than the best of these.
+  const int tracciati = PoligonoRegolare::LatiTracciati(Distanza(centro, vertice), poligono.Lati());
+  if (tracciati < poligono.Lati() && tracciati < PoligonoRegolare::MassimoLatiTracciati) {
+    minimo = 1000.0;
+    for (Coord passo : {Coord{1, 0}, Coord{0, 1}, Coord{1, 1}, Coord{1, -1}})
+      minimo = std::min(minimo, misura({0, 0}, passo).scostamento);
   }
 
-  const Lato* scelto = &lati[0];
-  for (const Lato& l : lati)
-    if (l.scostamento < scelto->scostamento) scelto = &l;
+  // A side with the same coordinate differences as an earlier one has the same direction,
+  // so the same deviation, and cannot be chosen over the earlier one: it is skipped. The
+  // differences already met are remembered in a small table, one per slot (a side whose
+  // slot was taken over is only measured again); the eight steps between neighbouring
+  // pixels have slots of their own.
+  struct Differenza {
+    long long dx = 0, dy = 0;
+    bool usata = false;
+  };
+  std::array<Differenza, 64> differenze{};
+
+  Lato scelto;
+  bool trovato = false;
+  bool primoPunto = true;
+  Coord precedente{};
+  PoligonoRegolare::PercorriVertici(centro, vertice, poligono.Lati(), [&](Coord q) {
+    const Coord p = precedente;
+    precedente = q;
+    if (primoPunto) {
+      primoPunto = false;
+      return true;
+    }
+    const long long dx = static_cast<long long>(q.x) - p.x;
+    const long long dy = static_cast<long long>(q.y) - p.y;
+    Differenza& vista = differenze[static_cast<std::size_t>((dx & 7) | ((dy & 7) << 3))];
+    if (vista.usata && vista.dx == dx && vista.dy == dy) return true;
+    vista = {dx, dy, true};
+
+    const Lato lato = misura(p, q);
+    if (!trovato || lato.scostamento < scelto.scostamento) scelto = lato;
+    trovato = true;
+    return scelto.scostamento > minimo;
+  });
+  // A polygon whose vertices all coincide has no side to turn.
+  if (!trovato) return;
 
   const double e =
-      static_cast<double>(Piega(L(scelto->preferito) - AngoloLato(scelto->primo, scelto->secondo)));
-  const double d = Distanza(poligono.Centro(), scelto->primo);
+      static_cast<double>(Piega(L(scelto.preferito) - AngoloLato(scelto.primo, scelto.secondo)));
+  const double d = Distanza(centro, scelto.primo);
   const long double corda = std::fabs(L(2.0) * d * std::sin(e * L(numeri::Pi) / L(360.0)));
   if (corda < imp.SpostamentoMassimo && e != 0)
-    poligono.ImpostaVertice(RuotaPunto(scelto->primo, poligono.Centro(), e));
+    poligono.ImpostaVertice(RuotaPunto(scelto.primo, centro, e));
 }

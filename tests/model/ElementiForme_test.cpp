@@ -2,11 +2,15 @@
 // statements, sides, moves and drawing calls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "model/Angolo.h"
 #include "model/Curva.h"
+#include "model/Numeri.h"
 #include "model/PoligonoRegolare.h"
 #include "model/Rettangolo.h"
 #include "recognition/Geometria.h"
@@ -185,6 +189,84 @@ TEST_F(PoligonoRegolareTest, HugeSideCountStaysBounded) {
   const PoligonoRegolare estremo(-2147483647 - 1, -2147483647 - 1, 2147483647, 2147483647, 5,
                                  PennaCorrente());
   EXPECT_GE(estremo.Vertici().size(), 2u);
+}
+
+// The outline traced with exactly that many sides, without any bound: the vertex, the
+// points of the circle to the nearest pixel, the vertex again, consecutive repeats removed.
+Punti TracciaDiretta(Coord c, Coord v, int lati) {
+  using numeri::L;
+  const double raggio = Distanza(c, v);
+  double phi;
+  if (v.x == c.x) {
+    phi = v.y < c.y ? numeri::TreMezziPi : numeri::MezzoPi;
+  } else {
+    long double a = std::atan((L(c.y) - v.y) / (L(c.x) - v.x));
+    if (v.x < c.x) a += L(numeri::Pi);
+    phi = static_cast<double>(a);
+  }
+  Punti punti{v};
+  for (int i = 1; i < lati; ++i) {
+    phi = static_cast<double>(phi + L(numeri::DuePi) / lati);
+    punti.push_back({numeri::ArrotondaInt(c.x + L(raggio) * std::cos(L(phi))),
+                     numeri::ArrotondaInt(c.y + L(raggio) * std::sin(L(phi)))});
+  }
+  punti.push_back(v);
+  punti.erase(std::unique(punti.begin(), punti.end()), punti.end());
+  return punti;
+}
+
+TEST_F(PoligonoRegolareTest, TracedSidesAreBoundedByTheCircle) {
+  ImpostazioniCorrenti().AssestamentoPoligoni = false;
+  struct Caso {
+    Coord centro, vertice;
+    int limite;  // four sides per pixel of the circumference, plus 16
+  };
+  const Caso casi[] = {
+      {{0, 0}, {1, 0}, 44},           {{10, 20}, {13, 24}, 144},
+      {{300, 300}, {330, 260}, 1276}, {{600, 600}, {900, 1000}, 12584},
+      {{0, 0}, {0, -1234}, 31032},    {{0, 0}, {5000, 0}, PoligonoRegolare::MassimoLatiTracciati},
+      {{7, 7}, {7, 7}, 16},
+  };
+  for (const Caso& c : casi) {
+    const double raggio = Distanza(c.centro, c.vertice);
+    SCOPED_TRACE(testing::Message() << "radius " << raggio);
+    EXPECT_EQ(PoligonoRegolare::LatiTracciati(raggio, 2147483647), c.limite);
+    // Up to the bound the outline is the one of that many sides.
+    for (int lati : {c.limite - 1, c.limite}) {
+      const PoligonoRegolare p(c.centro.x, c.centro.y, c.vertice.x, c.vertice.y, lati,
+                               PennaCorrente());
+      EXPECT_EQ(p.Vertici(), TracciaDiretta(c.centro, c.vertice, lati)) << lati;
+    }
+    // Beyond it the outline is the one of the bound's sides: once round the same circle
+    // through neighbouring pixels.
+    for (int lati : {c.limite + 1, 2000000000}) {
+      const PoligonoRegolare p(c.centro.x, c.centro.y, c.vertice.x, c.vertice.y, lati,
+                               PennaCorrente());
+      const Punti v = p.Vertici();
+      EXPECT_EQ(p.NumeroSegmenti(), lati);
+      EXPECT_EQ(Disegno(p).size(), v.size());
+      EXPECT_EQ(v, TracciaDiretta(c.centro, c.vertice, c.limite)) << lati;
+      EXPECT_EQ(v.front(), c.vertice);
+      EXPECT_EQ(v.back(), c.vertice);
+      long double giro = 0;
+      for (std::size_t i = 1; i < v.size(); ++i) {
+        EXPECT_LE(std::abs(v[i].x - v[i - 1].x), 1) << v[i];
+        EXPECT_LE(std::abs(v[i].y - v[i - 1].y), 1) << v[i];
+        EXPECT_LE(std::fabs(Distanza(v[i], c.centro) - raggio), 0.7072) << v[i];
+        // The turn about the centre from one point to the next, clockwise on the screen.
+        const long double a0 = std::atan2(v[i - 1].y - c.centro.y, v[i - 1].x - c.centro.x);
+        const long double a1 = std::atan2(v[i].y - c.centro.y, v[i].x - c.centro.x);
+        long double passo = a1 - a0;
+        if (passo < -numeri::Pi) passo += 2 * numeri::Pi;
+        if (passo > numeri::Pi) passo -= 2 * numeri::Pi;
+        EXPECT_GE(passo, 0) << v[i];
+        giro += passo;
+      }
+      if (raggio > 0) {
+        EXPECT_NEAR(static_cast<double>(giro), 2 * numeri::Pi, 1e-6) << lati;
+      }
+    }
+  }
 }
 
 TEST_F(PoligonoRegolareTest, ConstructorOrientsOnlyWithMoreThanTwoSides) {

@@ -1,8 +1,13 @@
 // The regular polygon fit of a closed stroke and the orientation onto preferred angles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <random>
 #include <vector>
 
+#include "model/Numeri.h"
+#include "recognition/Geometria.h"
 #include "recognition/Impostazioni.h"
 #include "recognition/OrientaPoligoniRegolari.h"
 #include "recognition/RiconosciPoligonoRegolare.h"
@@ -161,6 +166,82 @@ TEST_F(OrientaTest, WithNoEnabledAngleTheFirstEntryIsUsed) {
   PoligonoRegolare piccolo(100, 100, 110, 102, 4, PennaCorrente());
   Orienta(piccolo);
   EXPECT_EQ(piccolo.Vertice(), (Coord{107, 107}));
+}
+
+// The orientation step by step as stated: every side of the outline with its best entry,
+// the first side of least deviation, its turn and chord.
+Coord OrientaDiretta(const PoligonoRegolare& p) {
+  using namespace orienta;
+  const Impostazioni& imp = ImpostazioniCorrenti();
+  const Punti v = p.Vertici();
+  if (v.size() < 2) return p.Vertice();
+  std::vector<Lato> lati;
+  for (std::size_t k = 0; k + 1 < v.size(); ++k) {
+    Lato lato{v[k], v[k + 1], 1000.0, static_cast<double>(imp.AngoliPreferiti[0].gradi)};
+    for (const AngoloPreferito& a : imp.AngoliPreferiti) {
+      if (!a.attivo) continue;
+      const double s = ScostamentoAngolare(a.gradi, AngoloLato(lato.primo, lato.secondo));
+      if (s < lato.scostamento) {
+        lato.scostamento = s;
+        lato.preferito = a.gradi;
+      }
+    }
+    lati.push_back(lato);
+  }
+  const Lato* scelto = &lati[0];
+  for (const Lato& l : lati)
+    if (l.scostamento < scelto->scostamento) scelto = &l;
+  const long double gradi = std::atan(
+      std::tan((numeri::L(scelto->preferito) - AngoloLato(scelto->primo, scelto->secondo)) *
+               numeri::L(numeri::Pi) * (numeri::L(1.0) / numeri::L(180.0))));
+  const double e =
+      static_cast<double>(gradi * numeri::L(180.0) * (numeri::L(1.0) / numeri::L(numeri::Pi)));
+  const double d = Distanza(p.Centro(), scelto->primo);
+  const long double corda =
+      std::fabs(numeri::L(2.0) * d * std::sin(e * numeri::L(numeri::Pi) / numeri::L(360.0)));
+  if (corda < imp.SpostamentoMassimo && e != 0) return RuotaPunto(scelto->primo, p.Centro(), e);
+  return p.Vertice();
+}
+
+TEST_F(OrientaTest, AgreesWithTheStepByStepOrientation) {
+  struct Regole {
+    const char* nome;
+    std::vector<int> attivi;  // enabled angles; empty: the default table
+    int spostamento;
+  };
+  const Regole regole[] = {
+      {"default", {}, 15},           {"none enabled", {-1000}, 15}, {"30 only", {30}, 15},
+      {"60 and -30", {60, -30}, 40}, {"-90 and 90", {-90, 90}, 3},  {"default, far", {}, 1000},
+      {"default, none", {}, 0},
+  };
+  std::mt19937 caso(20240611);
+  std::uniform_int_distribution<int> centro(-500, 1500), scarto(-300, 300), pochi(3, 40);
+  int girati = 0;
+  for (const Regole& r : regole) {
+    ImpostazioniCorrenti() = salvate;
+    if (!r.attivi.empty())
+      for (AngoloPreferito& a : ImpostazioniCorrenti().AngoliPreferiti)
+        a.attivo = std::find(r.attivi.begin(), r.attivi.end(), a.gradi) != r.attivi.end();
+    ImpostazioniCorrenti().SpostamentoMassimo = r.spostamento;
+    for (int i = 0; i < 300; ++i) {
+      const int cx = centro(caso), cy = centro(caso);
+      int dx = scarto(caso), dy = scarto(caso);
+      if (i % 5 == 0) {  // small ones, whose vertices coincide in part
+        dx /= 60;
+        dy /= 60;
+      }
+      // Mostly few sides, some beyond the traced bound of their circle.
+      const int lati = i % 10 == 9 ? (i % 20 == 9 ? 2000000000 : 5000) : pochi(caso);
+      ImpostazioniCorrenti().AssestamentoPoligoni = false;
+      PoligonoRegolare p(cx, cy, cx + dx, cy + dy, lati, PennaCorrente());
+      const Coord atteso = OrientaDiretta(p);
+      Orienta(p);
+      ASSERT_EQ(p.Vertice(), atteso) << r.nome << ": centre " << Coord{cx, cy} << ", vertex "
+                                     << Coord{cx + dx, cy + dy} << ", " << lati << " sides";
+      if (atteso != Coord{cx + dx, cy + dy}) ++girati;
+    }
+  }
+  EXPECT_GT(girati, 300);  // the cases turn polygons, not only leave them
 }
 
 TEST_F(OrientaTest, CoincidentVerticesAreLeftAlone) {
