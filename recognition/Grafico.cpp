@@ -131,24 +131,39 @@ std::ostream& operator<<(std::ostream& os, const RettaStat& r) {
 }
 
 grafico::grafico(const Tratto& tratto) : punti(tratto) {
-  for (const Coord c : punti) {
-    coordinataMassima = std::max({coordinataMassima, std::fabs(L(c.x)), std::fabs(L(c.y))});
-  }
-  const auto ingombri = [this](int bit) {
-    std::vector<Ingombro> elenco;
-    for (std::size_t k = 0; k < punti.size(); ++k) {
-      const Coord c = punti[k];
-      if ((k >> bit) == elenco.size()) elenco.push_back({c.x, c.x, c.y, c.y});
-      Ingombro& b = elenco.back();
-      b.xmin = std::min(b.xmin, c.x);
-      b.xmax = std::max(b.xmax, c.x);
-      b.ymin = std::min(b.ymin, c.y);
-      b.ymax = std::max(b.ymax, c.y);
+  // The boxes of the blocks, of the groups from them, and the largest |x| or |y| from those.
+  const std::size_t n = punti.size();
+  blocchi.reserve((n >> bitBlocco) + 1);
+  for (std::size_t k = 0; k < n; k += std::size_t{1} << bitBlocco) {
+    Ingombro b{punti[k].x, punti[k].x, punti[k].y, punti[k].y};
+    const std::size_t fine = std::min(n, k + (std::size_t{1} << bitBlocco));
+    for (std::size_t m = k + 1; m < fine; ++m) {
+      b.xmin = std::min(b.xmin, punti[m].x);
+      b.xmax = std::max(b.xmax, punti[m].x);
+      b.ymin = std::min(b.ymin, punti[m].y);
+      b.ymax = std::max(b.ymax, punti[m].y);
     }
-    return elenco;
-  };
-  blocchi = ingombri(bitBlocco);
-  gruppi = ingombri(bitGruppo);
+    blocchi.push_back(b);
+  }
+  constexpr std::size_t blocchiGruppo = std::size_t{1} << (bitGruppo - bitBlocco);
+  gruppi.reserve(blocchi.size() / blocchiGruppo + 1);
+  for (std::size_t k = 0; k < blocchi.size(); k += blocchiGruppo) {
+    Ingombro g = blocchi[k];
+    const std::size_t fine = std::min(blocchi.size(), k + blocchiGruppo);
+    for (std::size_t m = k + 1; m < fine; ++m) {
+      g.xmin = std::min(g.xmin, blocchi[m].xmin);
+      g.xmax = std::max(g.xmax, blocchi[m].xmax);
+      g.ymin = std::min(g.ymin, blocchi[m].ymin);
+      g.ymax = std::max(g.ymax, blocchi[m].ymax);
+    }
+    gruppi.push_back(g);
+  }
+  long long massimo = 0;
+  for (const Ingombro& g : gruppi) {
+    massimo =
+        std::max({massimo, Assoluto(g.xmin), Assoluto(g.xmax), Assoluto(g.ymin), Assoluto(g.ymax)});
+  }
+  coordinataMassima = static_cast<long double>(massimo);
 }
 
 std::optional<std::vector<Retta>> grafico::Rette() const {
