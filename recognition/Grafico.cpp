@@ -184,21 +184,46 @@ void grafico::Riconosci() {
 }
 
 Adattamento grafico::AdattaRetta(int i, int j, long long budget) const {
+  return ProvaRetta(i, j, budget, false);
+}
+
+Adattamento grafico::ProvaRetta(int i, int j, long long budget, bool limite) const {
   const Coord p = punti[static_cast<std::size_t>(i)];
   const Coord q = punti[static_cast<std::size_t>(j)];
   const EquazioneRetta retta(p, q);
   const long long dx = Assoluto(static_cast<long long>(p.x) - q.x);
   const long long dy = Assoluto(static_cast<long long>(p.y) - q.y);
+  const bool perX = dx > dy;
+  Corda corda(retta, perX, coordinataMassima);
+  // A stretch of fewer than two whole blocks is scanned sooner than bounded.
+  if (limite && budget > 0 && j - i >= (2 << bitBlocco) && corda.Intera()) {
+    const double m = corda.M();
+    const double k = corda.K();
+    // Over a box the chord's rounded-up coordinate v lies between ⌈y(ua)⌉ and ⌈y(ub)⌉ of
+    // its exact coordinate y at the ends of the box's span: a point whose coordinate w lies
+    // in wa..wb deviates by at least wa − ⌈max y⌉ ≥ ⌊wa − max y⌋ and by at least
+    // ⌈min y⌉ − wb. Taken from the rounded m·u + k, less one for that rounding.
+    const auto costo = [&](const Ingombro& b, long long inizio, long long fine) {
+      const double ua = perX ? b.xmin : b.ymin;
+      const double ub = perX ? b.xmax : b.ymax;
+      const double wa = perX ? b.ymin : b.xmin;
+      const double wb = perX ? b.ymax : b.xmax;
+      const double ya = m * ua + k;
+      const double yb = m * ub + k;
+      const long long sopra = static_cast<long long>(wa - std::max(ya, yb)) - 1;
+      const long long sotto = static_cast<long long>(std::min(ya, yb) - wb) - 1;
+      return std::max({0LL, sopra, sotto}) * (fine - inizio + 1);
+    };
+    if (SommaMinimaRaggiunge(i, j, budget, costo)) return {false, 0.0};
+  }
   long long sum = 0;
   // Two equal ends give a line without crossings: its sentinel spends the budget at once.
-  if (dx > dy) {
-    Corda corda(retta, true, coordinataMassima);
+  if (perX) {
     for (int k = i; k <= j && sum < budget; ++k) {
       const Coord c = punti[static_cast<std::size_t>(k)];
       sum += Assoluto(corda.Valore(c.x) - c.y);
     }
   } else {
-    Corda corda(retta, false, coordinataMassima);
     for (int k = i; k <= j && sum < budget; ++k) {
       const Coord c = punti[static_cast<std::size_t>(k)];
       sum += Assoluto(corda.Valore(c.y) - c.x);
@@ -206,39 +231,6 @@ Adattamento grafico::AdattaRetta(int i, int j, long long budget) const {
   }
   if (budget <= 0) return {false, 0.0};
   return {sum < budget, Rapporto(sum, budget)};
-}
-
-bool grafico::RettaEsclusa(int i, int j, long long budget) const {
-  if (budget <= 0) return true;
-  // A stretch of fewer than two whole blocks is scanned sooner than bounded.
-  if (j - i < (2 << bitBlocco)) return false;
-  const Coord p = punti[static_cast<std::size_t>(i)];
-  const Coord q = punti[static_cast<std::size_t>(j)];
-  const EquazioneRetta retta(p, q);
-  const bool perX =
-      Assoluto(static_cast<long long>(p.x) - q.x) > Assoluto(static_cast<long long>(p.y) - q.y);
-  const Corda corda(retta, perX, coordinataMassima);
-  if (!corda.Intera()) return false;
-  const double m = corda.M();
-  const double k = corda.K();
-  // Over a box the chord's rounded-up coordinate v lies between ⌈y(ua)⌉ and ⌈y(ub)⌉ of
-  // its exact coordinate y at the ends of the box's span: a point whose coordinate w lies
-  // in wa..wb deviates by at least wa − ⌈max y⌉ ≥ ⌊wa − max y⌋ and by at least
-  // ⌈min y⌉ − wb. Taken from the rounded m·u + k, less one for that rounding.
-  return SommaMinimaRaggiunge(i, j, budget,
-                              [&](const Ingombro& b, long long inizio, long long fine) {
-                                const double ua = perX ? b.xmin : b.ymin;
-                                const double ub = perX ? b.xmax : b.ymax;
-                                const double wa = perX ? b.ymin : b.xmin;
-                                const double wb = perX ? b.ymax : b.xmax;
-                                const double ya = m * ua + k;
-                                const double yb = m * ub + k;
-                                const double massimo = std::max(ya, yb);
-                                const double minimo = std::min(ya, yb);
-                                const long long sopra = static_cast<long long>(wa - massimo) - 1;
-                                const long long sotto = static_cast<long long>(minimo - wb) - 1;
-                                return std::max({0LL, sopra, sotto}) * (fine - inizio + 1);
-                              });
 }
 
 void grafico::TrovaRette() {
@@ -252,10 +244,10 @@ void grafico::TrovaRette() {
 
   int i = 0;
   while (static_cast<long long>(i) < static_cast<long long>(n) - passo - 1) {
-    // A candidate that its lower bound excludes is not scanned.
+    // A candidate that its lower bound excludes is not scanned; its error is not needed.
     const auto prova = [&](int fine) {
       const long long budget = 3LL * (fine - i);
-      return RettaEsclusa(i, fine, budget) ? Adattamento{} : AdattaRetta(i, fine, budget);
+      return ProvaRetta(i, fine, budget, true);
     };
     int j = n - 1;
     Adattamento esito = prova(j);

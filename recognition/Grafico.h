@@ -92,9 +92,9 @@ class grafico {
   // far from the circle that each of them costs 30 and together they spend the budget. No
   // answer (false) says nothing.
   bool ArcoEscluso(double D, double E, double F, int first, int last, long long budget) const;
-  // True when the deviations of whole blocks of points from the chord from point i to
-  // point j already spend the budget, so that AdattaRetta is sure to fail.
-  bool RettaEsclusa(int i, int j, long long budget) const;
+  // AdattaRetta; with limite, first the deviations of whole blocks of points from the chord:
+  // when they already spend the budget the run fails without a scan (and error 0).
+  Adattamento ProvaRetta(int i, int j, long long budget, bool limite) const;
   // Whether the lower bounds that costo gives for the points of whole blocks and groups
   // within da..a reach the budget; a group is taken whole when its bound is positive.
   template <class Costo>
