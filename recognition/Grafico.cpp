@@ -465,9 +465,14 @@ bool grafico::ArcoEscluso(double D, double E, double F, int first, int last,
   const long double X = coordinataMassima;
   const long double grandezza = X * X + std::fabs(L(D)) * X + std::fabs(L(F)) + L(E) * L(E);
   if (!(grandezza <= 17592186044416.0L)) return false;  // 2^44
-  const long double cx = -L(D) * L(0.5);
-  const long double cy = -L(E) * L(0.5);
-  const long double r2 = cx * cx + cy * cy - L(F);
+  // The box test runs on doubles: with coordinates and the centre below 2^22 the squared
+  // distances and the squared radius come within 0.2 of their exact values. Widened by 2
+  // and by 4, the box's nearest and farthest squared distances lie at least 1 beyond those
+  // of the box widened by 1 and by 3 (for a radius of at least 1), more than that error.
+  const double cx = -D * 0.5;
+  const double cy = -E * 0.5;
+  const double r2 = static_cast<double>(L(cx) * L(cx) + L(cy) * L(cy) - L(F));
+  if (!(std::fabs(cx) <= 0x1p22 && std::fabs(cy) <= 0x1p22 && r2 >= 1.0)) return false;
   // The samples are first + 1, first + 4, … below last.
   const long long s0 = static_cast<long long>(first) + 1;
   const auto campioniFinoA = [s0](long long t) { return (t - s0 + 3) / 3; };  // t ≥ s0 − 1
@@ -477,14 +482,14 @@ bool grafico::ArcoEscluso(double D, double E, double F, int first, int last,
   return SommaMinimaRaggiunge(
       s0, static_cast<long long>(last) - 1, budget,
       [&](const Ingombro& b, long long inizio, long long fine) {
-        const long double xa = static_cast<long double>(b.xmin) - 1.0L - cx;
-        const long double xb = static_cast<long double>(b.xmax) + 1.0L - cx;
-        const long double ya = static_cast<long double>(b.ymin) - 3.0L - cy;
-        const long double yb = static_cast<long double>(b.ymax) + 3.0L - cy;
-        const long double vx = xa > 0.0L ? xa : xb < 0.0L ? -xb : 0.0L;
-        const long double vy = ya > 0.0L ? ya : yb < 0.0L ? -yb : 0.0L;
-        const long double lx = std::max(-xa, xb);
-        const long double ly = std::max(-ya, yb);
+        const double xa = (b.xmin - 2.0) - cx;
+        const double xb = (b.xmax + 2.0) - cx;
+        const double ya = (b.ymin - 4.0) - cy;
+        const double yb = (b.ymax + 4.0) - cy;
+        const double vx = xa > 0.0 ? xa : xb < 0.0 ? -xb : 0.0;
+        const double vy = ya > 0.0 ? ya : yb < 0.0 ? -yb : 0.0;
+        const double lx = std::max(-xa, xb);
+        const double ly = std::max(-ya, yb);
         const bool manca = vx * vx + vy * vy > r2 || lx * lx + ly * ly < r2;
         return manca ? 30 * (campioniFinoA(fine) - campioniFinoA(inizio - 1)) : 0;
       });
