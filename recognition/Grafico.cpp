@@ -381,11 +381,13 @@ Adattamento grafico::AdattaArco(double D, double E, double F, int first, int las
         const double radice = std::sqrt(disc);
         const double v1 = (radice - E) * 0.5 + 0.5;
         const double v2 = (-E - radice) * 0.5 + 0.5;
-        const double n1 = (v1 + magico) - magico;
-        const double n2 = (v2 + magico) - magico;
-        certo = std::fabs(v1 - n1) > margine && std::fabs(v2 - n2) > margine;
-        y1 = n1 > v1 ? n1 - 1.0 : n1;
-        y2 = n2 > v2 ? n2 - 1.0 : n2;
+        // Away from whole numbers the floor is v − 0.5 rounded to the nearest; v is certain
+        // when it lies more than the margin above that floor and below the next.
+        y1 = ((v1 - 0.5) + magico) - magico;
+        y2 = ((v2 - 0.5) + magico) - magico;
+        const double f1 = v1 - y1;
+        const double f2 = v2 - y2;
+        certo = f1 > margine && f1 < 1.0 - margine && f2 > margine && f2 < 1.0 - margine;
       }
       if (!certo) {
         long double l1 = 0.0L;
