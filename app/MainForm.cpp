@@ -394,12 +394,7 @@ void TMainForm::PaintMouseDown(Qt::MouseButton pulsante, int x, int y) {
     tela.MuoviA(x, y);
   } else {
     FTracciaGomma.AggiungiPunto(x, y);
-    const Riquadro quadrato = QuadratoGomma(x, y, FMezzoLatoGomma);
-    tela.ImpostaPennello(colori::Bianco);
-    tela.RiempiRettangolo(quadrato);
-    tela.ImpostaColorePenna(colori::Nero);
-    tela.DisegnaRettangolo(quadrato);
-    FUltimoQuadratoGomma = quadrato;
+    MostraQuadratoGomma(tela, x, y);
   }
   Paint->MostraModifiche();
 }
@@ -413,15 +408,21 @@ void TMainForm::PaintMouseMove(int x, int y) {
     tela.LineaA(x, y);
   } else {
     FTracciaGomma.AggiungiPunto(x, y);
-    tela.RiempiRettangolo(FUltimoQuadratoGomma);
-    const Riquadro quadrato = QuadratoGomma(x, y, FMezzoLatoGomma);
-    tela.ImpostaPennello(colori::Bianco);
-    tela.RiempiRettangolo(quadrato);
-    tela.ImpostaColorePenna(colori::Nero);
-    tela.DisegnaRettangolo(quadrato);
-    FUltimoQuadratoGomma = quadrato;
+    tela.RiempiRettangolo(FUltimoQuadratoGomma);  // with the brush as it is
+    MostraQuadratoGomma(tela, x, y);
   }
   Paint->MostraModifiche();
+}
+
+// The new eraser square wipes the screen white, is outlined in black and is remembered, so
+// that the next move can wipe its outline again.
+void TMainForm::MostraQuadratoGomma(QtCanvas& tela, int x, int y) {
+  const Riquadro quadrato = QuadratoGomma(x, y, FMezzoLatoGomma);
+  tela.ImpostaPennello(colori::Bianco);
+  tela.RiempiRettangolo(quadrato);
+  tela.ImpostaColorePenna(colori::Nero);
+  tela.DisegnaRettangolo(quadrato);
+  FUltimoQuadratoGomma = quadrato;
 }
 
 void TMainForm::PaintMouseUp(int x, int y) {

@@ -15,6 +15,7 @@
 #include "model/PianoDiLavoro.h"
 
 class QAction;
+class QtCanvas;
 class QButtonGroup;
 class QComboBox;
 class QLabel;
@@ -178,6 +179,7 @@ class TMainForm : public QMainWindow {
   QAction* CreaVoce(QMenu* menu, const QString& nome, const QString& testo, int contesto);
   void Timer1Timer();
   void PremiModo(bool matita);
+  void MostraQuadratoGomma(QtCanvas& tela, int x, int y);
   void PremiVisibilita(bool visibile);
   // The undo works on the working log of the last recognition: a change of the drawing
   // that is not a recognition takes that possibility away.
