@@ -145,8 +145,9 @@ bool RisolviSistema3(const std::array<std::array<double, 3>, 3>& ingresso,
                           L(a[0][2]) * a[1][0] * a[2][1] - L(a[2][0]) * a[1][1] * a[0][2] -
                           L(a[1][0]) * a[0][1] * a[2][2] - L(a[0][0]) * a[2][1] * a[1][2]);
   // Integer points give a whole determinant (twice the triangle's area): below 1 in size is
-  // a degenerate triangle. A determinant that is no number at all is singular too.
-  if (det == 0 || numeri::Tronca(det) == 0 || std::isnan(det)) return false;
+  // a degenerate triangle (its truncation is 0). A determinant that is no number at all is
+  // singular too.
+  if (!(std::fabs(det) >= 1.0)) return false;
 
   // Rows are exchanged only for a pivot that is exactly zero.
   if (a[0][0] == 0) {
