@@ -1,32 +1,18 @@
 // quila-cli adjust and convert as a user runs them: the drawing written back, the threshold,
 // the settings by name, and the exit statuses.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <string>
 
+#include "support/EseguiCli.h"
 #include "support/TestData.h"
 
 namespace {
 
-struct Esito {
-  int stato = -1;
-  std::string uscita;
-  std::string errori;
-};
+using test::Esito;
 
-// Runs quila-cli in the current directory with the arguments as one shell word list.
-Esito Esegui(const std::string& argomenti) {
-  const std::string comando =
-      std::string("'") + QUILA_CLI_PATH + "' " + argomenti + " > uscita.txt 2> errori.txt";
-  const int stato = std::system(comando.c_str());
-  Esito e;
-  e.stato = WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
-  e.uscita = test::LeggiFile("uscita.txt");
-  e.errori = test::LeggiFile("errori.txt");
-  return e;
-}
+Esito Esegui(const std::string& argomenti) { return test::EseguiCli(argomenti); }
 
 int Righe(const std::string& testo) {
   int n = 0;

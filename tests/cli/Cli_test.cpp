@@ -1,7 +1,6 @@
 // quila-cli as a user runs it: exit statuses, output to a file or standard output, the
 // working log, the settings by name, and the eraser over a point file.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <sstream>
@@ -12,27 +11,14 @@
 #include "model/PianoDiLavoro.h"
 #include "recognition/ComandoRiconoscimento.h"
 #include "recognition/Impostazioni.h"
+#include "support/EseguiCli.h"
 #include "support/TestData.h"
 
 namespace {
 
-struct Esito {
-  int stato = -1;
-  std::string uscita;
-  std::string errori;
-};
+using test::Esito;
 
-// Runs quila-cli in the current directory with the arguments as one shell word list.
-Esito Esegui(const std::string& argomenti) {
-  const std::string comando =
-      std::string("'") + QUILA_CLI_PATH + "' " + argomenti + " > uscita.txt 2> errori.txt";
-  const int stato = std::system(comando.c_str());
-  Esito e;
-  e.stato = WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
-  e.uscita = test::LeggiFile("uscita.txt");
-  e.errori = test::LeggiFile("errori.txt");
-  return e;
-}
+Esito Esegui(const std::string& argomenti) { return test::EseguiCli(argomenti); }
 
 std::string Dati(const std::string& nome) { return "'" + (test::DataDir() / nome).string() + "'"; }
 
