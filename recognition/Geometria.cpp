@@ -7,6 +7,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "model/Numeri.h"
@@ -109,6 +110,102 @@ Coord Proiezione(const EquazioneRetta& l, int x, int y) {
   return Intersezione(l, perpendicolare);
 }
 
+namespace {
+
+// Both coordinates below 2^20 in size.
+bool Piccolo(Coord p) {
+  constexpr int limite = 1 << 20;
+  return -limite < p.x && p.x < limite && -limite < p.y && p.y < limite;
+}
+
+}  // namespace
+
+RigaCerchio::RigaCerchio(Coord p) : punto(p), piccolo(Piccolo(p)) {
+  if (p.x == 0) return;
+  utile = true;
+  y = static_cast<double>(L(static_cast<double>(p.y)) / p.x);
+  uno = static_cast<double>(L(1.0) / p.x);
+  noto = static_cast<double>(L(static_cast<double>(-(L(p.x) * p.x + L(p.y) * p.y))) / p.x);
+}
+
+namespace {
+
+// The elimination after the first row has been divided by its pivot: the solver's remaining
+// steps, shared by the general solver and the circle through a prepared first row.
+bool CompletaSistema3(std::array<std::array<double, 3>, 3>& a, std::array<double, 3>& b, double& x0,
+                      double& x1, double& x2) {
+  for (int r = 1; r <= 2; ++r) {
+    if (a[r][0] != 0) {
+      a[r][1] = static_cast<double>(a[r][1] - L(a[r][0]) * a[0][1]);
+      a[r][2] = static_cast<double>(a[r][2] - L(a[r][0]) * a[0][2]);
+      b[r] = static_cast<double>(b[r] - L(a[r][0]) * b[0]);
+    }
+  }
+
+  if (a[1][1] == 0) {
+    std::swap(a[1][1], a[2][1]);
+    std::swap(a[1][2], a[2][2]);
+    std::swap(b[1], b[2]);
+  }
+  a[1][2] = static_cast<double>(L(a[1][2]) / a[1][1]);
+  b[1] = static_cast<double>(L(b[1]) / a[1][1]);
+  if (a[2][1] != 0) {
+    a[2][2] = static_cast<double>(a[2][2] - L(a[2][1]) * a[1][2]);
+    b[2] = static_cast<double>(b[2] - L(a[2][1]) * b[1]);
+  }
+
+  const double r2 = static_cast<double>(L(b[2]) / a[2][2]);
+  const double r1 = a[1][2] != 0 ? static_cast<double>(b[1] - L(a[1][2]) * r2) : b[1];
+  long double r0 = b[0];
+  if (a[0][2] != 0) r0 -= L(a[0][2]) * r2;
+  if (a[0][1] != 0) r0 -= L(a[0][1]) * r1;
+  x0 = static_cast<double>(r0);
+  x1 = r1;
+  x2 = r2;
+  return true;
+}
+
+// Sarrus, as the solver takes it.
+double Determinante3(const std::array<std::array<double, 3>, 3>& a) {
+  return static_cast<double>(L(a[0][0]) * a[1][1] * a[2][2] + L(a[0][1]) * a[1][2] * a[2][0] +
+                             L(a[0][2]) * a[1][0] * a[2][1] - L(a[2][0]) * a[1][1] * a[0][2] -
+                             L(a[1][0]) * a[0][1] * a[2][2] - L(a[0][0]) * a[2][1] * a[1][2]);
+}
+
+}  // namespace
+
+bool CerchioPerTrePunti(const RigaCerchio& prima, Coord p2, Coord p3, double& D, double& E,
+                        double& F) {
+  if (!prima.utile) return CerchioPerTrePunti(prima.punto, p2, p3, D, E, F);
+  std::array<std::array<double, 3>, 3> a{};
+  std::array<double, 3> b{};
+  const Coord p[3] = {prima.punto, p2, p3};
+  if (prima.piccolo && Piccolo(p2) && Piccolo(p3)) {
+    // Below 2^20 every product of Sarrus stays below 2^40 and every partial sum below 2^43:
+    // the determinant is the exact integer one, and it is at least 1 in size unless it is 0.
+    // The squares are exact too.
+    const std::int64_t x0 = prima.punto.x, y0 = prima.punto.y;
+    const std::int64_t x1 = p2.x, y1 = p2.y, x2 = p3.x, y2 = p3.y;
+    if (x0 * y1 + y0 * x2 + x1 * y2 - x2 * y1 - x1 * y0 - x0 * y2 == 0) return false;
+    for (int k = 0; k < 3; ++k) {
+      const std::int64_t x = p[k].x, y = p[k].y;
+      a[k] = {static_cast<double>(p[k].x), static_cast<double>(p[k].y), 1.0};
+      b[k] = static_cast<double>(-(x * x + y * y));
+    }
+  } else {
+    for (int k = 0; k < 3; ++k) {
+      a[k] = {static_cast<double>(p[k].x), static_cast<double>(p[k].y), 1.0};
+      b[k] = static_cast<double>(-(L(p[k].x) * p[k].x + L(p[k].y) * p[k].y));
+    }
+    if (!(std::fabs(Determinante3(a)) >= 1.0)) return false;
+  }
+  // The first pivot is not zero, so no rows are exchanged before its row is divided by it.
+  a[0][1] = prima.y;
+  a[0][2] = prima.uno;
+  b[0] = prima.noto;
+  return CompletaSistema3(a, b, D, E, F);
+}
+
 bool CerchioPerTrePunti(Coord p1, Coord p2, Coord p3, double& D, double& E, double& F) {
   std::array<std::array<double, 3>, 3> a{};
   std::array<double, 3> b{};
@@ -140,10 +237,7 @@ bool RisolviSistema3(const std::array<std::array<double, 3>, 3>& ingresso,
   std::array<double, 3> b = noti;
 
   // Sarrus.
-  const double det =
-      static_cast<double>(L(a[0][0]) * a[1][1] * a[2][2] + L(a[0][1]) * a[1][2] * a[2][0] +
-                          L(a[0][2]) * a[1][0] * a[2][1] - L(a[2][0]) * a[1][1] * a[0][2] -
-                          L(a[1][0]) * a[0][1] * a[2][2] - L(a[0][0]) * a[2][1] * a[1][2]);
+  const double det = Determinante3(a);
   // Integer points give a whole determinant (twice the triangle's area): below 1 in size is
   // a degenerate triangle (its truncation is 0). A determinant that is no number at all is
   // singular too.
@@ -159,33 +253,5 @@ bool RisolviSistema3(const std::array<std::array<double, 3>, 3>& ingresso,
   a[0][2] = static_cast<double>(L(a[0][2]) / a[0][0]);
   b[0] = static_cast<double>(L(b[0]) / a[0][0]);
 
-  for (int r = 1; r <= 2; ++r) {
-    if (a[r][0] != 0) {
-      a[r][1] = static_cast<double>(a[r][1] - L(a[r][0]) * a[0][1]);
-      a[r][2] = static_cast<double>(a[r][2] - L(a[r][0]) * a[0][2]);
-      b[r] = static_cast<double>(b[r] - L(a[r][0]) * b[0]);
-    }
-  }
-
-  if (a[1][1] == 0) {
-    std::swap(a[1][1], a[2][1]);
-    std::swap(a[1][2], a[2][2]);
-    std::swap(b[1], b[2]);
-  }
-  a[1][2] = static_cast<double>(L(a[1][2]) / a[1][1]);
-  b[1] = static_cast<double>(L(b[1]) / a[1][1]);
-  if (a[2][1] != 0) {
-    a[2][2] = static_cast<double>(a[2][2] - L(a[2][1]) * a[1][2]);
-    b[2] = static_cast<double>(b[2] - L(a[2][1]) * b[1]);
-  }
-
-  const double r2 = static_cast<double>(L(b[2]) / a[2][2]);
-  const double r1 = a[1][2] != 0 ? static_cast<double>(b[1] - L(a[1][2]) * r2) : b[1];
-  long double r0 = b[0];
-  if (a[0][2] != 0) r0 -= L(a[0][2]) * r2;
-  if (a[0][1] != 0) r0 -= L(a[0][1]) * r1;
-  x0 = static_cast<double>(r0);
-  x1 = r1;
-  x2 = r2;
-  return true;
+  return CompletaSistema3(a, b, x0, x1, x2);
 }

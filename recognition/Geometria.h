@@ -52,6 +52,19 @@ Coord Proiezione(const EquazioneRetta& l, int x, int y);
 // The circle x² + y² + D·x + E·y + F = 0 through three points; false (outputs untouched)
 // for collinear or coincident points.
 bool CerchioPerTrePunti(Coord p1, Coord p2, Coord p3, double& D, double& E, double& F);
+// The first point of a circle through three points with its row of the circle's system
+// already divided by its x, for a point whose x is not 0 (utile); a start point shared by
+// many circles pays its divisions once.
+struct RigaCerchio {
+  explicit RigaCerchio(Coord p);
+  Coord punto;
+  bool piccolo = false;  // both coordinates below 2^20 in size
+  bool utile = false;
+  double y = 0.0, uno = 0.0, noto = 0.0;
+};
+// CerchioPerTrePunti(prima.punto, p2, p3, D, E, F), to the last bit.
+bool CerchioPerTrePunti(const RigaCerchio& prima, Coord p2, Coord p3, double& D, double& E,
+                        double& F);
 // The centre (−D/2, −E/2) to the nearest pixel.
 Coord CentroCerchio(double D, double E);
 // The radius, through single precision, to the nearest integer.

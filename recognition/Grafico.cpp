@@ -559,10 +559,12 @@ void grafico::TrovaArchi() {
   int i = 0;
   while (i < n - 6) {
     int j = n - 1;
+    const RigaCerchio prima(punto(i));
     while (true) {
       const int h = static_cast<int>((static_cast<long long>(i) + j) / 2);
       long long budget = 0;
-      if (candidato(i, h, j) && !ArcoEscluso(D, E, F, i, j, budget = BudgetArco(i, j, L(t)))) {
+      if (CerchioPerTrePunti(prima, punto(h), punto(j), D, E, F) && CentroInFinestra(D, E) &&
+          !ArcoEscluso(D, E, F, i, j, budget = BudgetArco(i, j, L(t)))) {
         const Adattamento prova = AdattaArco(D, E, F, i, j, budget);
         if (prova.adatta) {
           ArcoStat arco;

@@ -611,6 +611,12 @@ TEST_F(GraficoRiferimentoTest, GeometryGivesTheSameCirclesAndChords) {
     ASSERT_EQ(D, Dr);
     ASSERT_EQ(E, Er);
     ASSERT_EQ(F, Fr);
+    // The same circle through a prepared first row.
+    double Dp = 1.0, Ep = 2.0, Fp = 3.0;
+    ASSERT_EQ(CerchioPerTrePunti(RigaCerchio(p1), p2, p3, Dp, Ep, Fp), esito) << p1 << p2 << p3;
+    ASSERT_EQ(Dp, Dr);
+    ASSERT_EQ(Ep, Er);
+    ASSERT_EQ(Fp, Fr);
     if (!esito) continue;
     ASSERT_EQ(CentroCerchio(D, E), semplice::Centro(D, E));
     ASSERT_EQ(RaggioCerchio(D, E, F), semplice::Raggio(D, E, F));
@@ -618,6 +624,40 @@ TEST_F(GraficoRiferimentoTest, GeometryGivesTheSameCirclesAndChords) {
     const EquazioneRetta retta(p1, p2);
     ASSERT_EQ(retta.YPerX(p3.x), semplice::YPerX(retta, p3.x)) << p1 << p2 << p3;
     ASSERT_EQ(retta.XPerY(p3.y), semplice::XPerY(retta, p3.y)) << p1 << p2 << p3;
+  }
+  // A prepared first row around the size where the determinant stops being taken in
+  // integers, with first points on the y axis, collinear and coincident points, and points
+  // at the ends of the int range.
+  const int g = 1 << 20;
+  const Coord scelti[] = {{g - 1, g - 1}, {g, 3},           {-g + 1, 7},
+                          {-g, -g},       {0, 5},           {0, -g},
+                          {1, 1},         {2, 2},           {3, 3},
+                          {g - 1, 0},     {-g + 1, -g + 1}, {2147483647, -2147483647 - 1},
+                          {-1, 1},        {7, -3}};
+  for (const Coord p1 : scelti) {
+    for (const Coord p2 : scelti) {
+      for (const Coord p3 : scelti) {
+        double Dr = 1.0, Er = 2.0, Fr = 3.0, Dp = 1.0, Ep = 2.0, Fp = 3.0;
+        const bool esito = semplice::Cerchio(p1, p2, p3, Dr, Er, Fr);
+        ASSERT_EQ(CerchioPerTrePunti(RigaCerchio(p1), p2, p3, Dp, Ep, Fp), esito) << p1 << p2 << p3;
+        ASSERT_EQ(Dp, Dr) << p1 << p2 << p3;
+        ASSERT_EQ(Ep, Er) << p1 << p2 << p3;
+        ASSERT_EQ(Fp, Fr) << p1 << p2 << p3;
+      }
+    }
+  }
+  for (int prova = 0; prova < 20000; ++prova) {
+    // Three points along a line, the last one moved off it by one unit or not at all.
+    const int dx = caso.Intero(-(g / 2), g / 2), dy = caso.Intero(-(g / 2), g / 2);
+    const Coord p1{caso.Intero(-g / 2, g / 2), caso.Intero(-g / 2, g / 2)};
+    const Coord p2{p1.x + dx, p1.y + dy};
+    const Coord p3{p1.x + 2 * dx + (prova % 3) - 1, p1.y + 2 * dy};
+    double Dr = 1.0, Er = 2.0, Fr = 3.0, Dp = 1.0, Ep = 2.0, Fp = 3.0;
+    const bool esito = semplice::Cerchio(p1, p2, p3, Dr, Er, Fr);
+    ASSERT_EQ(CerchioPerTrePunti(RigaCerchio(p1), p2, p3, Dp, Ep, Fp), esito) << p1 << p2 << p3;
+    ASSERT_EQ(Dp, Dr) << p1 << p2 << p3;
+    ASSERT_EQ(Ep, Er) << p1 << p2 << p3;
+    ASSERT_EQ(Fp, Fr) << p1 << p2 << p3;
   }
   // The window of arc centres at its edges, and a step of one unit in the last place off.
   for (const double D0 : {-1799.0, -1798.0, 599.0, 600.0, 0.0}) {
