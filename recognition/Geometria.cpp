@@ -132,8 +132,9 @@ namespace {
 
 // The elimination after the first row has been divided by its pivot: the solver's remaining
 // steps, shared by the general solver and the circle through a prepared first row.
-bool CompletaSistema3(std::array<std::array<double, 3>, 3>& a, std::array<double, 3>& b, double& x0,
-                      double& x1, double& x2) {
+[[gnu::always_inline]] inline bool CompletaSistema3(std::array<std::array<double, 3>, 3>& a,
+                                                    std::array<double, 3>& b, double& x0,
+                                                    double& x1, double& x2) {
   for (int r = 1; r <= 2; ++r) {
     if (a[r][0] != 0) {
       a[r][1] = static_cast<double>(a[r][1] - L(a[r][0]) * a[0][1]);
@@ -187,7 +188,9 @@ bool CerchioPerTrePunti(const RigaCerchio& prima, Coord p2, Coord p3, double& D,
     const std::int64_t x0 = prima.punto.x, y0 = prima.punto.y;
     const std::int64_t x1 = p2.x, y1 = p2.y, x2 = p3.x, y2 = p3.y;
     if (x0 * y1 + y0 * x2 + x1 * y2 - x2 * y1 - x1 * y0 - x0 * y2 == 0) return false;
-    for (int k = 0; k < 3; ++k) {
+    // The first row's own terms are replaced by the prepared ones below.
+    a[0][0] = static_cast<double>(prima.punto.x);
+    for (int k = 1; k < 3; ++k) {
       const std::int64_t x = p[k].x, y = p[k].y;
       a[k] = {static_cast<double>(p[k].x), static_cast<double>(p[k].y), 1.0};
       b[k] = static_cast<double>(-(x * x + y * y));
