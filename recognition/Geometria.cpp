@@ -209,6 +209,136 @@ bool CerchioPerTrePunti(const RigaCerchio& prima, Coord p2, Coord p3, double& D,
   return CompletaSistema3(a, b, D, E, F);
 }
 
+namespace {
+
+// The enclosure follows the solver's steps in double midpoint-radius arithmetic. Each step of
+// the solver rounds a long double to a double, and the midpoints are rounded doubles as well:
+// both stay within a few 2^-53 of the operands' sizes, well inside the margin of 2^-46 that
+// each step adds for them. The radii themselves are computed to the nearest as well, so each
+// is widened by 2^-40 of its own size. Every value here is 0 or above 2^-200 in size, so
+// nothing underflows; a tiny absolute margin is added anyway.
+constexpr double margine = 0x1p-46;
+constexpr double allarga = 1.0 + 0x1p-40;
+constexpr double minimo = 0x1p-900;
+
+// Enclosures of the same value in a batch of circles, one per circle, step by step side by
+// side, so that the processor overlaps them.
+struct Intorni {
+  double centro[cerchiInsieme];
+  double raggio[cerchiInsieme];
+};
+
+// The same exact value in every circle.
+Intorni Esatto(double v) {
+  Intorni r;
+  for (int k = 0; k < cerchiInsieme; ++k) {
+    r.centro[k] = v;
+    r.raggio[k] = 0.0;
+  }
+  return r;
+}
+
+// a − x·y, the solver's step of elimination.
+[[gnu::always_inline]] inline Intorni MenoProdotto(const Intorni& a, const Intorni& x,
+                                                   const Intorni& y) {
+  Intorni r;
+  for (int k = 0; k < cerchiInsieme; ++k) {
+    const double p = x.centro[k] * y.centro[k];
+    const double rp = std::fabs(x.centro[k]) * y.raggio[k] + x.raggio[k] * std::fabs(y.centro[k]) +
+                      x.raggio[k] * y.raggio[k];
+    r.centro[k] = a.centro[k] - p;
+    r.raggio[k] = (a.raggio[k] + rp) * allarga + (std::fabs(a.centro[k]) + std::fabs(p)) * margine;
+  }
+  return r;
+}
+
+// The reciprocals of b's midpoints, each with whether b's enclosure certainly leaves out 0 by
+// more than its radius (else esito becomes false).
+[[gnu::always_inline]] inline void Reciproco(const Intorni& b, double (&inverso)[cerchiInsieme],
+                                             bool (&esito)[cerchiInsieme]) {
+  for (int k = 0; k < cerchiInsieme; ++k) {
+    inverso[k] = 1.0 / b.centro[k];
+    esito[k] &= std::fabs(b.centro[k]) > b.raggio[k] * allarga * 2.0;
+  }
+}
+
+// a / b through the reciprocal of b's midpoint, for a b that leaves out 0 by more than its
+// radius: |b| ≥ |b's midpoint| / 2 then bounds the error of the operands by 2·|inverso|·
+// (a's radius + |quotient|·b's radius). The midpoint's two roundings are within the margin.
+[[gnu::always_inline]] inline Intorni Quoziente(const Intorni& a, const Intorni& b,
+                                                const double (&inverso)[cerchiInsieme]) {
+  Intorni r;
+  for (int k = 0; k < cerchiInsieme; ++k) {
+    const double q = a.centro[k] * inverso[k];
+    const double mq = std::fabs(q);
+    r.centro[k] = q;
+    r.raggio[k] = (a.raggio[k] + mq * b.raggio[k]) * std::fabs(inverso[k]) * (2.0 * allarga) +
+                  mq * margine + minimo;
+  }
+  return r;
+}
+
+}  // namespace
+
+void RacchiudiCerchi(const RigaCerchio& prima, const Coord (&p2)[cerchiInsieme],
+                     const Coord (&p3)[cerchiInsieme], bool (&esito)[cerchiInsieme],
+                     Intorno (&D)[cerchiInsieme], Intorno (&E)[cerchiInsieme]) {
+  const Intorni Y = Esatto(prima.y), U = Esatto(prima.uno), N = Esatto(prima.noto);
+  const Intorni uno = Esatto(1.0);
+  for (int k = 0; k < cerchiInsieme; ++k) {
+    esito[k] = prima.utile && prima.piccolo && Piccolo(p2[k]) && Piccolo(p3[k]);
+  }
+  // The rows of the second and third point after the first column is cleared. A point on
+  // the y axis keeps its row in the solver; clearing it by 0 changes nothing but the margin.
+  // The squares are exact below 2^20 (others give no enclosure).
+  Intorni x[2], y[2], s[2];
+  for (int k = 0; k < cerchiInsieme; ++k) {
+    const Coord p[2] = {p2[k], p3[k]};
+    for (int r = 0; r < 2; ++r) {
+      const double px = p[r].x, py = p[r].y;
+      x[r].centro[k] = px;
+      y[r].centro[k] = py;
+      s[r].centro[k] = -(px * px + py * py);
+      x[r].raggio[k] = y[r].raggio[k] = s[r].raggio[k] = 0.0;
+    }
+  }
+  const Intorni a11 = MenoProdotto(y[0], x[0], Y), a12 = MenoProdotto(uno, x[0], U);
+  const Intorni b1 = MenoProdotto(s[0], x[0], N);
+  const Intorni a21 = MenoProdotto(y[1], x[1], Y), a22 = MenoProdotto(uno, x[1], U);
+  const Intorni b2 = MenoProdotto(s[1], x[1], N);
+  // The second pivot must be certainly not 0: then the solver exchanges no rows.
+  double inverso[cerchiInsieme];
+  Reciproco(a11, inverso, esito);
+  const Intorni q12 = Quoziente(a12, a11, inverso), c1 = Quoziente(b1, a11, inverso);
+  // A third row whose second entry is 0 is left alone by the solver; subtracting 0 times the
+  // second row gives the same, and so for the other products of 0 that the solver skips.
+  const Intorni p22 = MenoProdotto(a22, a21, q12), c2 = MenoProdotto(b2, a21, c1);
+  Reciproco(p22, inverso, esito);
+  const Intorni F = Quoziente(c2, p22, inverso);
+  const Intorni e = MenoProdotto(c1, q12, F);
+  const Intorni d = MenoProdotto(MenoProdotto(N, U, F), Y, e);
+  for (int k = 0; k < cerchiInsieme; ++k) {
+    D[k] = {d.centro[k], d.raggio[k]};
+    E[k] = {e.centro[k], e.raggio[k]};
+    // Finite enclosures only; no number or no bound gives no enclosure.
+    esito[k] &= d.raggio[k] <= 0x1p900 && e.raggio[k] <= 0x1p900;
+  }
+}
+
+bool RacchiudiCerchio(const RigaCerchio& prima, Coord p2, Coord p3, Intorno& D, Intorno& E) {
+  Coord secondi[cerchiInsieme], terzi[cerchiInsieme];
+  for (int k = 0; k < cerchiInsieme; ++k) {
+    secondi[k] = p2;
+    terzi[k] = p3;
+  }
+  bool esito[cerchiInsieme];
+  Intorno d[cerchiInsieme], e[cerchiInsieme];
+  RacchiudiCerchi(prima, secondi, terzi, esito, d, e);
+  D = d[0];
+  E = e[0];
+  return esito[0];
+}
+
 bool CerchioPerTrePunti(Coord p1, Coord p2, Coord p3, double& D, double& E, double& F) {
   std::array<std::array<double, 3>, 3> a{};
   std::array<double, 3> b{};

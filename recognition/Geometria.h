@@ -65,6 +65,22 @@ struct RigaCerchio {
 // CerchioPerTrePunti(prima.punto, p2, p3, D, E, F), to the last bit.
 bool CerchioPerTrePunti(const RigaCerchio& prima, Coord p2, Coord p3, double& D, double& E,
                         double& F);
+// A value known to lie within centro ± raggio.
+struct Intorno {
+  double centro = 0.0;
+  double raggio = 0.0;
+};
+// Encloses the D and E that CerchioPerTrePunti(prima, p2, p3, …) stores, without solving:
+// false when it finds no enclosure (a point not below 2^20 in size, a first point on the y
+// axis, or a pivot that may be zero); the caller then solves. Points that have no circle get
+// some enclosure too, which means nothing.
+bool RacchiudiCerchio(const RigaCerchio& prima, Coord p2, Coord p3, Intorno& D, Intorno& E);
+// RacchiudiCerchio for several circles from the same first point at once, through p2[k] and
+// p3[k], with esito[k] as its result: independent circles overlap in the processor.
+constexpr int cerchiInsieme = 4;
+void RacchiudiCerchi(const RigaCerchio& prima, const Coord (&p2)[cerchiInsieme],
+                     const Coord (&p3)[cerchiInsieme], bool (&esito)[cerchiInsieme],
+                     Intorno (&D)[cerchiInsieme], Intorno (&E)[cerchiInsieme]);
 // The centre (−D/2, −E/2) to the nearest pixel.
 Coord CentroCerchio(double D, double E);
 // The radius, through single precision, to the nearest integer.

@@ -519,6 +519,21 @@ bool grafico::CentroInFinestra(double D, double E) {
   return v >= -299.0L && v < 900.0L && w >= -299.0L && w < 700.0L;
 }
 
+namespace {
+
+// Batches of circles solved without enclosures after a batch whose enclosures rejected fewer
+// than all but one of them: they pay only where nearly all are rejected.
+constexpr int lottiSenzaRacchiudere = 8;
+
+// The centre of any circle in these enclosures fails CentroInFinestra: D beyond 599 or at
+// most −1799, or E beyond 599 or at most −1399, each with a unit to spare.
+bool CentroFuoriFinestra(const Intorno& D, const Intorno& E) {
+  return D.centro - D.raggio > 600.0 || D.centro + D.raggio < -1800.0 ||
+         E.centro - E.raggio > 600.0 || E.centro + E.raggio < -1400.0;
+}
+
+}  // namespace
+
 void grafico::TrovaArchi() {
   const int n = static_cast<int>(punti.size());
   const double t = static_cast<double>(
@@ -557,14 +572,45 @@ void grafico::TrovaArchi() {
 
   // Consecutive arcs, each the longest fitting stretch from its start.
   int i = 0;
+  int pausa = 0;  // batches of circles still to be solved without enclosures
   while (i < n - 6) {
     int j = n - 1;
     const RigaCerchio prima(punto(i));
+    bool scarta[cerchiInsieme] = {};
+    int lotto = cerchiInsieme;  // the next of them to use
     while (true) {
       const int h = static_cast<int>((static_cast<long long>(i) + j) / 2);
       long long budget = 0;
-      if (CerchioPerTrePunti(prima, punto(h), punto(j), D, E, F) && CentroInFinestra(D, E) &&
-          !ArcoEscluso(D, E, F, i, j, budget = BudgetArco(i, j, L(t)))) {
+      // A circle whose centre certainly lies outside the window is rejected without solving.
+      // The enclosures are taken for a few end points at once, down from j in steps of 5
+      // (those below i + 1 are enclosed from point i, and never used).
+      if (lotto == cerchiInsieme) {
+        lotto = 0;
+        if (pausa > 0) {
+          --pausa;
+          std::fill(std::begin(scarta), std::end(scarta), false);
+        } else {
+          Coord medi[cerchiInsieme], fini[cerchiInsieme];
+          for (int k = 0; k < cerchiInsieme; ++k) {
+            const int jk = std::max(j - 5 * k, i);
+            medi[k] = punto(static_cast<int>((static_cast<long long>(i) + jk) / 2));
+            fini[k] = punto(jk);
+          }
+          bool racchiuso[cerchiInsieme];
+          Intorno dD[cerchiInsieme], dE[cerchiInsieme];
+          RacchiudiCerchi(prima, medi, fini, racchiuso, dD, dE);
+          int scartati = 0;
+          for (int k = 0; k < cerchiInsieme; ++k) {
+            scarta[k] = racchiuso[k] && CentroFuoriFinestra(dD[k], dE[k]);
+            scartati += scarta[k] ? 1 : 0;
+          }
+          if (scartati < cerchiInsieme - 1) pausa = lottiSenzaRacchiudere;
+        }
+      }
+      const bool fuori = scarta[lotto];
+      ++lotto;
+      if (!fuori && CerchioPerTrePunti(prima, punto(h), punto(j), D, E, F) &&
+          CentroInFinestra(D, E) && !ArcoEscluso(D, E, F, i, j, budget = BudgetArco(i, j, L(t)))) {
         const Adattamento prova = AdattaArco(D, E, F, i, j, budget);
         if (prova.adatta) {
           ArcoStat arco;
