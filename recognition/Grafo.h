@@ -78,6 +78,8 @@ class grafo {
   PosDisII Aggiorna(ListaCandidati& lista, int soglia);
   Componente& ComponenteDi(int n);
   void AzzeraVisite(const Componente& c);
+  template <typename Visita>
+  void Percorri(const Componente& c, int n, Visita&& visita);
   // Always-on check of the graph's own invariants: reports the condition and aborts.
   static void Verifica(bool condizione, const char* descrizione);
 

@@ -36,23 +36,30 @@ void grafo::AzzeraVisite(const Componente& c) {
   for (int k = 0; k < c.numero; ++k) nodi[static_cast<std::size_t>(c.primo + k)].visitato = false;
 }
 
-std::int64_t grafo::Lunghezza(int n) {
-  Componente& c = ComponenteDi(n);
-  if (c.lunghezza) return *c.lunghezza;
+// Visits each node of the element reached from n once, depth first along the neighbours at
+// both ends; a node reached again adds nothing.
+template <typename Visita>
+void grafo::Percorri(const Componente& c, int n, Visita&& visita) {
   AzzeraVisite(c);
-  std::int64_t somma = 0;
   std::vector<int> pila{n};
   while (!pila.empty()) {
     const int i = pila.back();
     pila.pop_back();
     Verifica(Dentro(i, c.primo, c.numero), "a side's neighbours belong to its own element");
     Nodo& nodo = nodi[static_cast<std::size_t>(i)];
-    if (nodo.visitato) continue;  // a node already visited adds nothing
+    if (nodo.visitato) continue;
     nodo.visitato = true;
-    somma += LunghezzaLato(nodo.segmento);
+    visita(i, nodo);
     if (nodo.successivo != -1) pila.push_back(nodo.successivo);
     if (nodo.precedente != -1) pila.push_back(nodo.precedente);
   }
+}
+
+std::int64_t grafo::Lunghezza(int n) {
+  Componente& c = ComponenteDi(n);
+  if (c.lunghezza) return *c.lunghezza;
+  std::int64_t somma = 0;
+  Percorri(c, n, [&somma](int, Nodo& nodo) { somma += LunghezzaLato(nodo.segmento); });
   c.lunghezza = somma;
   return somma;
 }
@@ -60,27 +67,16 @@ std::int64_t grafo::Lunghezza(int n) {
 bool grafo::Mobile(int n) {
   Componente& c = ComponenteDi(n);
   if (c.mobile) return *c.mobile;
-  AzzeraVisite(c);
   bool mobile = true;
-  std::vector<int> pila{n};
-  while (!pila.empty()) {
-    const int i = pila.back();
-    pila.pop_back();
-    Verifica(Dentro(i, c.primo, c.numero), "a side's neighbours belong to its own element");
-    Nodo& nodo = nodi[static_cast<std::size_t>(i)];
-    if (nodo.visitato) continue;  // counts as movable; its own verdict is already taken
-    nodo.visitato = true;
+  Percorri(c, n, [&mobile](int, Nodo& nodo) {
     if (nodo.bloccatoInizio || nodo.bloccatoFine) mobile = false;
-    if (nodo.successivo != -1) pila.push_back(nodo.successivo);
-    if (nodo.precedente != -1) pila.push_back(nodo.precedente);
-  }
+  });
   c.mobile = mobile;
   return mobile;
 }
 
 void grafo::Sposta(int n, int dx, int dy) {
   Componente& c = ComponenteDi(n);
-  AzzeraVisite(c);
   // Node n is the anchor: its element cannot move again in this adjustment.
   nodi[static_cast<std::size_t>(n)].bloccatoInizio = true;
   nodi[static_cast<std::size_t>(n)].bloccatoFine = true;
@@ -93,14 +89,7 @@ void grafo::Sposta(int n, int dx, int dy) {
     return Coord{numeri::Somma(p.x, dx), numeri::Somma(p.y, dy)};
   };
   int traslati = 0;
-  std::vector<int> pila{n};
-  while (!pila.empty()) {
-    const int i = pila.back();
-    pila.pop_back();
-    Verifica(Dentro(i, c.primo, c.numero), "a side's neighbours belong to its own element");
-    Nodo& nodo = nodi[static_cast<std::size_t>(i)];
-    if (nodo.visitato) continue;
-    nodo.visitato = true;
+  Percorri(c, n, [&](int i, Nodo& nodo) {
     Verifica(i != c.primo || nodo.elemento != nullptr,
              "the first node of an element refers to that element");
     if (nodo.elemento) {
@@ -110,9 +99,7 @@ void grafo::Sposta(int n, int dx, int dy) {
     }
     nodo.segmento.Inizio = trasla(nodo.segmento.Inizio);
     nodo.segmento.Fine = trasla(nodo.segmento.Fine);
-    if (nodo.successivo != -1) pila.push_back(nodo.successivo);
-    if (nodo.precedente != -1) pila.push_back(nodo.precedente);
-  }
+  });
   Verifica(traslati == 1, "the sides reached from a node belong to exactly one element");
   c.lunghezza.reset();  // saturation at the edge of the coordinate range may change it
   c.mobile.reset();
