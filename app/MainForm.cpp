@@ -40,9 +40,9 @@
 #include "dialogs/ProDlgs.h"
 #include "dialogs/SelezionePenna.h"
 #include "files/ScritturaDisegno.h"
+#include "model/Impostazioni.h"
 #include "model/Penna.h"
 #include "recognition/ComandoRiconoscimento.h"
-#include "recognition/Impostazioni.h"
 
 namespace {
 
