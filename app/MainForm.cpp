@@ -853,6 +853,7 @@ void TMainForm::EseguiDialogoPiani(const QString& nome) {
   const std::size_t elementi = riconosciuto ? riconosciuto->Elementi().size() : 0;
   finestre.piani->ImpostaPiani(&piani);
   finestre.piani->exec();
+  activateWindow();  // the keyboard comes back to the drawing
   const PianoLavoro* dopo = piani.Piano(documento->pianoUltimoRiconoscimento);
   if (dopo != riconosciuto || (dopo && dopo->Elementi().size() != elementi))
     documento->DimenticaUltimoRiconoscimento();

@@ -60,17 +60,17 @@ std::optional<Coord> Aggancio(const PianoLavoro& piano, const std::vector<int>& 
                     numeri::Somma(r.bottom, margine)};
   }();
 
-  long double migliore = static_cast<long double>(soglia);
-  bool trovato = false;
-  bool suUnPunto = false;
-  Coord spostamento{};
-  const auto prova = [&](long double distanza, bool punto, Coord da, long double x, long double y) {
-    if (distanza > migliore) return;
-    if (distanza == migliore && trovato && (suUnPunto || !punto)) return;
-    migliore = distanza;
-    trovato = true;
-    suUnPunto = punto;
-    spostamento = {numeri::ArrotondaInt(x - da.x), numeri::ArrotondaInt(y - da.y)};
+  // The nearest snap point and the nearest point on a side, each within soglia.
+  struct Migliore {
+    long double distanza;
+    std::optional<Coord> spostamento;
+  };
+  Migliore punto{static_cast<long double>(soglia), std::nullopt};
+  Migliore lato = punto;
+  const auto prova = [](Migliore& m, long double distanza, Coord da, long double x, long double y) {
+    if (distanza > m.distanza || (m.spostamento && distanza == m.distanza)) return;
+    m.distanza = distanza;
+    m.spostamento = Coord{numeri::ArrotondaInt(x - da.x), numeri::ArrotondaInt(y - da.y)};
   };
   for (std::size_t k = 0; k < elementi.size(); ++k) {
     if (mosso[k]) continue;
@@ -80,16 +80,16 @@ std::optional<Coord> Aggancio(const PianoLavoro& piano, const std::vector<int>& 
     const std::optional<std::vector<Retta>> lati = altro.Segmenti();
     for (Coord e : estremi) {
       for (Coord q : punti)
-        prova(std::hypot(static_cast<long double>(q.x) - e.x, static_cast<long double>(q.y) - e.y),
-              true, e, q.x, q.y);
+        prova(punto,
+              std::hypot(static_cast<long double>(q.x) - e.x, static_cast<long double>(q.y) - e.y),
+              e, q.x, q.y);
       if (!lati) continue;
       for (const Retta& r : *lati) {
         long double x = 0, y = 0;
         PiuVicino(e, r, x, y);
-        prova(std::hypot(x - e.x, y - e.y), false, e, x, y);
+        prova(lato, std::hypot(x - e.x, y - e.y), e, x, y);
       }
     }
   }
-  if (!trovato) return std::nullopt;
-  return spostamento;
+  return punto.spostamento ? punto.spostamento : lato.spostamento;
 }

@@ -12,9 +12,9 @@
 // closed one, the first and last point of a curve (none for a whole circle).
 std::vector<Coord> EstremiDi(const Elemento& elemento);
 
-// The whole-pixel shift to add to the elements at the indices (already moved) so that the
-// end nearest to another element lands on it: on one of its snap points, or else on the
-// nearest point of one of its straight sides, within soglia pixels. Snap points win over
-// sides at equal distance. None when nothing lies within soglia.
+// The whole-pixel shift to add to the elements at the indices (already moved) so that an
+// end of theirs lands on another element within soglia pixels: on the nearest snap point of
+// the others when one lies within reach, otherwise on the nearest point of one of their
+// straight sides. None when nothing lies within soglia.
 std::optional<Coord> Aggancio(const PianoLavoro& piano, const std::vector<int>& mossi,
                               double soglia);
