@@ -11,6 +11,7 @@ class PoligonoRegolare : public Elemento {
   // preferred orientation (Orienta), which may replace the vertex.
   PoligonoRegolare(int cx, int cy, int vx, int vy, int lati, const Penna& pen);
 
+  ElementoPtr Clona() const override;
   void Disegna(Canvas& canvas, bool evidenzia) const override;
   std::string Scrivi() const override;
   std::optional<std::vector<std::string>> ScriviSegmenti() const override;
