@@ -31,7 +31,7 @@ int Riconosci(const std::vector<std::string>& args) {
   const std::string& ingresso = argomenti.posizionali.front();
   Piani piani;
   piani.AggiungiPiano("NoName01");
-  if (!piani.PianoCorrente()->Schizzo().ImportaPunti(ingresso)) {
+  if (!piani.PianoCorrente()->Schizzo().ImportaFilePunti(ingresso)) {
     return ErroreFile("cannot read point file " + ingresso);
   }
 
