@@ -41,9 +41,9 @@
 #include "dialogs/SelezionePenna.h"
 #include "files/LetturaDisegno.h"
 #include "files/ScritturaDisegno.h"
+#include "model/Impostazioni.h"
 #include "model/Penna.h"
 #include "recognition/ComandoRiconoscimento.h"
-#include "recognition/Impostazioni.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <iostream>
 #include <system_error>
 
-#include "recognition/Impostazioni.h"
+#include "model/Impostazioni.h"
 
 namespace cli {
 

@@ -10,8 +10,8 @@
 #include <cmath>
 
 #include "dialogs/SpinEdit.h"
-#include "model/Numeri.h"
-#include "recognition/Impostazioni.h"
+#include "geometry/Numeri.h"
+#include "model/Impostazioni.h"
 
 namespace {
 

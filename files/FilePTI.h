@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "model/Coord.h"
+#include "geometry/Coord.h"
 
 namespace FilePTI {
 

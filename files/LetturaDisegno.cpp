@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "geometry/Arco.h"
 #include "model/Angolo.h"
 #include "model/Curva.h"
 #include "model/Linea.h"
@@ -23,7 +24,6 @@
 #include "model/PoligonoRegolare.h"
 #include "model/Rettangolo.h"
 #include "model/Spezzata.h"
-#include "recognition/Arco.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "files/ScritturaDisegno.h"
+#include "model/Impostazioni.h"
 #include "model/Penna.h"
 #include "model/PianoDiLavoro.h"
-#include "recognition/Impostazioni.h"
 #include "support/RecordingCanvas.h"
 
 namespace {

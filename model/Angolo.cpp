@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "model/Numeri.h"
+#include "geometry/Numeri.h"
 
 using numeri::L;
 

@@ -3,8 +3,8 @@
 
 #include <sstream>
 
-#include "model/Numeri.h"
-#include "recognition/Geometria.h"
+#include "geometry/Geometria.h"
+#include "geometry/Numeri.h"
 
 Curva::Curva(std::vector<Arco> a, Coord inizio_, Coord fine_, const Penna& pen)
     : Elemento(pen), archi(std::move(a)), inizio(inizio_), fine(fine_) {}

@@ -1,8 +1,8 @@
 // A curve made of circular arcs between a first and a last point.
 #pragma once
 
+#include "geometry/Arco.h"
 #include "model/Elemento.h"
-#include "recognition/Arco.h"
 
 class Curva : public Elemento {
  public:

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "geometry/Coord.h"
 #include "model/Canvas.h"
-#include "model/Coord.h"
 #include "model/Penna.h"
 
 // A straight segment of the drawing surface.

@@ -3,8 +3,8 @@
 
 #include <sstream>
 
+#include "geometry/Numeri.h"
 #include "model/Linea.h"
-#include "model/Numeri.h"
 
 PoligonoIrregolare::PoligonoIrregolare(std::vector<Coord> p, const Penna& pen)
     : Elemento(pen), punti(std::move(p)) {}

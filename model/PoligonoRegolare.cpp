@@ -6,10 +6,10 @@
 #include <cmath>
 #include <sstream>
 
+#include "geometry/Geometria.h"
+#include "geometry/Numeri.h"
+#include "model/Impostazioni.h"
 #include "model/Linea.h"
-#include "model/Numeri.h"
-#include "recognition/Geometria.h"
-#include "recognition/Impostazioni.h"
 
 using numeri::L;
 

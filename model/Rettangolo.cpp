@@ -5,8 +5,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "geometry/Numeri.h"
 #include "model/Linea.h"
-#include "model/Numeri.h"
 
 using numeri::L;
 

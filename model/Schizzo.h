@@ -42,6 +42,3 @@ class schizzo : public AlberoPunti {
   std::vector<Tratto> trattiPronti;
   bool consumato = false;
 };
-
-// Makes consecutive points of the stroke 8-neighbours by inserting the pixels between them.
-void Densifica(Tratto& tratto);

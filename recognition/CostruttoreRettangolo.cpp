@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdint>
 
+#include "geometry/Geometria.h"
+#include "geometry/Numeri.h"
 #include "model/Angolo.h"
-#include "model/Numeri.h"
-#include "recognition/Geometria.h"
 
 using numeri::ArrotondaInt;
 using numeri::L;

@@ -6,9 +6,9 @@
 #include <ostream>
 #include <vector>
 
-#include "model/Coord.h"
+#include "geometry/Arco.h"
+#include "geometry/Coord.h"
 #include "model/Elemento.h"
-#include "recognition/Arco.h"
 
 // A straight run of a stroke with its fit error: deviation sum / budget, in [0, 1) for a run
 // accepted by the search. A run made by merging two runs carries the mean of their errors

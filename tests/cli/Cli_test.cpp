@@ -7,10 +7,10 @@
 #include <string>
 
 #include "files/ScritturaDisegno.h"
+#include "model/Impostazioni.h"
 #include "model/Penna.h"
 #include "model/PianoDiLavoro.h"
 #include "recognition/ComandoRiconoscimento.h"
-#include "recognition/Impostazioni.h"
 #include "support/EseguiCli.h"
 #include "support/TestData.h"
 

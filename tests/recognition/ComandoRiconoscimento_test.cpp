@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "files/ScritturaDisegno.h"
+#include "model/Impostazioni.h"
 #include "model/Linea.h"
 #include "model/Penna.h"
-#include "recognition/Impostazioni.h"
 #include "support/TestData.h"
 
 namespace {

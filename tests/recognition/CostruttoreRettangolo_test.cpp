@@ -8,8 +8,8 @@
 #include <cmath>
 #include <vector>
 
-#include "model/Numeri.h"
-#include "recognition/Geometria.h"
+#include "geometry/Geometria.h"
+#include "geometry/Numeri.h"
 
 namespace {
 

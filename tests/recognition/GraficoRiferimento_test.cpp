@@ -12,11 +12,12 @@
 #include <vector>
 
 #include "files/FilePTI.h"
-#include "model/Numeri.h"
+#include "geometry/Geometria.h"
+#include "geometry/Numeri.h"
+#include "model/Impostazioni.h"
 #include "model/Schizzo.h"
-#include "recognition/Geometria.h"
+#include "recognition/EsportaTratti.h"
 #include "recognition/Grafico.h"
-#include "recognition/Impostazioni.h"
 #include "support/TestData.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "recognition/Geometria.h"
-#include "recognition/Impostazioni.h"
+#include "geometry/Geometria.h"
+#include "model/Impostazioni.h"
 
 namespace {
 

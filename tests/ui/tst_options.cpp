@@ -9,7 +9,7 @@
 
 #include "dialogs/OptionForm.h"
 #include "dialogs/SpinEdit.h"
-#include "recognition/Impostazioni.h"
+#include "model/Impostazioni.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <climits>
 
-#include "model/Numeri.h"
-#include "recognition/Geometria.h"
+#include "geometry/Geometria.h"
+#include "geometry/Numeri.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <random>
 #include <vector>
 
-#include "model/Coord.h"
-#include "recognition/Geometria.h"
+#include "geometry/Coord.h"
+#include "geometry/Geometria.h"
 #include "recognition/Grafico.h"
 
 namespace {

@@ -3,14 +3,14 @@
 //
 // Differences of coordinates are taken in long double, so that no pair of 32-bit values can
 // overflow; every conversion back to an integer saturates.
-#include "recognition/Geometria.h"
+#include "geometry/Geometria.h"
 
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
-#include "model/Numeri.h"
+#include "geometry/Numeri.h"
 
 using numeri::L;
 
