@@ -17,7 +17,7 @@
 #include "model/PoligonoRegolare.h"
 #include "model/Rettangolo.h"
 #include "model/Spezzata.h"
-#include "recognition/Impostazioni.h"
+#include "model/Impostazioni.h"
 
 namespace {
 
