@@ -12,12 +12,12 @@
 #include "files/ScritturaDisegno.h"
 #include "model/Angolo.h"
 #include "model/Curva.h"
+#include "model/Impostazioni.h"
 #include "model/Linea.h"
 #include "model/PoligonoIrregolare.h"
 #include "model/PoligonoRegolare.h"
 #include "model/Rettangolo.h"
 #include "model/Spezzata.h"
-#include "model/Impostazioni.h"
 
 namespace {
 
