@@ -122,3 +122,5 @@ void PoligonoRegolare::Trasla(int dx, int dy) {
   centro = {numeri::Somma(centro.x, dx), numeri::Somma(centro.y, dy)};
   vertice = {numeri::Somma(vertice.x, dx), numeri::Somma(vertice.y, dy)};
 }
+
+ElementoPtr PoligonoRegolare::Clona() const { return std::make_unique<PoligonoRegolare>(*this); }

@@ -16,6 +16,7 @@ class PoligonoRegolare : public Elemento {
   PoligonoRegolare(int cx, int cy, int vx, int vy, int lati, const Penna& pen,
                    Orientamento orientamento = Orientamento::Orienta);
 
+  ElementoPtr Clona() const override;
   void Disegna(Canvas& canvas, bool evidenzia) const override;
   std::string Scrivi() const override;
   std::optional<std::vector<std::string>> ScriviSegmenti() const override;
