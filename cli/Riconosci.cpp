@@ -44,7 +44,7 @@ int Riconosci(const std::vector<std::string>& args) {
 
   Piani piani;
   piani.AggiungiPiano("NoName01");
-  if (!piani.PianoCorrente()->Schizzo().ImportaPunti(ingresso)) {
+  if (!piani.PianoCorrente()->Schizzo().ImportaFilePunti(ingresso)) {
     return ErroreFile("cannot read point file " + ingresso);
   }
 
