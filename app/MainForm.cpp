@@ -39,6 +39,7 @@
 #include "dialogs/OptionForm.h"
 #include "dialogs/ProDlgs.h"
 #include "dialogs/SelezionePenna.h"
+#include "files/LetturaDisegno.h"
 #include "files/ScritturaDisegno.h"
 #include "model/Impostazioni.h"
 #include "model/Penna.h"
@@ -645,7 +646,8 @@ void TMainForm::AggiornaListato() {
       sottoTesti.emplace();
       for (const std::string& s : *segmenti) sottoTesti->append(QString::fromStdString(s));
     }
-    listato->AggiungiVoce(QString::fromStdString(e->Scrivi()), std::move(sottoTesti));
+    // The statement with its pen clause, so that "Copia" carries the pen along.
+    listato->AggiungiVoce(QString::fromStdString(Istruzione(*e)), std::move(sottoTesti));
   }
 }
 
@@ -675,8 +677,9 @@ void TMainForm::IncollaElementi(const QString& testo) {
   // The statements become a drawing of one plane, read by the drawing-file reader.
   std::istringstream disegno("Start\r\nPiano (_x_) {\r\n" + testo.toStdString() +
                              "\r\n}\r\nEnd\r\n");
+  // A statement without a pen clause takes the current pen, as if it were drawn now.
   Piani letti;
-  if (!letti.Carica(disegno) || letti.NumeroPiani() != 1) return;
+  if (!LeggiDisegno(disegno, letti, PennaCorrente()) || letti.NumeroPiani() != 1) return;
   auto& nuovi = letti.Piano(0)->Elementi();
   if (nuovi.empty()) return;
   for (ElementoPtr& e : nuovi) piano->AggiungiElemento(std::move(e));
