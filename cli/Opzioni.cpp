@@ -3,10 +3,10 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <iostream>
 #include <system_error>
 
+#include "cli/ScritturaSicura.h"
 #include "model/Impostazioni.h"
 
 namespace cli {
@@ -170,10 +170,13 @@ int ScriviRisultato(const Argomenti& argomenti, const std::string& testo) {
     std::cout << testo << std::flush;
     return std::cout ? Successo : ErroreFile("cannot write to standard output");
   }
-  std::ofstream file(*uscita, std::ios::binary | std::ios::trunc);
-  file << testo;
-  file.close();
-  if (!file) return ErroreFile("cannot write " + *uscita);
+  return ScriviFile(*uscita, testo);
+}
+
+int ScriviFile(const std::string& nome, const std::string& testo) {
+  if (const std::optional<std::string> errore = ScriviSicuro(nome, testo)) {
+    return ErroreFile("cannot write " + nome + ": " + *errore);
+  }
   return Successo;
 }
 

@@ -55,5 +55,8 @@ int ErroreFile(const std::string& messaggio);
 // Writes the bytes to the file given with -o, or to standard output without it. Returns
 // Successo, or FileNonValido (reported) when the file cannot be written.
 int ScriviRisultato(const Argomenti& argomenti, const std::string& testo);
+// Writes the bytes to the named file, replacing it only once they are all written. Returns
+// Successo, or FileNonValido (reported, the file as it was) when it cannot be written.
+int ScriviFile(const std::string& nome, const std::string& testo);
 
 }  // namespace cli

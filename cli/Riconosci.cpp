@@ -1,10 +1,10 @@
 // quila-cli recognize: imports a point file into a fresh drawing, recognises it once as the
 // editor's recognition command does, and writes the drawing file.
-#include <fstream>
 #include <sstream>
 
 #include "cli/Comandi.h"
 #include "cli/Opzioni.h"
+#include "cli/ScritturaSicura.h"
 #include "files/ScritturaDisegno.h"
 #include "model/Penna.h"
 #include "model/PianoDiLavoro.h"
@@ -24,11 +24,24 @@ int Riconosci(const std::vector<std::string>& args) {
   if (argomenti.posizionali.size() != 1) {
     return ErroreUso("recognize takes one point file", UsoRiconosci);
   }
+  // The outputs are of other kinds than the point file read: writing one over it would
+  // lose the strokes.
+  const std::string& ingresso = argomenti.posizionali.front();
+  const std::optional<std::string> uscita = argomenti.Valore("-o");
+  const std::optional<std::string> nomeLog = argomenti.Valore("--log");
+  for (const std::optional<std::string>& nome : {uscita, nomeLog}) {
+    if (nome && StessoFile(*nome, ingresso)) {
+      return ErroreUso("the output " + *nome + " would replace the point file " + ingresso,
+                       UsoRiconosci);
+    }
+  }
+  if (uscita && nomeLog && (*uscita == *nomeLog || StessoFile(*uscita, *nomeLog))) {
+    return ErroreUso("the drawing and the log would go to the same file " + *uscita, UsoRiconosci);
+  }
   ImpostazioniDiAvvio();
   if (!ApplicaImpostazioni(argomenti, errore)) return ErroreUso(errore, UsoRiconosci);
   CreaPenne();
 
-  const std::string& ingresso = argomenti.posizionali.front();
   Piani piani;
   piani.AggiungiPiano("NoName01");
   if (!piani.PianoCorrente()->Schizzo().ImportaFilePunti(ingresso)) {
@@ -40,11 +53,8 @@ int Riconosci(const std::vector<std::string>& args) {
   log << "Start" << FineRiga;
   RiconosciCorrente(piani, log, {});
   log << "End" << FineRiga;
-  if (const std::optional<std::string> nomeLog = argomenti.Valore("--log")) {
-    std::ofstream file(*nomeLog, std::ios::binary | std::ios::trunc);
-    file << log.str();
-    file.close();
-    if (!file) return ErroreFile("cannot write log " + *nomeLog);
+  if (nomeLog) {
+    if (const int esito = ScriviFile(*nomeLog, log.str()); esito != Successo) return esito;
   }
 
   std::ostringstream disegno;
