@@ -3,9 +3,28 @@
 
 #include <QUndoCommand>
 #include <algorithm>
+#include "app/Comandi.h"
 
 TDocumento::TDocumento(std::filesystem::path cartellaIniziale, QObject* padre)
-    : QObject(padre), log(std::move(cartellaIniziale)) {}
+    : QObject(padre), log(std::move(cartellaIniziale)) {
+  const auto aggiorna = [this] {
+    const bool ora = Modificato();
+    if (ora == modificato) return;
+    modificato = ora;
+    emit ModificatoCambiato(ora);
+  };
+  connect(&pila, &QUndoStack::indexChanged, this, aggiorna);
+  connect(&pila, &QUndoStack::cleanChanged, this, aggiorna);
+}
+
+bool TDocumento::Modificato() const {
+  const int pulito = pila.cleanIndex();
+  if (pulito < 0) return true;
+  const int da = std::min(pulito, pila.index()), a = std::max(pulito, pila.index());
+  for (int i = da; i < a; ++i)
+    if (!dynamic_cast<const ComandoVisibilita*>(pila.command(i))) return true;
+  return false;
+}
 
 TDocumento::~TDocumento() {
   // The commands borrow the document: they go before it does.

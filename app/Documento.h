@@ -44,7 +44,9 @@ class TDocumento : public QObject {
   QUndoStack& Pila() { return pila; }
   // Runs the command and keeps it for undo.
   void Esegui(QUndoCommand* comando);
-  bool Modificato() const { return !pila.isClean(); }
+  // The drawing differs from its saved state: a command lies between the two, other than
+  // showing or hiding a plane, which the file does not keep.
+  bool Modificato() const;
   void SegnaSalvato() { pila.setClean(); }
   // A new or freshly opened drawing: nothing to undo, nothing selected, not modified.
   void Ricomincia();
@@ -66,6 +68,7 @@ class TDocumento : public QObject {
   void Ridisegno();
   void SelezioneCambiata();
   void NomeCambiato();
+  void ModificatoCambiato(bool modificato);
 
  private:
   Piani piani;
@@ -73,4 +76,5 @@ class TDocumento : public QObject {
   RegistroLavoro log;
   QUndoStack pila;
   std::vector<int> selezione;
+  bool modificato = false;
 };

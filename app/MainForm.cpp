@@ -43,12 +43,14 @@
 #include "app/InfoBox.h"
 #include "app/Strumenti.h"
 #include "app/Vista.h"
+#include "dialogs/Aiuto.h"
 #include "dialogs/Dialoghi.h"
 #include "dialogs/GestionePiani.h"
 #include "dialogs/ListatoForm.h"
 #include "dialogs/OptionForm.h"
 #include "dialogs/ProDlgs.h"
 #include "dialogs/SelezionePenna.h"
+#include "files/LetturaDisegno.h"
 #include "files/ScritturaDisegno.h"
 #include "model/Curva.h"
 #include "model/Impostazioni.h"
@@ -157,7 +159,7 @@ TMainForm::TMainForm(QWidget* padre)
     AggiornaAzioni();
   });
   connect(documento.get(), &TDocumento::NomeCambiato, this, &TMainForm::AggiornaTitolo);
-  connect(&documento->Pila(), &QUndoStack::cleanChanged, this, &TMainForm::AggiornaTitolo);
+  connect(documento.get(), &TDocumento::ModificatoCambiato, this, &TMainForm::AggiornaTitolo);
 
   // 2. Size and place; the window opens maximised, this is its restored geometry.
   if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
@@ -195,9 +197,12 @@ TMainForm::TMainForm(QWidget* padre)
   AggiornaAzioni();
   // 11.
   Timer1->start();
+  // The dialogs' help buttons and F1 inside them open the manual here.
+  aiuto::ImpostaMostraAiuto([this](int contesto) { MostraAiuto(contesto); });
 }
 
 TMainForm::~TMainForm() {
+  aiuto::ImpostaMostraAiuto(nullptr);
   Timer1->stop();
   // The commands on the stack borrow the document; the tools borrow the document and view.
   documento->Ricomincia();
@@ -949,7 +954,8 @@ void TMainForm::AggiornaListato() {
         sottoTesti.emplace();
         for (const std::string& s : *segmenti) sottoTesti->append(QString::fromStdString(s));
       }
-      listato->AggiungiVoce(QString::fromStdString(e->Scrivi()), std::move(sottoTesti));
+      // The statement with its pen clause, so that "Copia" carries the pen along.
+      listato->AggiungiVoce(QString::fromStdString(Istruzione(*e)), std::move(sottoTesti));
     }
   }
   aggiornandoListato = false;
@@ -992,8 +998,9 @@ std::vector<ElementoPtr> TMainForm::ElementiDiTesto(const QString& testo) const 
   // The statements become a drawing of one plane, read by the drawing-file reader.
   std::istringstream disegno("Start\r\nPiano (_x_) {\r\n" + testo.toStdString() +
                              "\r\n}\r\nEnd\r\n");
+  // A statement without a pen clause takes the current pen, as if it were drawn now.
   Piani letti;
-  if (!letti.Carica(disegno) || letti.NumeroPiani() != 1) return {};
+  if (!LeggiDisegno(disegno, letti, PennaCorrente()) || letti.NumeroPiani() != 1) return {};
   return std::move(letti.Piano(0)->Elementi());
 }
 
@@ -1037,14 +1044,14 @@ void TMainForm::DuplicaClick() {
                                          std::move(copie), true));
 }
 
-// The selected statements as drawing-language text: one statement per line, CR LF, as the
-// listing copies them.
+// The selected statements as drawing-language text with their pen clauses: one statement
+// per line, CR LF, as the listing copies them.
 QString TMainForm::TestoSelezione() const {
   const PianoLavoro* piano = PianiDisegno().PianoCorrente();
   QString testo;
   if (!piano) return testo;
   for (int i : documento->Selezione())
-    testo += QString::fromStdString(piano->Elementi()[static_cast<std::size_t>(i)]->Scrivi()) +
+    testo += QString::fromStdString(Istruzione(*piano->Elementi()[static_cast<std::size_t>(i)])) +
              QStringLiteral("\r\n");
   return testo;
 }
@@ -1130,13 +1137,12 @@ QString TMainForm::Avviso(const QString& testo, const QString& file) {
   return messaggio;
 }
 
-// The first plane keeps its strokes: while it holds any, the new drawing is not the saved
-// state, and the next "Nuovo" asks again.
 void TMainForm::SelezionaTutto1Click() {
   if (Modificato() && !ProConfirmDialog1->Execute()) return;
   PianiDisegno().Reimposta();
+  // A new drawing keeps nothing of the old one, its strokes neither.
+  PianiDisegno().PianoCorrente()->Schizzo().Pulisci();
   documento->Ricomincia();
-  if (!PianiDisegno().PianoCorrente()->Schizzo().Tratti().empty()) documento->Pila().resetClean();
   if (finestre.listato) finestre.listato->SvuotaVoci();
   AggiornaEstensione();
   Ridisegna();
@@ -1194,8 +1200,8 @@ bool TMainForm::Scrivi(const QString& nomeFile) {
   return file.commit();
 }
 
+// Always writes: a user who saves expects the file on disk, changed or not.
 void TMainForm::Save1Click() {
-  if (!Modificato()) return;
   if (NomeFile().isEmpty()) {
     SaveAs1Click();
     return;
@@ -1226,9 +1232,11 @@ void TMainForm::ImportPTI1Click() {
   if (!scelto) return;
   PianoLavoro* piano = PianiDisegno().PianoCorrente();
   schizzo prima = piano->Schizzo();
-  const bool letto = piano->Schizzo().ImportaPunti(NomeLocale(*scelto));
+  const std::optional<int> aggiunti = piano->Schizzo().ImportaFilePunti(NomeLocale(*scelto));
   RipristinaCartella();
-  if (letto && piano->Schizzo().Tratti() != prima.Tratti())
+  if (!aggiunti)
+    Avviso(tr("Il file %1 non si può leggere o non è un file di punti."), *scelto);
+  else if (*aggiunti > 0)
     documento->Esegui(new ComandoSchizzo(*documento, tr("Importa PTI"), PianiDisegno().Corrente(),
                                          std::move(prima), piano->Schizzo()));
   DocumentoCambiato();

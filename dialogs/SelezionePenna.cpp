@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <array>
 
+#include "dialogs/Aiuto.h"
 #include "dialogs/Dialoghi.h"
 #include "model/Penna.h"
 
@@ -110,6 +111,7 @@ TDialogPen::TDialogPen(QWidget* padre)
   connect(ComboBox1, &QComboBox::editTextChanged, this, &TDialogPen::ComboBox1Change);
   connect(BottoneColore, &QPushButton::clicked, this, &TDialogPen::BottoneColoreClick);
   connect(Spessore, &QSpinBox::valueChanged, this, &TDialogPen::SpessoreChange);
+  aiuto::CollegaAiuto(this, nullptr, [] { return aiuto::ContestoPenna; });
 }
 
 void TDialogPen::SpessoreChange(int valore) {
