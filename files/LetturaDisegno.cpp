@@ -16,6 +16,7 @@
 
 #include "model/Angolo.h"
 #include "model/Curva.h"
+#include "model/Ellisse.h"
 #include "model/Linea.h"
 #include "model/Penna.h"
 #include "model/PoligonoIrregolare.h"
@@ -36,6 +37,7 @@ enum class Simbolo {
   Poligono,
   Regolare,
   Curva,
+  Ellisse,
   Da,
   A,
   Aperta,         // "("
@@ -68,6 +70,7 @@ constexpr ParolaChiave ParoleChiave[] = {
     {"Poligono", Simbolo::Poligono},
     {"Regolare", Simbolo::Regolare},
     {"Curva", Simbolo::Curva},
+    {"Ellisse", Simbolo::Ellisse},
     {"da", Simbolo::Da},
     {"a", Simbolo::A},
 };
@@ -198,13 +201,14 @@ Simbolo Scanner::Prossimo() {
 //   drawing    := "Start" plane-list "End"          (then the end of input)
 //   plane-list := plane | plane-list plane
 //   plane      := "Piano" "(" name ")" "{" element-list "}"
-//   element    := line | rectangle | polygon | regular-polygon | polyline | curve
+//   element    := line | rectangle | polygon | regular-polygon | polyline | curve | ellipse
 //   line       := "Linea" "da" point "a" point ";"
 //   rectangle  := "Rettangolo" "da" point "-" number "-" number "-" number ";"
 //   polygon    := "Poligono" point-list ";"
 //   regular    := "Poligono" "Regolare" point "-" point "," number ";"
 //   polyline   := "Spezzata" point-list ";"
 //   curve      := "Curva" "da" point "a" point "," arc-list ";"
+//   ellipse    := "Ellisse" point "-" number "-" number "-" number ";"
 //   point-list := point | point-list "-" point
 //   point      := "(" number "," number ")"
 //   arc-list   := arc | arc-list "-" arc
@@ -243,6 +247,7 @@ class Lettore {
   bool Poligono();
   bool Spezzata();
   bool Curva();
+  bool Ellisse();
   bool Arco();
   bool ListaPunti();
   bool Punto();
@@ -302,6 +307,8 @@ bool Lettore::Elemento() {
       return Spezzata();
     case Simbolo::Curva:
       return Curva();
+    case Simbolo::Ellisse:
+      return Ellisse();
     default:
       return false;
   }
@@ -371,6 +378,19 @@ bool Lettore::Curva() {
   bersaglio->AggiungiElemento(std::make_unique<::Curva>(archiLetti, primo, fine, PennaCorrente()));
   archiLetti.clear();
   return true;
+}
+
+bool Lettore::Ellisse() {
+  std::int32_t a = 0;
+  std::int32_t b = 0;
+  std::int32_t gradi = 0;
+  if (!Accetta(Simbolo::Ellisse) || !Punto() || !Accetta(Simbolo::Meno) || !Numero(a) ||
+      !Accetta(Simbolo::Meno) || !Numero(b) || !Accetta(Simbolo::Meno) || !Numero(gradi)) {
+    return false;
+  }
+  bersaglio->AggiungiElemento(
+      std::make_unique<::Ellisse>(corrente, a, b, Angolo::DaGradi(gradi), PennaCorrente()));
+  return Accetta(Simbolo::PuntoEVirgola);
 }
 
 bool Lettore::Arco() {
