@@ -372,7 +372,7 @@ Disegno Genera(Forma forma, const Maniera& m, std::uint64_t seme) {
     }
     case Forma::Triangolo: {
       // A scalene triangle: its apex off the middle, no two sides alike.
-      const double apice = 0.15 + 0.25 * (m.aspetto - 1.25) / 1.75;
+      const double apice = 0.25 + 0.25 * (m.aspetto - 1.25) / 1.75;
       const std::vector<P> v = {{-0.5, 0.3}, {0.5, 0.3}, {apice, -0.45}};
       d.lati = 3;
       d.tratti.push_back(PoligonoChiuso(v, m, caso));

@@ -109,16 +109,16 @@ void TogliUncini(std::vector<Punto>& r) {
   r.erase(r.begin(), r.begin() + static_cast<std::ptrdiff_t>(testa));
 }
 
-struct Riquadro2 {
+struct Scatola {
   double minx = 0.0, miny = 0.0, maxx = 0.0, maxy = 0.0;
   double Estensione() const { return std::max(maxx - minx, maxy - miny); }
   double Diagonale() const { return std::hypot(maxx - minx, maxy - miny); }
 };
 
 template <class P>
-Riquadro2 Riquadro(std::span<const P> p) {
-  Riquadro2 q{static_cast<double>(p[0].x), static_cast<double>(p[0].y), static_cast<double>(p[0].x),
-              static_cast<double>(p[0].y)};
+Scatola Ingombro(std::span<const P> p) {
+  Scatola q{static_cast<double>(p[0].x), static_cast<double>(p[0].y), static_cast<double>(p[0].x),
+            static_cast<double>(p[0].y)};
   for (const P& c : p) {
     q.minx = std::min(q.minx, static_cast<double>(c.x));
     q.maxx = std::max(q.maxx, static_cast<double>(c.x));
@@ -143,94 +143,303 @@ bool Chiudi(std::vector<Punto>& r, double estensione) {
   }
   if (dMin > VuotoChiusura * estensione) return false;
   // A closed outline is at least twice as long as its extent.
-  const double passo = Distanza(r[0], r[1]);
-  if (static_cast<double>(migliore) * passo < 2.0 * estensione) return false;
+  double lunghezza = 0.0;
+  for (std::size_t i = 1; i <= migliore; ++i) lunghezza += Distanza(r[i - 1], r[i]);
+  if (lunghezza < 2.0 * estensione) return false;
   r.resize(migliore + 1);
   return true;
 }
 
-// Corner indices (ascending, inside the path) by straws and the turn at each candidate.
-std::vector<std::size_t> Spigoli(const std::vector<Punto>& r) {
+// Corner indices (ascending) by straws and the turn at each candidate. A closed path is
+// read round its closing, so that a corner where the pen began is found as well.
+std::vector<std::size_t> Spigoli(const std::vector<Punto>& r, bool chiusa) {
   const std::size_t n = r.size();
   std::vector<std::size_t> angoli;
   if (n < 2 * Straw + 3) return angoli;
-  std::vector<double> straw(n, 0.0);
+  const auto punto = [&](std::ptrdiff_t i) -> const Punto& {
+    const auto m = static_cast<std::ptrdiff_t>(n);
+    return r[static_cast<std::size_t>(((i % m) + m) % m)];
+  };
+  const std::size_t inizio = chiusa ? 0 : Straw;
+  const std::size_t fine = chiusa ? n : n - Straw;
+  std::vector<double> straw(n, 1e300);
   std::vector<double> valori;
   valori.reserve(n);
-  for (std::size_t i = Straw; i + Straw < n; ++i) {
-    straw[i] = Distanza(r[i - Straw], r[i + Straw]);
+  for (std::size_t i = inizio; i < fine; ++i) {
+    const auto k = static_cast<std::ptrdiff_t>(i);
+    straw[i] = Distanza(punto(k - Straw), punto(k + Straw));
     valori.push_back(straw[i]);
   }
   const auto mezzo = valori.begin() + static_cast<std::ptrdiff_t>(valori.size() / 2);
   std::nth_element(valori.begin(), mezzo, valori.end());
   const double soglia = 0.95 * *mezzo;
   std::vector<std::size_t> candidati;
-  for (std::size_t i = Straw; i + Straw < n; ++i) {
+  for (std::size_t i = inizio; i < fine; ++i) {
     if (straw[i] >= soglia) continue;
     // The lowest straw of the run below the threshold.
     std::size_t minimo = i;
-    while (i + Straw < n && straw[i] < soglia) {
+    while (i < fine && straw[i] < soglia) {
       if (straw[i] < straw[minimo]) minimo = i;
       ++i;
     }
     candidati.push_back(minimo);
   }
+  // A run across the closing is one corner.
+  if (chiusa && candidati.size() >= 2 && candidati.front() == 0 && straw[n - 1] < soglia) {
+    if (straw[candidati.back()] < straw[0]) candidati.front() = candidati.back();
+    candidati.pop_back();
+    std::sort(candidati.begin(), candidati.end());
+  }
   // Keep a candidate only where the direction turns clearly over a window that reaches
   // half way to its neighbours; drop the weakest first, then look again.
-  bool cambiato = true;
-  while (cambiato && !candidati.empty()) {
-    cambiato = false;
+  const auto m = static_cast<std::ptrdiff_t>(n);
+  for (;;) {
+    const std::size_t k = candidati.size();
+    if (k == 0) break;
     double piuDebole = 1e300;
     std::size_t indice = 0;
-    for (std::size_t k = 0; k < candidati.size(); ++k) {
-      const std::size_t c = candidati[k];
-      const std::size_t prima = k == 0 ? 0 : candidati[k - 1];
-      const std::size_t dopo = k + 1 == candidati.size() ? n - 1 : candidati[k + 1];
-      const std::size_t w = std::clamp<std::size_t>(std::min(c - prima, dopo - c) / 2,
-                                                    static_cast<std::size_t>(2), 3 * Straw);
-      const std::size_t a = c >= w ? c - w : 0;
-      const std::size_t b = std::min(n - 1, c + w);
-      const double giro = Gradi(AngoloTra(r[c] - r[a], r[b] - r[c]));
+    for (std::size_t j = 0; j < k; ++j) {
+      const auto c = static_cast<std::ptrdiff_t>(candidati[j]);
+      std::ptrdiff_t prima = 0;
+      std::ptrdiff_t dopo = m - 1;
+      if (chiusa) {
+        prima = k == 1 ? c - m : static_cast<std::ptrdiff_t>(candidati[(j + k - 1) % k]);
+        dopo = k == 1 ? c + m : static_cast<std::ptrdiff_t>(candidati[(j + 1) % k]);
+        if (prima >= c) prima -= m;
+        if (dopo <= c) dopo += m;
+      } else {
+        if (j > 0) prima = static_cast<std::ptrdiff_t>(candidati[j - 1]);
+        if (j + 1 < k) dopo = static_cast<std::ptrdiff_t>(candidati[j + 1]);
+      }
+      const std::ptrdiff_t w =
+          std::clamp<std::ptrdiff_t>(std::min(c - prima, dopo - c) / 2, 2, 3 * Straw);
+      const std::ptrdiff_t a = chiusa ? c - w : std::max<std::ptrdiff_t>(0, c - w);
+      const std::ptrdiff_t b = chiusa ? c + w : std::min<std::ptrdiff_t>(m - 1, c + w);
+      const double giro = Gradi(AngoloTra(punto(c) - punto(a), punto(b) - punto(c)));
       if (giro < piuDebole) {
         piuDebole = giro;
-        indice = k;
+        indice = j;
       }
     }
-    if (piuDebole < GradiSpigolo) {
-      candidati.erase(candidati.begin() + static_cast<std::ptrdiff_t>(indice));
-      cambiato = true;
-    }
+    if (piuDebole >= GradiSpigolo) break;
+    candidati.erase(candidati.begin() + static_cast<std::ptrdiff_t>(indice));
   }
   return candidati;
 }
 
 struct Lato {
-  std::size_t da = 0;
-  std::size_t a = 0;  // inclusive
-  RettaFit retta;
+  std::size_t da = 0;  // breakpoint where the side begins (index into the path)
+  std::size_t a = 0;   // breakpoint where it ends; below da when it runs across the closing
+  RettaFit retta;      // its direction oriented along the path
   double lunghezza = 0.0;
   double sommaQuadrati = 0.0;
   std::size_t campioni = 0;
 };
 
-// The line through the points of [da, a], leaving out the ends near the corners.
+// The line through the points of a side, leaving out a sixth at each end where a rounded
+// corner bends. A side of a closed path may run across its closing, from da round to a.
 std::optional<Lato> AdattaLato(const std::vector<Punto>& r, std::size_t da, std::size_t a,
-                               bool tagliaInizio, bool tagliaFine) {
-  if (a <= da) return std::nullopt;
-  const std::size_t lunghezza = a - da;
-  const std::size_t taglio = lunghezza >= 8 ? lunghezza * 15 / 100 : 0;
-  const std::size_t i0 = da + (tagliaInizio ? taglio : 0);
-  const std::size_t i1 = a - (tagliaFine ? taglio : 0);
-  const std::optional<RettaFit> f = AdattaRetta(std::span<const Punto>(r.data() + i0, i1 - i0 + 1));
+                               std::vector<Punto>& appoggio) {
+  appoggio.clear();
+  if (a > da) {
+    appoggio.assign(r.begin() + static_cast<std::ptrdiff_t>(da),
+                    r.begin() + static_cast<std::ptrdiff_t>(a) + 1);
+  } else {
+    appoggio.assign(r.begin() + static_cast<std::ptrdiff_t>(da), r.end());
+    appoggio.insert(appoggio.end(), r.begin(), r.begin() + static_cast<std::ptrdiff_t>(a) + 1);
+  }
+  const std::size_t n = appoggio.size();
+  if (n < 2) return std::nullopt;
+  const std::size_t taglio = n >= 9 ? n / 6 : 0;
+  const std::optional<RettaFit> f =
+      AdattaRetta(std::span<const Punto>(appoggio.data() + taglio, n - 2 * taglio));
   if (!f) return std::nullopt;
   Lato l;
   l.da = da;
   l.a = a;
   l.retta = *f;
-  l.lunghezza = Distanza(r[da], r[a]);
-  l.campioni = i1 - i0 + 1;
+  const Punto corda = appoggio.back() - appoggio.front();
+  if (Scalare(l.retta.direzione, corda) < 0.0) l.retta.direzione = -1.0 * l.retta.direzione;
+  l.lunghezza = Norma(corda);
+  l.campioni = n - 2 * taglio;
   l.sommaQuadrati = f->rms * f->rms * static_cast<double>(l.campioni);
   return l;
+}
+
+// The description of a path by its corners: the sides and the polygon's or chain's vertices.
+struct Catena {
+  std::vector<Lato> lati;
+  std::vector<Punto> vertici;
+  double rms = 0.0;
+  bool valida = false;
+};
+
+// Sides between the breakpoints: for an open path from its first to its last point, for a
+// closed one from each corner to the next and round the closing.
+bool Lati(const std::vector<Punto>& r, const std::vector<std::size_t>& tagli, bool chiusa,
+          std::vector<Lato>& lati, std::vector<Punto>& appoggio) {
+  lati.clear();
+  if (chiusa) {
+    for (std::size_t i = 0; i < tagli.size(); ++i) {
+      std::optional<Lato> l = AdattaLato(r, tagli[i], tagli[(i + 1) % tagli.size()], appoggio);
+      if (!l) return false;
+      lati.push_back(*l);
+    }
+    return true;
+  }
+  for (std::size_t i = 0; i + 1 < tagli.size(); ++i) {
+    std::optional<Lato> l = AdattaLato(r, tagli[i], tagli[i + 1], appoggio);
+    if (!l) return false;
+    lati.push_back(*l);
+  }
+  return true;
+}
+
+// Corners that are no corners are taken away one at a time, the weakest first: where the
+// two sides meeting there turn by little, or together still make one straight side.
+// For an open path a short piece at either end that turns away is a hook and goes too.
+Catena FaiCatena(const std::vector<Punto>& r, const std::vector<std::size_t>& angoli, bool chiusa,
+                 double e, double lunghezza) {
+  Catena c;
+  // The start of a closed path is a breakpoint too: where the pen began may be a corner,
+  // whose straw the closing gap spoils, or the middle of a side, and then it goes.
+  std::vector<std::size_t> tagli{0};
+  tagli.insert(tagli.end(), angoli.begin(), angoli.end());
+  if (!chiusa) tagli.push_back(r.size() - 1);
+  if (tagli.size() < 2) return c;
+  std::vector<Punto> appoggio;
+  const double dritto = Tolleranza(e, 0.012);
+  // A side that bends holds a corner the straws missed (under tremor a soft corner barely
+  // shortens its straw): split it where it lies farthest from its chord, as Douglas and
+  // Peucker split a line. The merging below takes away what turns out to be no corner.
+  for (std::size_t giro = 0; giro < 2 * LatiMassimi; ++giro) {
+    if (!Lati(r, tagli, chiusa, c.lati, appoggio)) return c;
+    bool diviso = false;
+    for (const Lato& l : c.lati) {
+      if (l.retta.rms <= 2.0 * dritto) continue;
+      const std::size_t n = r.size();
+      const std::size_t fine = l.a > l.da ? l.a : l.a + n;
+      const Punto p0 = r[l.da];
+      const Punto p1 = r[l.a];
+      const Punto d = p1 - p0;
+      const double nd = Norma(d);
+      double lontano = 0.0;
+      std::size_t dove = 0;
+      for (std::size_t i = l.da + 1; i < fine; ++i) {
+        const Punto q = r[i % n];
+        const double dist = nd > 0.0 ? std::abs(Vettoriale(d, q - p0)) / nd : Distanza(q, p0);
+        if (dist > lontano) {
+          lontano = dist;
+          dove = i % n;
+        }
+      }
+      if (lontano <= 3.0 * dritto || dove == 0) continue;
+      tagli.insert(std::upper_bound(tagli.begin(), tagli.end(), dove), dove);
+      diviso = true;
+      break;
+    }
+    if (!diviso) break;
+  }
+  for (;;) {
+    if (!Lati(r, tagli, chiusa, c.lati, appoggio)) return c;
+    const std::size_t k = c.lati.size();
+    // Joint j lies between side j - 1 and side j (closed: cyclic; open: 1 .. k - 1).
+    double minimo = 1e300;
+    std::size_t scelto = 0;
+    const std::size_t primo = chiusa ? 0 : 1;
+    if (chiusa ? k > 2 : k > 1) {
+      for (std::size_t j = primo; j < k; ++j) {
+        const Lato& s1 = c.lati[(j + k - 1) % k];
+        const Lato& s2 = c.lati[j];
+        const double giro = Gradi(AngoloTra(s1.retta.direzione, s2.retta.direzione));
+        if (giro < minimo) {
+          minimo = giro;
+          scelto = j;
+        }
+      }
+    }
+    bool togli = minimo < 25.0;
+    if (!togli && minimo < 1e300) {
+      // Still one straight side without the joint?
+      const std::size_t da = c.lati[(scelto + k - 1) % k].da;
+      const std::size_t a = c.lati[scelto].a;
+      const std::optional<Lato> unito = AdattaLato(r, da, a, appoggio);
+      togli = unito && unito->retta.rms <= dritto;
+    }
+    if (togli) {
+      tagli.erase(tagli.begin() + static_cast<std::ptrdiff_t>(chiusa ? scelto : scelto));
+      if (chiusa && tagli.size() < 3) return c;
+      continue;
+    }
+    if (!chiusa && k >= 2) {
+      // Hooks: a short end piece.
+      const double corto = std::min(0.1 * lunghezza, 0.15 * e);
+      if (c.lati.front().lunghezza < corto) {
+        tagli.erase(tagli.begin());
+        continue;
+      }
+      if (c.lati.back().lunghezza < corto) {
+        tagli.pop_back();
+        continue;
+      }
+    }
+    if (chiusa && k > 3) {
+      // A closed outline has no side much shorter than the others' share of it.
+      double perimetro = 0.0;
+      for (const Lato& l : c.lati) perimetro += l.lunghezza;
+      std::size_t corto = 0;
+      for (std::size_t j = 1; j < k; ++j) {
+        if (c.lati[j].lunghezza < c.lati[corto].lunghezza) corto = j;
+      }
+      if (c.lati[corto].lunghezza < 0.05 * perimetro) {
+        // Of its two ends, the one where the direction turns less goes.
+        const double g0 =
+            AngoloTra(c.lati[(corto + k - 1) % k].retta.direzione, c.lati[corto].retta.direzione);
+        const double g1 =
+            AngoloTra(c.lati[corto].retta.direzione, c.lati[(corto + 1) % k].retta.direzione);
+        tagli.erase(tagli.begin() +
+                    static_cast<std::ptrdiff_t>(g0 <= g1 ? corto : (corto + 1) % k));
+        continue;
+      }
+    }
+    break;
+  }
+  double somma = 0.0;
+  std::size_t n = 0;
+  for (const Lato& l : c.lati) {
+    somma += l.sommaQuadrati;
+    n += l.campioni;
+  }
+  c.rms = n > 0 ? std::sqrt(somma / static_cast<double>(n)) : 0.0;
+  const std::size_t k = c.lati.size();
+  if (chiusa) {
+    if (k < 3) return c;
+    for (std::size_t i = 0; i < k; ++i) {
+      const std::optional<Punto> p = Intersezione(c.lati[(i + k - 1) % k].retta, c.lati[i].retta);
+      if (!p) return c;
+      c.vertici.push_back(*p);
+    }
+  } else {
+    c.vertici.push_back(r[tagli.front()]);
+    for (std::size_t i = 1; i < k; ++i) {
+      const std::optional<Punto> p = Intersezione(c.lati[i - 1].retta, c.lati[i].retta);
+      if (!p) return c;
+      c.vertici.push_back(*p);
+    }
+    c.vertici.push_back(r[tagli.back()]);
+  }
+  c.valida = true;
+  return c;
+}
+
+// The vertices of a chain must lie near the points where the stroke turned.
+bool VerticiVicini(const Catena& c, const std::vector<Punto>& r, bool chiusa, double e) {
+  const std::size_t k = c.lati.size();
+  for (std::size_t i = 0; i < k; ++i) {
+    if (!chiusa && i == 0) continue;
+    if (Distanza(c.vertici[i], r[c.lati[i].da]) > 0.25 * e) return false;
+  }
+  return true;
 }
 
 Coord Pixel(Punto p) { return {numeri::ArrotondaInt(p.x), numeri::ArrotondaInt(p.y)}; }
@@ -352,7 +561,7 @@ bool SembraRegolare(const std::vector<Punto>& v) {
         180.0 - Gradi(AngoloTra(v[i] - v[(i + k - 1) % k], v[(i + 1) % k] - v[i]));
     if (std::abs(angolo - interno) > 12.0) return false;
   }
-  return massimo - minimo <= 0.16 * somma / static_cast<double>(k);
+  return massimo - minimo <= 0.2 * somma / static_cast<double>(k);
 }
 
 bool AngoliRetti(const std::vector<Punto>& v) {
@@ -402,84 +611,6 @@ Arco FaiArco(const CerchioFit& c, Punto inizio, Punto fine, bool orario) {
   return a;
 }
 
-// The description of a path by its corners: the sides and the polygon's or chain's vertices.
-struct Catena {
-  std::vector<Lato> lati;
-  std::vector<Punto> vertici;
-  double rms = 0.0;
-  bool valida = false;
-};
-
-Catena FaiCatena(const std::vector<Punto>& r, const std::vector<std::size_t>& angoli, bool chiusa) {
-  Catena c;
-  std::vector<std::size_t> tagli;
-  tagli.push_back(0);
-  tagli.insert(tagli.end(), angoli.begin(), angoli.end());
-  tagli.push_back(r.size() - 1);
-  for (std::size_t i = 0; i + 1 < tagli.size(); ++i) {
-    const bool primo = i == 0;
-    const bool ultimo = i + 2 == tagli.size();
-    std::optional<Lato> l =
-        AdattaLato(r, tagli[i], tagli[i + 1], !primo || chiusa, !ultimo || chiusa);
-    if (!l) return c;
-    c.lati.push_back(*l);
-  }
-  if (chiusa && c.lati.size() >= 2) {
-    // The first and last pieces are one side when the pen started along it.
-    const Lato& a = c.lati.front();
-    const Lato& b = c.lati.back();
-    const double tra = Gradi(AngoloTra(a.retta.direzione, b.retta.direzione));
-    if (tra < 20.0 || tra > 160.0) {
-      std::vector<Punto> unione(r.begin() + static_cast<std::ptrdiff_t>(b.da), r.end());
-      unione.insert(unione.end(), r.begin(), r.begin() + static_cast<std::ptrdiff_t>(a.a) + 1);
-      std::optional<Lato> l = AdattaLato(unione, 0, unione.size() - 1, true, true);
-      if (!l) return c;
-      l->da = b.da;
-      l->a = a.a;
-      l->lunghezza = a.lunghezza + b.lunghezza;
-      c.lati.pop_back();
-      c.lati.front() = *l;
-    }
-  }
-  double somma = 0.0;
-  std::size_t n = 0;
-  for (const Lato& l : c.lati) {
-    somma += l.sommaQuadrati;
-    n += l.campioni;
-  }
-  c.rms = n > 0 ? std::sqrt(somma / static_cast<double>(n)) : 0.0;
-  const std::size_t k = c.lati.size();
-  if (chiusa) {
-    if (k < 3) return c;
-    for (std::size_t i = 0; i < k; ++i) {
-      const std::optional<Punto> p = Intersezione(c.lati[(i + k - 1) % k].retta, c.lati[i].retta);
-      if (!p) return c;
-      c.vertici.push_back(*p);
-    }
-  } else {
-    c.vertici.push_back(r.front());
-    for (std::size_t i = 1; i < k; ++i) {
-      const std::optional<Punto> p = Intersezione(c.lati[i - 1].retta, c.lati[i].retta);
-      if (!p) return c;
-      c.vertici.push_back(*p);
-    }
-    c.vertici.push_back(r.back());
-  }
-  c.valida = true;
-  return c;
-}
-
-// The vertices of a chain must lie near the points where the stroke turned.
-bool VerticiVicini(const Catena& c, const std::vector<Punto>& r, bool chiusa, double e) {
-  const std::size_t k = c.lati.size();
-  for (std::size_t i = 0; i < k; ++i) {
-    if (!chiusa && i == 0) continue;
-    const std::size_t indice = c.lati[i].da;
-    if (Distanza(c.vertici[i], r[indice]) > 0.25 * e) return false;
-  }
-  return true;
-}
-
 // Pieces of a smooth path that turn one way, cut where the turn changes sign.
 std::vector<std::size_t> Flessi(const std::vector<Punto>& r) {
   std::vector<std::size_t> tagli;
@@ -523,9 +654,10 @@ std::vector<std::size_t> Flessi(const std::vector<Punto>& r) {
   return tagli;
 }
 
-// Total turn of a path at a scale of a few samples, radians.
+// Total turn of a path, radians, at a scale of a thirty-second of it: coarse enough that
+// tremor adds little, fine enough for every loop and corner.
 double GiroTotale(const std::vector<Punto>& r) {
-  const std::size_t w = 3;
+  const std::size_t w = std::max<std::size_t>(3, r.size() / 32);
   double s = 0.0;
   for (std::size_t i = w; i + w < r.size(); i += w) {
     s += std::abs(AngoloTra(r[i] - r[i - w], r[i + w] - r[i]));
@@ -550,8 +682,8 @@ ElementoPtr FaiEllisse(const EllisseFit& e, const Penna& pen) {
 }
 
 ElementoPtr Chiuso(const std::vector<Punto>& r, double e, const Penna& pen) {
-  const std::vector<std::size_t> angoli = Spigoli(r);
-  const Catena catena = FaiCatena(r, angoli, true);
+  const std::vector<std::size_t> angoli = Spigoli(r, false);
+  const Catena catena = FaiCatena(r, angoli, true, e, 0.0);
   const bool poligono = catena.valida && catena.lati.size() >= 3 &&
                         catena.lati.size() <= LatiMassimi && VerticiVicini(catena, r, true, e) &&
                         catena.rms <= Tolleranza(e, 0.03);
@@ -578,30 +710,50 @@ ElementoPtr Chiuso(const std::vector<Punto>& r, double e, const Penna& pen) {
   return nullptr;
 }
 
+struct CurvaFit {
+  ElementoPtr curva;
+  double rms = 0.0;
+};
+
 // A curve of arcs over the pieces between the cuts; none when a piece fits no arc.
-ElementoPtr CurvaDiArchi(const std::vector<Punto>& r, std::vector<std::size_t> tagli, double e,
-                         const Penna& pen) {
+CurvaFit CurvaDiArchi(const std::vector<Punto>& r, std::vector<std::size_t> tagli, double e,
+                      const Penna& pen) {
   tagli.insert(tagli.begin(), 0);
   tagli.push_back(r.size() - 1);
   std::vector<Arco> archi;
+  double somma = 0.0;
+  std::size_t n = 0;
   for (std::size_t i = 0; i + 1 < tagli.size(); ++i) {
     const std::span<const Punto> pezzo(r.data() + tagli[i], tagli[i + 1] - tagli[i] + 1);
     if (pezzo.size() < 4) continue;
     const std::optional<RettaFit> retta = AdattaRetta(pezzo);
     const double lunghezza = Distanza(pezzo.front(), pezzo.back());
     // A straight piece is the line the curve draws between two arcs.
-    if (retta && retta->rms <= 0.01 * lunghezza + 0.3) continue;
+    if (retta && retta->rms <= 0.01 * lunghezza + 0.3) {
+      somma += retta->rms * retta->rms * static_cast<double>(pezzo.size());
+      n += pezzo.size();
+      continue;
+    }
     const std::optional<CerchioFit> c = AdattaCerchio(pezzo);
-    if (!c || c->rms > Tolleranza(e, 0.025) || c->raggio > 4.0 * e) return nullptr;
+    if (!c || c->rms > Tolleranza(e, 0.025) || c->raggio > 4.0 * e) return {};
+    somma += c->rms * c->rms * static_cast<double>(pezzo.size());
+    n += pezzo.size();
     archi.push_back(FaiArco(*c, pezzo.front(), pezzo.back(), Orario(pezzo, c->centro)));
   }
-  if (archi.empty() || archi.size() > ArchiMassimi) return nullptr;
-  return std::make_unique<Curva>(std::move(archi), Pixel(r.front()), Pixel(r.back()), pen);
+  if (archi.empty() || archi.size() > ArchiMassimi || n == 0) return {};
+  CurvaFit f;
+  f.rms = std::sqrt(somma / static_cast<double>(n));
+  f.curva = std::make_unique<Curva>(std::move(archi), Pixel(r.front()), Pixel(r.back()), pen);
+  return f;
 }
 
 ElementoPtr Aperto(const std::vector<Punto>& r, double e, double lunghezza, const Penna& pen) {
-  const std::vector<std::size_t> angoli = Spigoli(r);
-  const Catena catena = FaiCatena(r, angoli, false);
+  // Loops, spirals and handwriting turn round and round; no open shape turns much more
+  // than twice, even with the tremor this scale still sees.
+  const double giro = GiroTotale(r);
+  if (giro > 4.5 * Pi) return nullptr;
+  const std::vector<std::size_t> angoli = Spigoli(r, false);
+  const Catena catena = FaiCatena(r, angoli, false, e, lunghezza);
   // A line: one side that the points follow closely.
   if (catena.valida && catena.lati.size() == 1 && catena.rms <= Tolleranza(lunghezza, 0.02)) {
     return FaiLinea(r.front(), r.back(), pen);
@@ -609,27 +761,30 @@ ElementoPtr Aperto(const std::vector<Punto>& r, double e, double lunghezza, cons
   const bool spezzata = catena.valida && catena.lati.size() >= 2 &&
                         catena.lati.size() <= LatiMassimi && VerticiVicini(catena, r, false, e) &&
                         catena.rms <= Tolleranza(e, 0.025);
-  std::optional<CerchioFit> arco = AdattaCerchio(r);
-  const bool unArco = arco && arco->rms <= Tolleranza(e, 0.025) && arco->raggio <= 4.0 * e &&
-                      Ampiezza(r, arco->centro) < 2.0 * Pi * 0.97;
-  if (spezzata && (!unArco || catena.rms < Vantaggio * arco->rms)) {
+  // The smooth description: one arc, else arcs between the inflections.
+  CurvaFit liscia;
+  const std::optional<CerchioFit> arco = AdattaCerchio(r);
+  if (arco && arco->rms <= Tolleranza(e, 0.025) && arco->raggio <= 4.0 * e &&
+      Ampiezza(r, arco->centro) < 2.0 * Pi * 0.97) {
+    const Arco a = FaiArco(*arco, r.front(), r.back(), Orario(r, arco->centro));
+    liscia.curva = std::make_unique<Curva>(std::vector<Arco>{a}, a.Inizio, a.Fine, pen);
+    liscia.rms = arco->rms;
+  } else if (giro <= 2.2 * Pi) {
+    liscia = CurvaDiArchi(r, Flessi(r), e, pen);
+  }
+  if (spezzata && (!liscia.curva || catena.rms < Vantaggio * liscia.rms)) {
     std::vector<Coord> vertici;
     for (const Punto& p : catena.vertici) vertici.push_back(Pixel(p));
     return std::make_unique<Spezzata>(std::move(vertici), pen);
   }
-  if (unArco) {
-    const Arco a = FaiArco(*arco, r.front(), r.back(), Orario(r, arco->centro));
-    return std::make_unique<Curva>(std::vector<Arco>{a}, a.Inizio, a.Fine, pen);
-  }
-  if (GiroTotale(r) > 2.2 * Pi) return nullptr;
-  return CurvaDiArchi(r, Flessi(r), e, pen);
+  return std::move(liscia.curva);
 }
 
 }  // namespace
 
 ElementoPtr RiconosciPercorso(std::span<const Coord> percorso, const Penna& pen) {
   if (percorso.size() < 2) return nullptr;
-  const Riquadro2 box = Riquadro(percorso);
+  const Scatola box = Ingombro(percorso);
   const double diagonale = box.Diagonale();
   if (diagonale < 4.0) return nullptr;
   double lunghezza = 0.0;
@@ -642,7 +797,7 @@ ElementoPtr RiconosciPercorso(std::span<const Coord> percorso, const Penna& pen)
   std::vector<Punto> r = Ricampiona(percorso, passo);
   TogliUncini(r);
   if (r.size() < 4) return nullptr;
-  const Riquadro2 netto = Riquadro(std::span<const Punto>(r));
+  const Scatola netto = Ingombro(std::span<const Punto>(r));
   const double e = netto.Estensione();
   if (e <= 0.0) return nullptr;
   if (Chiudi(r, e)) return Chiuso(r, e, pen);
@@ -654,7 +809,7 @@ ElementoPtr RiconosciPercorso(std::span<const Coord> percorso, const Penna& pen)
 std::vector<Gruppo> Unisci(const std::vector<Tratto>& tratti) {
   std::vector<Gruppo> gruppi;
   const auto estensione = [](const std::vector<Coord>& t) {
-    return Riquadro(std::span<const Coord>(t)).Estensione();
+    return Ingombro(std::span<const Coord>(t)).Estensione();
   };
   const auto distanza = [](Coord a, Coord b) {
     return std::hypot(static_cast<double>(a.x) - b.x, static_cast<double>(a.y) - b.y);

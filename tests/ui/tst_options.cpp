@@ -79,6 +79,7 @@ class TestOptions : public QObject {
   void reopeningShowsTheCurrentSettings();
   void angleSettingReadsBackAsItWas();
   void mostraPagina();
+  void advancedModeCheckBoxes();
 
  private:
   std::unique_ptr<TOptions> dialogo;
@@ -314,6 +315,27 @@ void TestOptions::mostraPagina() {
   QCOMPARE(dialogo->PageControl1->currentWidget(), dialogo->Generale);
   dialogo->MostraPagina(-1);
   QCOMPARE(dialogo->PageControl1->currentWidget(), dialogo->Generale);
+}
+
+void TestOptions::advancedModeCheckBoxes() {
+  // Off at first start, with snapping to the axes on and waiting for it.
+  QCOMPARE(dialogo->CheckAvanzato->text(), QString("Riconoscimento avanzato"));
+  QCOMPARE(dialogo->CheckAllinea->text(), QString("Allinea agli assi"));
+  QCOMPARE(dialogo->CheckAvanzato->parentWidget(), dialogo->Rette);
+  QVERIFY(!dialogo->CheckAvanzato->isChecked());
+  QVERIFY(dialogo->CheckAllinea->isChecked());
+  QVERIFY(!dialogo->CheckAllinea->isEnabled());
+  dialogo->CheckAvanzato->setChecked(true);
+  QVERIFY(dialogo->CheckAllinea->isEnabled());
+  dialogo->CheckAllinea->setChecked(false);
+  // Like the other check boxes, written when the dialog closes.
+  QVERIFY(!ImpostazioniCorrenti().RiconoscimentoAvanzato);
+  dialogo->BitBtn2->click();
+  QVERIFY(ImpostazioniCorrenti().RiconoscimentoAvanzato);
+  QVERIFY(!ImpostazioniCorrenti().AllineaAgliAssi);
+  dialogo->show();
+  QVERIFY(dialogo->CheckAvanzato->isChecked());
+  QVERIFY(!dialogo->CheckAllinea->isChecked());
 }
 
 QTEST_MAIN(TestOptions)
