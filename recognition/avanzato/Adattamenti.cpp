@@ -2,12 +2,11 @@
 #include "recognition/avanzato/Adattamenti.h"
 
 #include <Eigen/Dense>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace avanzato {
-
-double Norma(Punto a) { return std::sqrt(a.x * a.x + a.y * a.y); }
-double Distanza(Punto a, Punto b) { return Norma(a - b); }
 
 namespace {
 
@@ -35,6 +34,37 @@ Riferimento Normalizza(std::span<const Punto> punti) {
   r.scala = std::sqrt(s2 / n);
   if (!(r.scala > 0.0)) r.scala = 1.0;
   return r;
+}
+
+// The real roots of det(m − λ·I) = 0.
+std::vector<double> AutovaloriReali(const Eigen::Matrix3d& m) {
+  // λ³ + b·λ² + c·λ + d = 0.
+  const double b = -m.trace();
+  const double c = m(0, 0) * m(1, 1) - m(0, 1) * m(1, 0) + m(0, 0) * m(2, 2) - m(0, 2) * m(2, 0) +
+                   m(1, 1) * m(2, 2) - m(1, 2) * m(2, 1);
+  const double d = -m.determinant();
+  // Depressed: t³ + p·t + q = 0 with λ = t − b/3.
+  const double p = c - b * b / 3.0;
+  const double q = 2.0 * b * b * b / 27.0 - b * c / 3.0 + d;
+  const double spostamento = -b / 3.0;
+  std::vector<double> radici;
+  const double disc = q * q / 4.0 + p * p * p / 27.0;
+  if (p == 0.0 && q == 0.0) {
+    radici.push_back(spostamento);
+  } else if (disc > 0.0) {
+    const double s = std::sqrt(disc);
+    radici.push_back(std::cbrt(-q / 2.0 + s) + std::cbrt(-q / 2.0 - s) + spostamento);
+  } else {
+    // Three real roots, trigonometrically.
+    const double r = std::sqrt(-p / 3.0);
+    const double arg = std::clamp(3.0 * q / (2.0 * p * r), -1.0, 1.0);
+    const double phi = std::acos(arg) / 3.0;
+    for (int k = 0; k < 3; ++k) {
+      radici.push_back(2.0 * r * std::cos(phi - 2.0 * 3.14159265358979323846 * k / 3.0) +
+                       spostamento);
+    }
+  }
+  return radici;
 }
 
 }  // namespace
@@ -130,13 +160,22 @@ std::optional<EllisseFit> AdattaEllisse(std::span<const Punto> punti) {
   m.row(0) = ridotta.row(2) / 2.0;
   m.row(1) = -ridotta.row(1);
   m.row(2) = ridotta.row(0) / 2.0;
-  const Eigen::EigenSolver<Eigen::Matrix3d> autov(m);
-  if (autov.info() != Eigen::Success) return std::nullopt;
+  // The real eigenvalues of m from its characteristic polynomial (Cardano's formula), each
+  // eigenvector as the cross product of two rows of m − λ·I; the ellipse is the one with
+  // 4·A·C − B² > 0.
   Eigen::Vector3d a1;
   bool trovato = false;
   double migliore = 0.0;
-  for (int i = 0; i < 3; ++i) {
-    const Eigen::Vector3d v = autov.eigenvectors().col(i).real();
+  for (const double lambda : AutovaloriReali(m)) {
+    const Eigen::Matrix3d d = m - lambda * Eigen::Matrix3d::Identity();
+    Eigen::Vector3d v = d.row(0).transpose().cross(d.row(1).transpose());
+    const Eigen::Vector3d v2 = d.row(0).transpose().cross(d.row(2).transpose());
+    const Eigen::Vector3d v3 = d.row(1).transpose().cross(d.row(2).transpose());
+    if (v2.squaredNorm() > v.squaredNorm()) v = v2;
+    if (v3.squaredNorm() > v.squaredNorm()) v = v3;
+    const double n = v.norm();
+    if (!(n > 0.0)) continue;
+    v /= n;
     const double vincolo = 4.0 * v(0) * v(2) - v(1) * v(1);
     if (vincolo > migliore) {
       migliore = vincolo;

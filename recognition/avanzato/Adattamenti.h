@@ -5,6 +5,7 @@
 // neither the position on the surface nor the size changes its result.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -19,10 +20,10 @@ struct Punto {
 inline Punto operator+(Punto a, Punto b) { return {a.x + b.x, a.y + b.y}; }
 inline Punto operator-(Punto a, Punto b) { return {a.x - b.x, a.y - b.y}; }
 inline Punto operator*(double k, Punto a) { return {k * a.x, k * a.y}; }
-double Norma(Punto a);
-double Distanza(Punto a, Punto b);
 inline double Scalare(Punto a, Punto b) { return a.x * b.x + a.y * b.y; }
 inline double Vettoriale(Punto a, Punto b) { return a.x * b.y - a.y * b.x; }
+inline double Norma(Punto a) { return std::sqrt(a.x * a.x + a.y * a.y); }
+inline double Distanza(Punto a, Punto b) { return Norma(a - b); }
 
 struct RettaFit {
   Punto punto;       // a point of the line: the centroid of the fitted points

@@ -112,7 +112,9 @@ void TogliUncini(std::vector<Punto>& r) {
 struct Scatola {
   double minx = 0.0, miny = 0.0, maxx = 0.0, maxy = 0.0;
   double Estensione() const { return std::max(maxx - minx, maxy - miny); }
-  double Diagonale() const { return std::hypot(maxx - minx, maxy - miny); }
+  double Diagonale() const {
+    return std::sqrt((maxx - minx) * (maxx - minx) + (maxy - miny) * (maxy - miny));
+  }
 };
 
 template <class P>
@@ -191,38 +193,44 @@ std::vector<std::size_t> Spigoli(const std::vector<Punto>& r, bool chiusa) {
     std::sort(candidati.begin(), candidati.end());
   }
   // Keep a candidate only where the direction turns clearly over a window that reaches
-  // half way to its neighbours; drop the weakest first, then look again.
+  // half way to its neighbours; drop the weakest first, then look again at its neighbours.
   const auto m = static_cast<std::ptrdiff_t>(n);
-  for (;;) {
+  const auto giroDi = [&](std::size_t j) {
+    const std::size_t k = candidati.size();
+    const auto c = static_cast<std::ptrdiff_t>(candidati[j]);
+    std::ptrdiff_t prima = 0;
+    std::ptrdiff_t dopo = m - 1;
+    if (chiusa) {
+      prima = k == 1 ? c - m : static_cast<std::ptrdiff_t>(candidati[(j + k - 1) % k]);
+      dopo = k == 1 ? c + m : static_cast<std::ptrdiff_t>(candidati[(j + 1) % k]);
+      if (prima >= c) prima -= m;
+      if (dopo <= c) dopo += m;
+    } else {
+      if (j > 0) prima = static_cast<std::ptrdiff_t>(candidati[j - 1]);
+      if (j + 1 < k) dopo = static_cast<std::ptrdiff_t>(candidati[j + 1]);
+    }
+    const std::ptrdiff_t w =
+        std::clamp<std::ptrdiff_t>(std::min(c - prima, dopo - c) / 2, 2, 3 * Straw);
+    const std::ptrdiff_t a = chiusa ? c - w : std::max<std::ptrdiff_t>(0, c - w);
+    const std::ptrdiff_t b = chiusa ? c + w : std::min<std::ptrdiff_t>(m - 1, c + w);
+    return Gradi(AngoloTra(punto(c) - punto(a), punto(b) - punto(c)));
+  };
+  std::vector<double> giri;
+  giri.reserve(candidati.size());
+  for (std::size_t j = 0; j < candidati.size(); ++j) giri.push_back(giroDi(j));
+  while (!candidati.empty()) {
+    const auto debole = std::min_element(giri.begin(), giri.end());
+    if (*debole >= GradiSpigolo) break;
+    const auto j = static_cast<std::size_t>(debole - giri.begin());
+    candidati.erase(candidati.begin() + static_cast<std::ptrdiff_t>(j));
+    giri.erase(debole);
     const std::size_t k = candidati.size();
     if (k == 0) break;
-    double piuDebole = 1e300;
-    std::size_t indice = 0;
-    for (std::size_t j = 0; j < k; ++j) {
-      const auto c = static_cast<std::ptrdiff_t>(candidati[j]);
-      std::ptrdiff_t prima = 0;
-      std::ptrdiff_t dopo = m - 1;
-      if (chiusa) {
-        prima = k == 1 ? c - m : static_cast<std::ptrdiff_t>(candidati[(j + k - 1) % k]);
-        dopo = k == 1 ? c + m : static_cast<std::ptrdiff_t>(candidati[(j + 1) % k]);
-        if (prima >= c) prima -= m;
-        if (dopo <= c) dopo += m;
-      } else {
-        if (j > 0) prima = static_cast<std::ptrdiff_t>(candidati[j - 1]);
-        if (j + 1 < k) dopo = static_cast<std::ptrdiff_t>(candidati[j + 1]);
-      }
-      const std::ptrdiff_t w =
-          std::clamp<std::ptrdiff_t>(std::min(c - prima, dopo - c) / 2, 2, 3 * Straw);
-      const std::ptrdiff_t a = chiusa ? c - w : std::max<std::ptrdiff_t>(0, c - w);
-      const std::ptrdiff_t b = chiusa ? c + w : std::min<std::ptrdiff_t>(m - 1, c + w);
-      const double giro = Gradi(AngoloTra(punto(c) - punto(a), punto(b) - punto(c)));
-      if (giro < piuDebole) {
-        piuDebole = giro;
-        indice = j;
-      }
-    }
-    if (piuDebole >= GradiSpigolo) break;
-    candidati.erase(candidati.begin() + static_cast<std::ptrdiff_t>(indice));
+    // The two neighbours now reach farther.
+    const std::size_t prima = j == 0 ? (chiusa ? k - 1 : 0) : j - 1;
+    const std::size_t dopo = j < k ? j : (chiusa ? 0 : k - 1);
+    giri[prima] = giroDi(prima);
+    giri[dopo] = giroDi(dopo);
   }
   return candidati;
 }
@@ -789,8 +797,9 @@ ElementoPtr RiconosciPercorso(std::span<const Coord> percorso, const Penna& pen)
   if (diagonale < 4.0) return nullptr;
   double lunghezza = 0.0;
   for (std::size_t i = 1; i < percorso.size(); ++i) {
-    lunghezza += std::hypot(static_cast<double>(percorso[i].x) - percorso[i - 1].x,
-                            static_cast<double>(percorso[i].y) - percorso[i - 1].y);
+    const double dx = static_cast<double>(percorso[i].x) - percorso[i - 1].x;
+    const double dy = static_cast<double>(percorso[i].y) - percorso[i - 1].y;
+    lunghezza += std::sqrt(dx * dx + dy * dy);
   }
   const double passo =
       std::max(diagonale / CampioniPerDiagonale, lunghezza / static_cast<double>(CampioniMassimi));
