@@ -8,11 +8,12 @@
 #include <sstream>
 #include <vector>
 
+#include "model/Impostazioni.h"
 #include "model/Penna.h"
 #include "model/PianoDiLavoro.h"
 #include "model/Schizzo.h"
 #include "recognition/ComandoRiconoscimento.h"
-#include "recognition/Impostazioni.h"
+#include "recognition/EsportaTratti.h"
 #include "recognition/avanzato/Riconoscitore.h"
 #include "tools/GeneratoreTratti.h"
 

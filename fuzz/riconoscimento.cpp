@@ -9,10 +9,10 @@
 
 #include "files/FilePTI.h"
 #include "files/ScritturaDisegno.h"
+#include "model/Impostazioni.h"
 #include "model/Penna.h"
 #include "model/PianoDiLavoro.h"
 #include "recognition/ComandoRiconoscimento.h"
-#include "recognition/Impostazioni.h"
 
 namespace {
 

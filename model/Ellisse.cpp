@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "model/Numeri.h"
+#include "geometry/Numeri.h"
 
 Ellisse::Ellisse(Coord c, int a, int b, Angolo direzione, const Penna& pen)
     : Elemento(pen), centro(c), semiasseA(a), semiasseB(b), angolo(direzione) {}
@@ -34,6 +34,18 @@ std::vector<Coord> Ellisse::Contorno() const {
     if (punti.empty() || !(punti.back() == p) || i == corde) punti.push_back(p);
   }
   return punti;
+}
+
+ElementoPtr Ellisse::Clona() const { return std::make_unique<Ellisse>(*this); }
+
+Riquadro Ellisse::Ingombro() const { return RiquadroDiPunti(Contorno()); }
+
+bool Ellisse::Colpito(Coord p, double tolleranza) const {
+  const std::vector<Coord> punti = Contorno();
+  for (std::size_t i = 1; i < punti.size(); ++i) {
+    if (DistanzaDaSegmento(p, Retta(punti[i - 1], punti[i])) <= tolleranza) return true;
+  }
+  return false;
 }
 
 void Ellisse::Disegna(Canvas& canvas, bool evidenzia) const {

@@ -12,6 +12,10 @@ class Ellisse : public Elemento {
 
   // Axis-parallel ellipses through the canvas's own ellipse, others as a closed chain of
   // short chords.
+  ElementoPtr Clona() const override;
+  // The box and the hit test follow the chain Contorno traces.
+  Riquadro Ingombro() const override;
+  bool Colpito(Coord p, double tolleranza) const override;
   void Disegna(Canvas& canvas, bool evidenzia) const override;
   std::string Scrivi() const override;
   std::optional<std::vector<std::string>> ScriviSegmenti() const override;

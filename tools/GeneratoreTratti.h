@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "model/Coord.h"
+#include "geometry/Coord.h"
 
 namespace generatore {
 

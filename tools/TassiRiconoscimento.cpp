@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/Curva.h"
+#include "model/Impostazioni.h"
 #include "model/Linea.h"
 #include "model/Penna.h"
 #include "model/PianoDiLavoro.h"
@@ -20,7 +21,6 @@
 #include "model/Rettangolo.h"
 #include "model/Spezzata.h"
 #include "recognition/ComandoRiconoscimento.h"
-#include "recognition/Impostazioni.h"
 #include "tools/GeneratoreTratti.h"
 #include "tools/Giudizio.h"
 

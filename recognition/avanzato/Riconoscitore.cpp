@@ -6,16 +6,16 @@
 #include <memory>
 #include <optional>
 
+#include "geometry/Numeri.h"
 #include "model/Angolo.h"
 #include "model/Curva.h"
 #include "model/Ellisse.h"
+#include "model/Impostazioni.h"
 #include "model/Linea.h"
-#include "model/Numeri.h"
 #include "model/PoligonoIrregolare.h"
 #include "model/PoligonoRegolare.h"
 #include "model/Rettangolo.h"
 #include "model/Spezzata.h"
-#include "recognition/Impostazioni.h"
 #include "recognition/avanzato/Adattamenti.h"
 
 namespace avanzato {

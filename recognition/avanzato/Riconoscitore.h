@@ -19,7 +19,7 @@
 #include <span>
 #include <vector>
 
-#include "model/Coord.h"
+#include "geometry/Coord.h"
 #include "model/Elemento.h"
 #include "model/Penna.h"
 

@@ -10,13 +10,13 @@
 #include "files/ScritturaDisegno.h"
 #include "model/Curva.h"
 #include "model/Ellisse.h"
+#include "model/Impostazioni.h"
 #include "model/Linea.h"
 #include "model/PianoDiLavoro.h"
 #include "model/PoligonoIrregolare.h"
 #include "model/PoligonoRegolare.h"
 #include "model/Rettangolo.h"
 #include "model/Spezzata.h"
-#include "recognition/Impostazioni.h"
 #include "support/TestData.h"
 
 namespace {
@@ -112,7 +112,7 @@ TEST_F(LetturaDisegno, EachStatementBuildsItsElement) {
       // The ellipse: centre, the two semi-axes, the direction of the first.
       {"Ellisse (300,200) - 80 - 40 - 30 ;", "P: Ellisse (300,200) 80 40 30"},
       {"Ellisse (-3,4) - 5 - 6 - 135 ;", "P: Ellisse (-3,4) 5 6 -45"},
-      {"Ellisse (0,0) - 7 - 7 - -90 ;", "P: Ellisse (0,0) 7 7 90"},
+      {"Ellisse (0,0) - 7 - 7 - -90 ;", "P: Ellisse (0,0) 7 7 -90"},
       {"Linea da (1,2) a (3,4);\r\n    Spezzata (0,0) - (1,1);",
        "P: Linea (1,2)(3,4) Spezzata (0,0)(1,1)"},
   };

@@ -13,6 +13,7 @@
 
 #include "model/Curva.h"
 #include "model/Ellisse.h"
+#include "model/Impostazioni.h"
 #include "model/Linea.h"
 #include "model/Penna.h"
 #include "model/PianoDiLavoro.h"
@@ -21,7 +22,6 @@
 #include "model/Rettangolo.h"
 #include "model/Spezzata.h"
 #include "recognition/ComandoRiconoscimento.h"
-#include "recognition/Impostazioni.h"
 #include "recognition/avanzato/ComandoAvanzato.h"
 #include "recognition/avanzato/Riconoscitore.h"
 #include "tools/GeneratoreTratti.h"
