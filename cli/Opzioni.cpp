@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <iostream>
+#include <mutex>
 #include <system_error>
 
 #include "cli/ScritturaSicura.h"
@@ -159,8 +160,14 @@ int ErroreUso(const std::string& messaggio, const std::string& uso) {
   return UsoErrato;
 }
 
+void RiportaRiga(const std::string& riga) {
+  static std::mutex mutex;
+  const std::lock_guard<std::mutex> blocco(mutex);
+  std::cerr << riga << '\n' << std::flush;
+}
+
 int ErroreFile(const std::string& messaggio) {
-  std::cerr << "quila-cli: " << messaggio << "\n";
+  RiportaRiga("quila-cli: " + messaggio);
   return FileNonValido;
 }
 
