@@ -92,10 +92,17 @@ void ComandoRiconoscimento::redo() {
 void ComandoRiconoscimento::undo() {
   Piani& piani = doc.PianiDisegno();
   nuovi.clear();
-  if (DescrittoDalLog()) {
+  bool fatto = annullato;
+  annullato = false;
+  if (!fatto && DescrittoDalLog()) {
+    const int corrente = piani.Corrente();
     piani.ImpostaCorrente(piano);
-    AnnullaRiconoscimento(piani, doc.Log(), doc.righePrimaUltimo, doc.righeLog, piano);
-  } else if (PianoLavoro* p = piani.Piano(piano); p && prima) {
+    fatto = AnnullaRiconoscimento(piani, doc.Log(), doc.righePrimaUltimo, doc.righeLog, piano) ==
+            EsitoAnnulla::Annullato;
+    if (!fatto) piani.ImpostaCorrente(corrente);
+  }
+  // A log that can no longer give the strokes back: the plane as it was before.
+  if (PianoLavoro* p = piani.Piano(piano); !fatto && p && prima) {
     *p = std::move(*prima->Copia());
     piani.ImpostaCorrente(piano);
     doc.DimenticaUltimoRiconoscimento();

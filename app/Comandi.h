@@ -44,6 +44,9 @@ class ComandoRiconoscimento : public QUndoCommand {
   int Piano() const { return piano; }
   // Whether the working log still holds this recognition as the last one.
   bool DescrittoDalLog() const;
+  // The undo of recognition has just undone this one from the log: the next undo only
+  // records it.
+  void GiaAnnullato() { annullato = true; }
   // What the first run made and dropped.
   const std::vector<const Elemento*>& Nuovi() const { return nuovi; }
   int TrattiCorti() const { return trattiCorti; }
@@ -60,6 +63,7 @@ class ComandoRiconoscimento : public QUndoCommand {
   std::vector<const Elemento*> nuovi;  // valid right after the first run only
   int trattiCorti = 0;
   bool eseguito = false;
+  bool annullato = false;
 };
 
 // The whole plane set before and after a change: the undo of recognition from the menu, the

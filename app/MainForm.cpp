@@ -15,11 +15,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QLockFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSaveFile>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -120,8 +122,27 @@ QRect GeometriaRipristinata(QSize schermo) {
   return QRect(sinistra, alto, larghezza, altezza);
 }
 
+std::filesystem::path TMainForm::CartellaDiLavoro(std::unique_ptr<QLockFile>& blocco) {
+  const std::filesystem::path avvio = CartellaCorrente();
+  auto file = std::make_unique<QLockFile>(QFile::decodeName((avvio / "quila.lock").c_str()));
+  // Only an editor that has ended leaves a stale lock; a live one keeps it however long.
+  file->setStaleLockTime(0);
+  if (file->tryLock(0)) {
+    blocco = std::move(file);
+    return avvio;
+  }
+  // Another editor works here: this one keeps its log apart, where it stays after the run.
+  QTemporaryDir privata(QDir::temp().filePath(QStringLiteral("quila-lavoro-XXXXXX")));
+  privata.setAutoRemove(false);
+  if (privata.isValid()) return QFile::encodeName(privata.path()).toStdString();
+  // Without a folder of its own the log cannot be written (and says so): it never falls
+  // back on the other editor's files.
+  return QFile::encodeName(QDir::temp().filePath(QStringLiteral("quila-lavoro-mancante/x")))
+      .toStdString();
+}
+
 TMainForm::TMainForm(QWidget* padre)
-    : QMainWindow(padre), documento(std::make_unique<TDocumento>(CartellaCorrente())) {
+    : QMainWindow(padre), documento(std::make_unique<TDocumento>(CartellaDiLavoro(FBloccoLavoro))) {
   // 1. The window from its layout.
   setObjectName(QStringLiteral("MainForm"));
   setWindowIcon(icone::Programma());
@@ -191,6 +212,11 @@ TMainForm::TMainForm(QWidget* padre)
   FCartellaIniziale = QDir::currentPath();
   // 9, 10.
   documento->Log().Riavvia(documento->righeLog, documento->righePrimaUltimo);
+  if (!FBloccoLavoro)
+    StatusLine->showMessage(
+        tr("Un altro editor usa i file di lavoro di questa cartella: questi sono in %1")
+            .arg(QDir::toNativeSeparators(QFile::decodeName(Log().Cartella().c_str()))));
+  ControllaRegistro();
   ImpostazioniCorrenti().AngoliPreferiti = Impostazioni::AngoliPreferitiIniziali();
   ImpostazioniCorrenti().SpostamentoMassimo = 15;
   AggiornaTitolo();
@@ -207,6 +233,11 @@ TMainForm::~TMainForm() {
   // The commands on the stack borrow the document; the tools borrow the document and view.
   documento->Ricomincia();
   documento->Log().Chiudi();
+  // A private folder whose log holds no stroke keeps nothing worth finding again.
+  if (!FBloccoLavoro && documento->righeLog <= 1) {
+    std::error_code errore;
+    std::filesystem::remove_all(Log().Cartella(), errore);
+  }
 }
 
 void TMainForm::ImpostaFinestre(const FinestreEditor& altre) {
@@ -769,35 +800,56 @@ void TMainForm::SpeedButton1Click() {
   // new stroke.
   const bool tracciando = attrezzo == Attrezzo::Matita && matita->Trascinando();
   if (tracciando) matita->Registra();
+  // A log that failed starts again: the recognition to come can then be undone.
+  if (!Log().Integro()) Log().Riavvia(documento->righeLog, documento->righePrimaUltimo);
   auto* comando = new ComandoRiconoscimento(*documento);
   documento->Esegui(comando);
+  ControllaRegistro();
   MostraEsito(*comando);
   if (tracciando)
     matita->Riprendi(
         QPoint(vista->ADisegno(posizionePuntatore).x, vista->ADisegno(posizionePuntatore).y));
 }
 
-// The undo of recognition keeps its own rules: right after the recognition it is the undo
-// of the stack's last command; after other changes it undoes the recognition from the log
-// as a command of its own, which can be undone in turn.
+// The undo of recognition keeps its own rules and working files, and stays in step with the
+// stack: right after the recognition its undo is the stack's undo of that recognition; after
+// other changes it is a command of its own, which can be undone in turn.
 void TMainForm::Undo1Click() {
-  if (!documento->RiconoscimentoAnnullabile()) return;
   QUndoStack& pila = documento->Pila();
-  const auto* cima =
-      pila.index() > 0 ? dynamic_cast<const ComandoRiconoscimento*>(pila.command(pila.index() - 1))
-                       : nullptr;
-  if (cima && cima->DescrittoDalLog() && cima->Piano() == PianiDisegno().Corrente()) {
-    pila.undo();
-    return;
+  auto* cima = pila.index() > 0 ? dynamic_cast<ComandoRiconoscimento*>(
+                                      const_cast<QUndoCommand*>(pila.command(pila.index() - 1)))
+                                : nullptr;
+  const bool inCima = cima && cima->DescrittoDalLog() && cima->Piano() == PianiDisegno().Corrente();
+  Piani prima = inCima ? Piani() : PianiDisegno().Copia();
+  const QString log = QFile::decodeName(Log().File(registro::NomeLog).c_str());
+  switch (AnnullaRiconoscimento(PianiDisegno(), Log(), documento->righePrimaUltimo,
+                                documento->righeLog, documento->pianoUltimoRiconoscimento)) {
+    case EsitoAnnulla::NienteDaAnnullare:
+      return;
+    case EsitoAnnulla::RegistroGuasto:
+      Avviso(tr("Il riconoscimento non si può annullare: il file di lavoro %1 non si può "
+                "leggere o scrivere. Il disegno non è stato cambiato."),
+             log);
+      return;
+    case EsitoAnnulla::RegistroCambiato:
+      Avviso(tr("Il riconoscimento non si può annullare: il file di lavoro %1 non contiene "
+                "più i tratti dell'ultimo riconoscimento. Il disegno non è stato cambiato."),
+             log);
+      return;
+    case EsitoAnnulla::Annullato:
+      break;
   }
-  Piani prima = PianiDisegno().Copia();
-  if (!AnnullaRiconoscimento(PianiDisegno(), documento->Log(), documento->righePrimaUltimo,
-                             documento->righeLog, documento->pianoUltimoRiconoscimento))
-    return;
-  documento->Esegui(new ComandoPiani(*documento, tr("Annulla Riconoscimento"), std::move(prima),
-                                     PianiDisegno().Copia()));
-  documento->SvuotaSelezione();
-  DocumentoCambiato();
+  if (inCima) {
+    // The recognition was undone just now: the stack steps below it.
+    cima->GiaAnnullato();
+    pila.undo();
+  } else {
+    documento->Esegui(new ComandoPiani(*documento, tr("Annulla Riconoscimento"), std::move(prima),
+                                       PianiDisegno().Copia()));
+    documento->SvuotaSelezione();
+    DocumentoCambiato();
+  }
+  ControllaRegistro();
 }
 
 // ---- planes
@@ -1137,6 +1189,20 @@ QString TMainForm::Avviso(const QString& testo, const QString& file) {
   return messaggio;
 }
 
+void TMainForm::ControllaRegistro() {
+  const bool integro = Log().Integro();
+  Undo1->setEnabled(integro);
+  if (integro) {
+    registroAvvisato = false;
+    return;
+  }
+  if (registroAvvisato) return;
+  registroAvvisato = true;
+  Avviso(tr("Il file di lavoro %1 non si può scrivere. Il riconoscimento funziona, ma non "
+            "si potrà annullare finché il file non si potrà scrivere di nuovo."),
+         QFile::decodeName(Log().File(registro::NomeLog).c_str()));
+}
+
 void TMainForm::SelezionaTutto1Click() {
   if (Modificato() && !ProConfirmDialog1->Execute()) return;
   PianiDisegno().Reimposta();
@@ -1149,6 +1215,7 @@ void TMainForm::SelezionaTutto1Click() {
   AggiornaSelettore();
   documento->ImpostaNomeFile(QString());
   documento->Log().Riavvia(documento->righeLog, documento->righePrimaUltimo);
+  ControllaRegistro();
   AggiornaTitolo();
   AggiornaAzioni();
 }
@@ -1174,6 +1241,7 @@ void TMainForm::Open1Click() {
         documento->Ricomincia();
         documento->ImpostaNomeFile(*scelto);
         documento->Log().Riavvia(documento->righeLog, documento->righePrimaUltimo);
+        ControllaRegistro();
       } else {
         Avviso(tr("Il file %1 non si può leggere o non contiene un disegno."), *scelto);
       }

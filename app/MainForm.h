@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -25,6 +26,7 @@ class QtCanvas;
 class QButtonGroup;
 class QComboBox;
 class QLabel;
+class QLockFile;
 class QMenu;
 class QStatusBar;
 class QTimer;
@@ -81,6 +83,7 @@ class TMainForm : public QMainWindow {
   Attrezzo AttrezzoAttivo() const { return attrezzo; }
   int MezzoLatoGomma() const { return FMezzoLatoGomma; }
   const RegistroLavoro& Log() const { return documento->Log(); }
+  RegistroLavoro& Log() { return documento->Log(); }
   int RighePrimaUltimo() const { return documento->righePrimaUltimo; }
   int RigheLog() const { return documento->righeLog; }
   int PianoSelezionato() const { return FPianoSelezionato; }
@@ -259,9 +262,16 @@ class TMainForm : public QMainWindow {
   QString TestoSelezione() const;
   QPoint PernoZoom() const;
   QString Avviso(const QString& testo, const QString& file);
+  // After every step that writes the log: the undo is on only while the log holds what was
+  // written; the first failure is reported once, until the log works again.
+  void ControllaRegistro();
+  // The folder of this editor's working files: the start-up folder when this editor holds
+  // its lock, otherwise a private folder of its own.
+  static std::filesystem::path CartellaDiLavoro(std::unique_ptr<QLockFile>& blocco);
   void MostraEsito(const class ComandoRiconoscimento& comando);
 
   // The window's state.
+  std::unique_ptr<QLockFile> FBloccoLavoro;  // held while the working files are this editor's
   std::unique_ptr<TDocumento> documento;
   bool FModoMatita = true;
   int FMezzoLatoGomma = 15;
@@ -281,5 +291,6 @@ class TMainForm : public QMainWindow {
   FinestreEditor finestre;
   bool chiusuraConfermata = false;
   bool aggiornandoListato = false;
+  bool registroAvvisato = false;
   QPoint posizionePuntatore;  // the last press or move on the drawing surface
 };
