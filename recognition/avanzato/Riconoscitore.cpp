@@ -108,14 +108,15 @@ std::vector<Punto> Ricampiona(std::span<const Coord> punti, double passo, double
   return out;
 }
 
-// Drops a short flick at either end: a piece of at most a tenth of the path that turns
-// sharply into the rest of the stroke.
+// Drops a short flick at either end: a nearly straight piece of at most 6% of the path
+// that turns sharply into the rest of the stroke. A smooth bend, such as the tip of a
+// slender ellipse where the pen began, is no hook: its piece is not straight.
 void TogliUncini(std::vector<Punto>& r) {
   const std::size_t n = r.size();
   if (n < 16) return;
-  const std::size_t m = std::max<std::size_t>(2, n / 10);
-  const double sogliaCoseno = std::cos(75.0 * Pi / 180.0);
-  const auto migliore = [&](auto punto) {
+  const std::size_t m = std::max<std::size_t>(2, n * 6 / 100);
+  const double sogliaCoseno = std::cos(60.0 * Pi / 180.0);
+  const auto migliore = [&](auto punto) -> std::size_t {
     std::size_t k = 0;
     double minimo = 1.0;
     for (std::size_t i = 2; i <= m; ++i) {
@@ -125,7 +126,13 @@ void TogliUncini(std::vector<Punto>& r) {
         k = i;
       }
     }
-    return minimo < sogliaCoseno ? k : 0;
+    if (minimo >= sogliaCoseno) return 0;
+    const Punto corda = punto(k) - punto(0);
+    const double l = Norma(corda);
+    for (std::size_t i = 1; i < k; ++i) {
+      if (std::abs(Vettoriale(corda, punto(i) - punto(0))) > 0.15 * l * l) return 0;
+    }
+    return k;
   };
   const std::size_t testa = migliore([&](std::size_t i) { return r[i]; });
   const std::size_t coda = migliore([&](std::size_t i) { return r[n - 1 - i]; });
@@ -548,22 +555,29 @@ ElementoPtr FaiRegolare(const std::vector<Punto>& v, const Penna& pen) {
   return std::make_unique<PoligonoRegolare>(c.x, c.y, q.x, q.y, static_cast<int>(k), pen);
 }
 
-bool SembraRegolare(const std::vector<Punto>& v) {
+// Sides within a fifth of their mean and corners within 12 degrees of the regular angle,
+// each widened by what the tremor (the residual of the sides) can do to a side of this size.
+bool SembraRegolare(const std::vector<Punto>& v, double rumore) {
   const std::size_t k = v.size();
   double minimo = 1e300;
   double massimo = 0.0;
   double somma = 0.0;
-  const double interno = 180.0 - 360.0 / static_cast<double>(k);
   for (std::size_t i = 0; i < k; ++i) {
     const double l = Distanza(v[i], v[(i + 1) % k]);
     minimo = std::min(minimo, l);
     massimo = std::max(massimo, l);
     somma += l;
+  }
+  const double media = somma / static_cast<double>(k);
+  if (!(media > 0.0)) return false;
+  const double interno = 180.0 - 360.0 / static_cast<double>(k);
+  const double margine = 12.0 + Gradi(std::atan(2.0 * rumore / media));
+  for (std::size_t i = 0; i < k; ++i) {
     const double angolo =
         180.0 - Gradi(AngoloTra(v[i] - v[(i + k - 1) % k], v[(i + 1) % k] - v[i]));
-    if (std::abs(angolo - interno) > 12.0) return false;
+    if (std::abs(angolo - interno) > margine) return false;
   }
-  return massimo - minimo <= 0.2 * somma / static_cast<double>(k);
+  return massimo - minimo <= 0.2 * media + 2.0 * rumore;
 }
 
 bool AngoliRetti(const std::vector<Punto>& v) {
@@ -574,11 +588,12 @@ bool AngoliRetti(const std::vector<Punto>& v) {
   return true;
 }
 
-ElementoPtr FaiPoligono(std::vector<Punto> v, const std::vector<Lato>& lati, const Penna& pen) {
+ElementoPtr FaiPoligono(std::vector<Punto> v, const std::vector<Lato>& lati, double rumore,
+                        const Penna& pen) {
   if (v.size() == 4 && AngoliRetti(v)) {
     if (ElementoPtr r = FaiRettangolo(v, lati, pen)) return r;
   }
-  if (SembraRegolare(v)) return FaiRegolare(v, pen);
+  if (SembraRegolare(v, rumore)) return FaiRegolare(v, pen);
   std::vector<Coord> vertici;
   for (const Punto& p : v) vertici.push_back(Pixel(p));
   return std::make_unique<PoligonoIrregolare>(std::move(vertici), pen);
@@ -711,7 +726,7 @@ ElementoPtr Chiuso(const std::vector<Punto>& r, double e, const Penna& pen) {
     }
   }
   if (poligono && (tipoLiscio == Liscio::Nessuno || catena.rms < Vantaggio * liscio)) {
-    return FaiPoligono(catena.vertici, catena.lati, pen);
+    return FaiPoligono(catena.vertici, catena.lati, catena.rms, pen);
   }
   if (tipoLiscio == Liscio::Ellisse) return FaiEllisse(*ellisse, pen);
   if (tipoLiscio == Liscio::Cerchio) return Cerchio(*cerchio, r.front(), pen);
@@ -777,7 +792,7 @@ ElementoPtr Aperto(const std::vector<Punto>& r, double e, double lunghezza, cons
     const Arco a = FaiArco(*arco, r.front(), r.back(), Orario(r, arco->centro));
     liscia.curva = std::make_unique<Curva>(std::vector<Arco>{a}, a.Inizio, a.Fine, pen);
     liscia.rms = arco->rms;
-  } else if (giro <= 2.2 * Pi) {
+  } else if (giro <= 3.0 * Pi) {
     liscia = CurvaDiArchi(r, Flessi(r), e, pen);
   }
   if (spezzata && (!liscia.curva || catena.rms < Vantaggio * liscia.rms)) {
