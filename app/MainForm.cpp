@@ -450,7 +450,10 @@ void TMainForm::PaintMouseUp(int x, int y) {
   tela.ImpostaPennello(colori::Bianco);
   tela.RiempiRettangolo(QuadratoGomma(x, y, FMezzoLatoGomma));
   const std::vector<Tratto> prima = FPiani.PianoCorrente()->Schizzo().Tratti();
-  FPiani.CancellaConGomma(FTracciaGomma, FMezzoLatoGomma);
+  if (!FPiani.CancellaConGomma(FTracciaGomma, FMezzoLatoGomma)) {
+    DialoghiCorrenti().Avviso(this, windowTitle(),
+                              tr("Memoria insufficiente: i tratti restano come erano."));
+  }
   if (FPiani.PianoCorrente()->Schizzo().Tratti() != prima) SegnaModificato();
   FTracciaGomma.Svuota();
   FTracciando = false;
@@ -599,7 +602,10 @@ void TMainForm::SelezionaPianoClick() {
 
 void TMainForm::SpeedButton4Click() {
   const std::string prima = TestoDisegno(FPiani);
-  FPiani.AssestaCorrente(8);
+  if (!FPiani.AssestaCorrente(8)) {
+    DialoghiCorrenti().Avviso(this, windowTitle(),
+                              tr("Memoria insufficiente: il piano resta come era."));
+  }
   if (TestoDisegno(FPiani) != prima) SegnaModificato();
   Ridisegna();
   AggiornaListato();
