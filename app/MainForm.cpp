@@ -4,6 +4,7 @@
 #include "app/MainForm.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -131,7 +132,8 @@ std::filesystem::path TMainForm::CartellaDiLavoro(std::unique_ptr<QLockFile>& bl
     blocco = std::move(file);
     return avvio;
   }
-  // Another editor works here: this one keeps its log apart, where it stays after the run.
+  // Another editor works here (or the folder takes no lock file): this one keeps its log
+  // apart, where it stays after the run.
   QTemporaryDir privata(QDir::temp().filePath(QStringLiteral("quila-lavoro-XXXXXX")));
   privata.setAutoRemove(false);
   if (privata.isValid()) return QFile::encodeName(privata.path()).toStdString();
@@ -214,7 +216,8 @@ TMainForm::TMainForm(QWidget* padre)
   documento->Log().Riavvia(documento->righeLog, documento->righePrimaUltimo);
   if (!FBloccoLavoro)
     StatusLine->showMessage(
-        tr("Un altro editor usa i file di lavoro di questa cartella: questi sono in %1")
+        tr("I file di lavoro di questa cartella sono di un altro editor o non si possono "
+           "scrivere: quelli di questo editor sono in %1")
             .arg(QDir::toNativeSeparators(QFile::decodeName(Log().Cartella().c_str()))));
   ControllaRegistro();
   ImpostazioniCorrenti().AngoliPreferiti = Impostazioni::AngoliPreferitiIniziali();
@@ -964,6 +967,17 @@ void TMainForm::RiconoscimentoLinee1Click() {
 }
 
 void TMainForm::MostraAiuto(int contesto) {
+  // Asked from a modal dialog, the manual opens as a window of that dialog: the dialog
+  // blocks every other window, its own ones excepted.
+  if (QWidget* modale = QApplication::activeModalWidget(); modale && modale != this) {
+    auto* sua = modale->findChild<TFinestraAiuto*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!sua) {
+      sua = new TFinestraAiuto(modale);
+      sua->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    sua->MostraContesto(contesto);
+    return;
+  }
   if (!FinestraAiuto) FinestraAiuto = new TFinestraAiuto(this);
   FinestraAiuto->MostraContesto(contesto);
 }
