@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -245,10 +246,12 @@ void TMainForm::CreaMenu() {
   SaveAs1 = CreaVoce(File1, QStringLiteral("SaveAs1"), tr("Salva &Con nome..."), ContestoFile);
   File1->addSeparator();
   ImportPTI1 = CreaVoce(File1, QStringLiteral("ImportPTI1"), tr("Importa &PTI"), ContestoFile);
-  EsportaSVG1 = CreaVoce(File1, QStringLiteral("EsportaSVG1"), tr("Esporta SVG..."), ContestoFile);
-  EsportaPNG1 = CreaVoce(File1, QStringLiteral("EsportaPNG1"), tr("Esporta PNG..."), ContestoFile);
+  // Every item of a menu has a mnemonic of its own: "&Salva" keeps S, so leaving is E.
+  EsportaSVG1 = CreaVoce(File1, QStringLiteral("EsportaSVG1"), tr("Esporta S&VG..."), ContestoFile);
+  EsportaPNG1 = CreaVoce(File1, QStringLiteral("EsportaPNG1"), tr("Esporta PN&G..."), ContestoFile);
+  EsportaPDF1 = CreaVoce(File1, QStringLiteral("EsportaPDF1"), tr("Esporta P&DF..."), ContestoFile);
   File1->addSeparator();
-  Exit1 = CreaVoce(File1, QStringLiteral("Exit1"), tr("E&sci"), ContestoFile);
+  Exit1 = CreaVoce(File1, QStringLiteral("Exit1"), tr("&Esci"), ContestoFile);
 
   Modifica1 = menuBar()->addMenu(tr("&Modifica"));
   Modifica1->setObjectName(QStringLiteral("Modifica1"));
@@ -257,8 +260,8 @@ void TMainForm::CreaMenu() {
       CreaVoce(Modifica1, QStringLiteral("Undo1"), tr("&Annulla Riconoscimento"), ContestoModifica);
   Modifica1->addSeparator();
   AttivaGomma1 =
-      CreaVoce(Modifica1, QStringLiteral("AttivaGomma1"), tr("Attiva Gomma"), ContestoModifica);
-  DisattivaGomma1 = CreaVoce(Modifica1, QStringLiteral("DisattivaGomma1"), tr("Disattiva Gomma"),
+      CreaVoce(Modifica1, QStringLiteral("AttivaGomma1"), tr("Attiva &Gomma"), ContestoModifica);
+  DisattivaGomma1 = CreaVoce(Modifica1, QStringLiteral("DisattivaGomma1"), tr("&Disattiva Gomma"),
                              ContestoModifica);
 
   PianiDiLavoro1 = menuBar()->addMenu(tr("&Piani di Lavoro"));
@@ -269,7 +272,8 @@ void TMainForm::CreaMenu() {
   SelezionaPiano = CreaVoce(PianiDiLavoro1, QStringLiteral("SelezionaPiano"), tr("&Gestione Piani"),
                             ContestoPiani);
   PianiDiLavoro1->addSeparator();
-  Hide1 = CreaVoce(PianiDiLavoro1, QStringLiteral("Hide1"), tr("&Nascondi"), ContestoPiani);
+  // "&Nuovo Piano" has N.
+  Hide1 = CreaVoce(PianiDiLavoro1, QStringLiteral("Hide1"), tr("Na&scondi"), ContestoPiani);
   Show1 = CreaVoce(PianiDiLavoro1, QStringLiteral("Show1"), tr("&Mostra"), ContestoPiani);
 
   Opzioni1 = menuBar()->addMenu(tr("&Opzioni"));
@@ -315,6 +319,7 @@ void TMainForm::CreaMenu() {
   connect(ImportPTI1, &QAction::triggered, this, &TMainForm::ImportPTI1Click);
   connect(EsportaSVG1, &QAction::triggered, this, &TMainForm::EsportaSVG1Click);
   connect(EsportaPNG1, &QAction::triggered, this, &TMainForm::EsportaPNG1Click);
+  connect(EsportaPDF1, &QAction::triggered, this, &TMainForm::EsportaPDF1Click);
   connect(Exit1, &QAction::triggered, this, &TMainForm::Exit1Click);
   connect(Undo1, &QAction::triggered, this, &TMainForm::Undo1Click);
   connect(AttivaGomma1, &QAction::triggered, this, &TMainForm::AttivaGomma1Click);
@@ -500,6 +505,8 @@ void TMainForm::DisattivaGomma1Click() {
 // ---- recognition
 
 void TMainForm::SpeedButton1Click() {
+  if (const PianoLavoro* piano = FPiani.PianoCorrente())
+    emit PrimaDelRiconoscimento(static_cast<int>(piano->Schizzo().Tratti().size()));
   FPianoUltimoRiconoscimento = FPianoSelezionato;
   const int registrati = RiconosciCorrente(FPiani, FLog.Scrivi(), [this] { Ridisegna(); });
   FLog.Scrivi().flush();
@@ -725,21 +732,54 @@ bool TMainForm::Carica(const QString& nomeFile) {
   return true;
 }
 
+// The drawing of the file replaces the one shown; a file that is no drawing leaves it.
+bool TMainForm::ApriDisegno(const QString& nomeFile) {
+  const bool letto = Carica(nomeFile);
+  RipristinaCartella();
+  if (letto) {
+    FNomeFile = nomeFile;
+    FLog.Riavvia(FRigheLog, FRighePrimaUltimo);
+    emit DisegnoUsato(nomeFile);
+  } else {
+    Avviso(tr("Il file %1 non si può leggere o non contiene un disegno."), nomeFile);
+  }
+  return letto;
+}
+
 void TMainForm::Open1Click() {
   if (!FModificato || ProConfirmDialog1->Execute()) {
     const std::optional<QString> scelto = DialoghiCorrenti().ApriFile(
         this, RichiestaFile{QStringLiteral("File Quila |*.QSK"), QStringLiteral("QSK"), true});
-    if (scelto) {
-      const bool letto = Carica(*scelto);
-      RipristinaCartella();
-      if (letto) {
-        FNomeFile = *scelto;
-        FLog.Riavvia(FRigheLog, FRighePrimaUltimo);
-      } else {
-        Avviso(tr("Il file %1 non si può leggere o non contiene un disegno."), *scelto);
-      }
-    }
+    if (scelto) ApriDisegno(*scelto);
   }
+  Ridisegna();
+  AggiornaSelettore();
+  AggiornaListato();
+}
+
+bool TMainForm::ApriFile(const QString& nomeFile) {
+  const QString estensione = QFileInfo(nomeFile).suffix();
+  if (estensione.compare(QLatin1String("PTI"), Qt::CaseInsensitive) == 0)
+    return ImportaPunti(nomeFile);
+  if (estensione.compare(QLatin1String("QSK"), Qt::CaseInsensitive) != 0) {
+    Avviso(tr("Il file %1 non è un disegno (.QSK) né un file di punti (.PTI)."), nomeFile);
+    return false;
+  }
+  if (FModificato && !ProConfirmDialog1->Execute()) return false;
+  const bool letto = ApriDisegno(nomeFile);
+  Ridisegna();
+  AggiornaSelettore();
+  AggiornaListato();
+  return letto;
+}
+
+void TMainForm::RipristinaDisegno(Piani piani) {
+  FPiani = std::move(piani);
+  if (FPiani.NumeroPiani() == 0) FPiani.AggiungiPiano("NoName01");
+  FPiani.ImpostaCorrente(0);
+  FNomeFile.clear();
+  FModificato = true;
+  FLog.Riavvia(FRigheLog, FRighePrimaUltimo);
   Ridisegna();
   AggiornaSelettore();
   AggiornaListato();
@@ -767,9 +807,10 @@ void TMainForm::Save1Click() {
     SaveAs1Click();
     return;
   }
-  if (Scrivi(FNomeFile))
+  if (Scrivi(FNomeFile)) {
     FModificato = false;
-  else
+    emit DisegnoUsato(FNomeFile);
+  } else
     Avviso(tr("Il disegno non si può scrivere nel file %1."), FNomeFile);
 }
 
@@ -782,34 +823,56 @@ void TMainForm::SaveAs1Click() {
   if (scritto) {
     FNomeFile = *scelto;
     FModificato = false;
+    emit DisegnoUsato(FNomeFile);
   } else {
     Avviso(tr("Il disegno non si può scrivere nel file %1."), *scelto);
   }
+}
+
+bool TMainForm::ImportaPunti(const QString& nomeFile) {
+  const bool letto = FPiani.PianoCorrente()->Schizzo().ImportaPunti(NomeLocale(nomeFile));
+  RipristinaCartella();
+  if (!letto) Avviso(tr("Il file %1 non si può leggere o non contiene punti."), nomeFile);
+  Ridisegna();
+  return letto;
 }
 
 void TMainForm::ImportPTI1Click() {
   const std::optional<QString> scelto = DialoghiCorrenti().ApriFile(
       this, RichiestaFile{QStringLiteral("File PTI |*.PTI"), QStringLiteral("PTI"), true});
   if (!scelto) return;
-  FPiani.PianoCorrente()->Schizzo().ImportaPunti(NomeLocale(*scelto));
+  ImportaPunti(*scelto);
+}
+
+// The export asks for the file, then for the background (and the scale of a PNG).
+void TMainForm::Esporta(const QString& filtro, const QString& estensione) {
+  const std::optional<QString> scelto =
+      DialoghiCorrenti().SalvaFile(this, RichiestaFile{filtro, estensione, false});
   RipristinaCartella();
-  Ridisegna();
+  if (!scelto) return;
+  const bool png = estensione == QLatin1String("png");
+  const std::optional<SceltaEsportazione> scelta =
+      DialoghiCorrenti().OpzioniEsportazione(this, png);
+  if (!scelta) return;
+  const OpzioniEsportazione opzioni{scelta->sfondoTrasparente, scelta->scala};
+  bool scritto = false;
+  if (png)
+    scritto = EsportaPNG(FPiani, *scelto, opzioni);
+  else if (estensione == QLatin1String("svg"))
+    scritto = EsportaSVG(FPiani, *scelto, opzioni);
+  else
+    scritto = EsportaPDF(FPiani, *scelto, opzioni);
+  if (!scritto) Avviso(tr("Il disegno non si può esportare nel file %1."), *scelto);
 }
 
 void TMainForm::EsportaSVG1Click() {
-  const std::optional<QString> scelto = DialoghiCorrenti().SalvaFile(
-      this, RichiestaFile{QStringLiteral("File SVG |*.svg"), QStringLiteral("svg"), false});
-  if (!scelto) return;
-  const bool scritto = EsportaSVG(FPiani, Paint->size(), *scelto);
-  RipristinaCartella();
-  if (!scritto) Avviso(tr("Il disegno non si può esportare nel file %1."), *scelto);
+  Esporta(QStringLiteral("File SVG |*.svg"), QStringLiteral("svg"));
 }
 
 void TMainForm::EsportaPNG1Click() {
-  const std::optional<QString> scelto = DialoghiCorrenti().SalvaFile(
-      this, RichiestaFile{QStringLiteral("File PNG |*.png"), QStringLiteral("png"), false});
-  if (!scelto) return;
-  const bool scritto = EsportaPNG(FPiani, Paint->size(), *scelto);
-  RipristinaCartella();
-  if (!scritto) Avviso(tr("Il disegno non si può esportare nel file %1."), *scelto);
+  Esporta(QStringLiteral("File PNG |*.png"), QStringLiteral("png"));
+}
+
+void TMainForm::EsportaPDF1Click() {
+  Esporta(QStringLiteral("File PDF |*.pdf"), QStringLiteral("pdf"));
 }

@@ -1,11 +1,14 @@
 // The real modal dialogs of the editor, and the switch that lets tests put their own in.
 #include "dialogs/Dialoghi.h"
 
+#include <QAbstractButton>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
 
+#include "dialogs/DialogoEsportazione.h"
 #include "dialogs/FiltroFile.h"
 #include "dialogs/ProDlgs.h"
 
@@ -18,6 +21,25 @@ QString FiltroQt(const QString& filtro) {
     filtri.append(QStringLiteral("%1 (%2)").arg(descrizione, modelli.trimmed()));
   }
   return filtri.join(QStringLiteral(";;"));
+}
+
+// Real dialogs unless an implementation answers otherwise.
+std::optional<int> Dialoghi::Scelta(QWidget* padre, const QString& titolo, const QString& testo,
+                                    const QStringList& bottoni) {
+  QMessageBox domanda(QMessageBox::Question, titolo, testo, QMessageBox::NoButton, padre);
+  QList<QAbstractButton*> creati;
+  for (const QString& b : bottoni) creati.append(domanda.addButton(b, QMessageBox::AcceptRole));
+  if (!creati.isEmpty()) domanda.setDefaultButton(qobject_cast<QPushButton*>(creati.first()));
+  domanda.exec();
+  const qsizetype indice = creati.indexOf(domanda.clickedButton());
+  if (indice < 0) return std::nullopt;
+  return static_cast<int>(indice);
+}
+
+std::optional<SceltaEsportazione> Dialoghi::OpzioniEsportazione(QWidget* padre, bool conScala) {
+  TDialogoEsportazione dialogo(conScala, padre);
+  if (dialogo.exec() != QDialog::Accepted) return std::nullopt;
+  return dialogo.Scelta();
 }
 
 namespace {
