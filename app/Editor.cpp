@@ -139,10 +139,10 @@ bool TEditor::eventFilter(QObject* oggetto, QEvent* evento) {
   // the main window.
   if (evento->type() == QEvent::Show) {
     if (oggetto == textForm.get() && !listatoCollocato) {
-      Affianca(*textForm, *mainForm, {dialogPen.get()});
+      Affianca(*textForm, *mainForm, {pennaCollocata ? dialogPen.get() : nullptr});
       listatoCollocato = true;
     } else if (oggetto == dialogPen.get() && !pennaCollocata) {
-      Affianca(*dialogPen, *mainForm, {textForm.get()});
+      Affianca(*dialogPen, *mainForm, {listatoCollocato ? textForm.get() : nullptr});
       pennaCollocata = true;
     }
   }

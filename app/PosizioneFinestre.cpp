@@ -20,14 +20,23 @@ namespace {
 
 constexpr int Spazio = 8;  // between two windows
 
-// Room for a title bar that the window manager adds around a window not shown yet.
+// Room for a title bar, where the window manager adds one that it has not shown yet.
 constexpr int Titolo = 30;
 
-// The window with its frame; a window not shown yet has none, so room for a title is added.
-QRect Cornice(const QWidget& w) {
-  const QRect cornice = w.frameGeometry();
-  if (w.isVisible() && cornice != w.geometry()) return cornice;
-  return QRect(w.pos(), w.size() + QSize(0, Titolo));
+// The frame the window manager puts around a window, as it put it around the main window.
+QMargins Bordo(const QWidget& principale) {
+  const QRect g = principale.geometry();
+  const QRect f = principale.frameGeometry();
+  const QMargins bordo(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(),
+                       f.bottom() - g.bottom());
+  return bordo.isNull() ? QMargins(0, Titolo, 0, 0) : bordo;
+}
+
+// The window with its frame; a window not shown yet has none, so the main window's is
+// added.
+QRect Cornice(const QWidget& w, QMargins bordo) {
+  if (w.isVisible() && w.frameGeometry() != w.geometry()) return w.frameGeometry();
+  return QRect(w.pos(), w.size().grownBy(bordo));
 }
 
 }  // namespace
@@ -96,19 +105,19 @@ void Affianca(QWidget& finestra, const QWidget& principale, const QList<const QW
   const QScreen* schermo =
       principale.screen() ? principale.screen() : QGuiApplication::primaryScreen();
   if (!schermo) return;
-  int alto = Titolo;
+  const QMargins bordo = Bordo(principale);
+  int barre = 0;
   if (const auto* main = qobject_cast<const QMainWindow*>(&principale)) {
-    if (main->menuWidget()) alto += main->menuWidget()->height();
+    if (main->menuWidget()) barre = main->menuWidget()->geometry().bottom() + 1;
     for (const QToolBar* barra : main->findChildren<QToolBar*>()) {
-      if (barra->isVisible()) alto = std::max(alto, barra->geometry().bottom() + Titolo);
+      if (barra->isVisible()) barre = std::max(barre, barra->geometry().bottom() + 1);
     }
   }
   QList<QRect> occupati;
   for (const QWidget* w : altre) {
-    if (w && w != &finestra) occupati.append(Cornice(*w));
+    if (w && w != &finestra) occupati.append(Cornice(*w, bordo));
   }
-  const QSize dimensione = finestra.size() + QSize(0, Titolo);
-  const QRect posto =
-      PostoAccanto(Cornice(principale), schermo->availableGeometry(), dimensione, alto, occupati);
+  const QRect posto = PostoAccanto(principale.frameGeometry(), schermo->availableGeometry(),
+                                   finestra.size().grownBy(bordo), bordo.top() + barre, occupati);
   finestra.move(posto.topLeft());  // a window's position is that of its frame
 }

@@ -28,6 +28,6 @@ QPoint DentroLoSchermo(QPoint posizione, QSize dimensione, QRect schermo);
 void DimensionaListato(TTextForm& listato);
 void DimensionaPenna(TDialogPen& penna);
 
-// Places the window beside the main window by PostoAccanto, avoiding the others given
-// (those not visible and never placed count too, as the positions they will open at).
+// Places the window beside the main window by PostoAccanto, avoiding the others given (a
+// hidden one counts at the place it will open at).
 void Affianca(QWidget& finestra, const QWidget& principale, const QList<const QWidget*>& altre);

@@ -44,9 +44,36 @@ std::optional<SceltaEsportazione> Dialoghi::OpzioniEsportazione(QWidget* padre, 
 
 namespace {
 
+QString ModelloSenzaMaiuscole(const QString& modello) {
+  QString risultato;
+  for (const QChar c : modello) {
+    if (c.isLetter() && c.toLower() != c.toUpper())
+      risultato += QLatin1Char('[') + c.toLower() + c.toUpper() + QLatin1Char(']');
+    else
+      risultato += c;
+  }
+  return risultato;
+}
+
+}  // namespace
+
+QString FiltroQtSenzaMaiuscole(const QString& filtro) {
+  QStringList parti = filtro.split(QLatin1Char('|'));
+  for (qsizetype i = 1; i < parti.size(); i += 2) {
+    QStringList modelli = parti[i].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (QString& m : modelli) m = ModelloSenzaMaiuscole(m.trimmed());
+    parti[i] = modelli.join(QLatin1Char(';'));
+  }
+  return FiltroQt(parti.join(QLatin1Char('|')));
+}
+
+namespace {
+
 std::optional<QString> SceltaFile(QWidget* padre, const RichiestaFile& richiesta, bool salva) {
   QFileDialog dialogo(padre);
-  dialogo.setNameFilter(FiltroQt(richiesta.filtro));
+  // The patterns match in either case; the chooser shows only the descriptions.
+  dialogo.setNameFilter(FiltroQtSenzaMaiuscole(richiesta.filtro));
+  dialogo.setOption(QFileDialog::HideNameFilterDetails);
   dialogo.setDefaultSuffix(richiesta.estensione);
   dialogo.setAcceptMode(salva ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialogo.setFileMode(richiesta.deveEsistere ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
