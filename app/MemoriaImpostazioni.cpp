@@ -26,19 +26,6 @@ std::optional<bool> Interruttore(const QSettings& archivio, const QString& chiav
   return std::nullopt;
 }
 
-struct NomeStile {
-  const char* nome;
-  StilePenna stile;
-};
-
-constexpr NomeStile nomiStile[] = {
-    {"continuo", StilePenna::Continuo},
-    {"tratteggio", StilePenna::Tratteggio},
-    {"punto", StilePenna::Punto},
-    {"trattopunto", StilePenna::TrattoPunto},
-    {"trattopuntopunto", StilePenna::TrattoPuntoPunto},
-};
-
 }  // namespace
 
 MemoriaImpostazioni::MemoriaImpostazioni(const QString& file)
@@ -90,9 +77,10 @@ void MemoriaImpostazioni::ScriviPenna(const Penna& penna) {
   archivio->setValue(QStringLiteral("colore"),
                      QColor(penna.colore.r, penna.colore.g, penna.colore.b).name());
   archivio->setValue(QStringLiteral("larghezza"), penna.larghezza);
-  for (const NomeStile& n : nomiStile) {
-    if (n.stile == penna.stile) archivio->setValue(QStringLiteral("stile"), QLatin1String(n.nome));
-  }
+  // The line type by the name the drawing files give it.
+  const std::string_view stile = NomeStile(penna.stile);
+  archivio->setValue(QStringLiteral("stile"),
+                     QString::fromUtf8(stile.data(), static_cast<qsizetype>(stile.size())));
   archivio->endGroup();
 }
 
@@ -111,9 +99,7 @@ std::optional<Penna> MemoriaImpostazioni::LeggiPenna() const {
   bool ok = false;
   const int l = larghezza.toInt(&ok);
   if (ok && l >= 1 && l <= 64) penna.larghezza = l;
-  for (const NomeStile& n : nomiStile) {
-    if (stile == QLatin1String(n.nome)) penna.stile = n.stile;
-  }
+  if (const auto letto = StileDaNome(stile.toStdString())) penna.stile = *letto;
   return penna;
 }
 

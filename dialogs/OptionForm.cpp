@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <cmath>
 
+#include "dialogs/Aiuto.h"
 #include "dialogs/SpinEdit.h"
 #include "geometry/Numeri.h"
 #include "model/Impostazioni.h"
@@ -79,6 +80,10 @@ TOptions::TOptions(QWidget* padre) : QDialog(padre) {
   BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
   BitBtn3->setGeometry(258, 360, 75, 25);
   connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+  aiuto::CollegaAiuto(this, BitBtn3, [this] {
+    return PageControl1->currentWidget() == Rette ? aiuto::ContestoOpzioniRiconoscimento
+                                                  : aiuto::ContestoOpzioniGenerali;
+  });
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -190,6 +195,7 @@ void TOptions::MostraPagina(int pagina) {
 }
 
 void TOptions::showEvent(QShowEvent* evento) {
+  allApertura = ImpostazioniCorrenti();
   FormActivate();
   QDialog::showEvent(evento);
 }
@@ -212,8 +218,13 @@ void TOptions::FormActivate() {
   riempimento = false;
 }
 
+// OK keeps what the controls wrote and writes the check boxes; every other way out (Cancel,
+// Escape, the close box) gives back every setting as it was when the dialog opened.
 void TOptions::done(int risultato) {
-  FormClose();
+  if (risultato == QDialog::Accepted)
+    FormClose();
+  else
+    ImpostazioniCorrenti() = allApertura;
   QDialog::done(risultato);
 }
 

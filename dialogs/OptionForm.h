@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include "model/Impostazioni.h"
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -75,4 +77,6 @@ class TOptions : public QDialog {
 
   // True while FormActivate fills the controls: their change events then write nothing.
   bool riempimento = false;
+  // The settings as they were when the dialog opened: "Cancel" gives them back.
+  Impostazioni allApertura;
 };

@@ -21,6 +21,11 @@ Angolo Angolo::DaGradi(double gradi) {
   return Angolo(v);
 }
 
+Angolo Angolo::DaGradiLetti(double gradi) {
+  if (gradi == -90.0) return Angolo(gradi);
+  return DaGradi(gradi);
+}
+
 Angolo Angolo::DaRadianti(double radianti) {
   return Angolo(static_cast<double>(radianti * L(180.0) * (L(1.0) / L(numeri::Pi))));
 }

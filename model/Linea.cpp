@@ -36,3 +36,5 @@ void Linea::Trasla(int dx, int dy) {
   y1 = numeri::Somma(y1, dy);
   y2 = numeri::Somma(y2, dy);
 }
+
+ElementoPtr Linea::Clona() const { return std::make_unique<Linea>(*this); }

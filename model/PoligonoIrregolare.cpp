@@ -49,3 +49,7 @@ int PoligonoIrregolare::NumeroSegmenti() const { return static_cast<int>(punti.s
 void PoligonoIrregolare::Trasla(int dx, int dy) {
   for (Coord& p : punti) p = {numeri::Somma(p.x, dx), numeri::Somma(p.y, dy)};
 }
+
+ElementoPtr PoligonoIrregolare::Clona() const {
+  return std::make_unique<PoligonoIrregolare>(*this);
+}

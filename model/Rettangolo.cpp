@@ -63,3 +63,5 @@ void Rettangolo::Trasla(int dx, int dy) {
   x = numeri::Somma(x, dx);
   y = numeri::Somma(y, dy);
 }
+
+ElementoPtr Rettangolo::Clona() const { return std::make_unique<Rettangolo>(*this); }

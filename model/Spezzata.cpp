@@ -49,3 +49,5 @@ int Spezzata::NumeroSegmenti() const {
 void Spezzata::Trasla(int dx, int dy) {
   for (Coord& p : punti) p = {numeri::Somma(p.x, dx), numeri::Somma(p.y, dy)};
 }
+
+ElementoPtr Spezzata::Clona() const { return std::make_unique<Spezzata>(*this); }

@@ -247,6 +247,7 @@ class TestAvvio : public QObject {
     QVERIFY(Trascina(&f, {altro, punti}, false));
     QVERIFY(Trascina(&f, {punti}, true));
     QTRY_COMPARE(f.PianiDisegno().PianoCorrente()->Schizzo().Tratti().size(), std::size_t{2});
+    dialoghi->risposteConferma = {true};  // the imported strokes are not saved
     QVERIFY(Trascina(&f, {disegno}, true));
     QTRY_COMPARE(f.NomeFile(), disegno);
     QCOMPARE(f.PianiDisegno().PianoCorrente()->Elementi().size(), std::size_t{6});
@@ -257,7 +258,7 @@ class TestAvvio : public QObject {
     dialoghi->risposteConferma = {false};
     QVERIFY(Trascina(&f, {Copia(QStringLiteral("riconosci-linea.QSK"), QStringLiteral("l.QSK"))},
                      true));
-    QTRY_COMPARE(dialoghi->conferme.size(), 1);
+    QTRY_COMPARE(dialoghi->conferme.size(), 2);
     QCOMPARE(Testo(f.PianiDisegno()), prima);
     QCOMPARE(f.NomeFile(), disegno);
     QVERIFY(FileDaAprire(nullptr).isEmpty());
@@ -402,7 +403,7 @@ class TestAvvio : public QObject {
       opzioni.show();
       opzioni.TrackBar1->setValue(71);
       opzioni.reject();
-      QCOMPARE(ImpostazioniCorrenti().VelocitaLinee, 0.71);  // in force for this run
+      QCOMPARE(ImpostazioniCorrenti().VelocitaLinee, 0.2);  // given back by "Cancel"
       QVERIFY(!MemoriaImpostazioni(Luoghi().impostazioni).LeggiLingua().has_value());
       opzioni.show();
       opzioni.TrackBar8->setValue(35);
@@ -423,7 +424,7 @@ class TestAvvio : public QObject {
     italiano.lingua = QStringLiteral("it");  // the remembered English is not wanted here
     auto editor = Avviato(italiano);
     QCOMPARE(ImpostazioniCorrenti().VelocitaCurve, 0.35);
-    QCOMPARE(ImpostazioniCorrenti().VelocitaLinee, 0.71);  // remembered with the OK after it
+    QCOMPARE(ImpostazioniCorrenti().VelocitaLinee, 0.2);
     QCOMPARE(ImpostazioniCorrenti().FiltroAttivo, false);
     QCOMPARE(PennaCorrente().colore, (Colore{0, 128, 255}));
     QCOMPARE(PennaCorrente().stile, StilePenna::Tratteggio);
