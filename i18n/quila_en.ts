@@ -351,6 +351,22 @@ Restore it?</translation>
         <source>Il file %1 non si può leggere o non è un file di punti.</source>
         <translation>The file %1 cannot be read or is not a point file.</translation>
     </message>
+    <message>
+        <source>Un altro editor usa i file di lavoro di questa cartella: questi sono in %1</source>
+        <translation>Another editor uses the working files of this folder: this one&apos;s are in %1</translation>
+    </message>
+    <message>
+        <source>Il file di lavoro %1 non si può scrivere. Il riconoscimento funziona, ma non si potrà annullare finché il file non si potrà scrivere di nuovo.</source>
+        <translation>The working file %1 cannot be written. Recognition works, but it cannot be undone until the file can be written again.</translation>
+    </message>
+    <message>
+        <source>Il riconoscimento non si può annullare: il file di lavoro %1 non si può leggere o scrivere. Il disegno non è stato cambiato.</source>
+        <translation>The recognition cannot be undone: the working file %1 cannot be read or written. The drawing has not been changed.</translation>
+    </message>
+    <message>
+        <source>Il riconoscimento non si può annullare: il file di lavoro %1 non contiene più i tratti dell&apos;ultimo riconoscimento. Il disegno non è stato cambiato.</source>
+        <translation>The recognition cannot be undone: the working file %1 no longer holds the strokes of the last recognition. The drawing has not been changed.</translation>
+    </message>
 </context>
 <context>
     <name>TOptions</name>
@@ -435,6 +451,14 @@ Distance</translation>
     <message>
         <source>Perfezionamento Linee</source>
         <translation>Line Refinement</translation>
+    </message>
+    <message>
+        <source>Riconoscimento avanzato</source>
+        <translation>Advanced recognition</translation>
+    </message>
+    <message>
+        <source>Allinea agli assi</source>
+        <translation>Align to the axes</translation>
     </message>
 </context>
 <context>
