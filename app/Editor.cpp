@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QMenu>
 #include <QScreen>
+#include <QSpinBox>
 #include <QTimer>
 
 #include "app/FileRecenti.h"
@@ -44,6 +45,7 @@ void MostraPenna(TDialogPen& dialogo, const Penna& penna) {
   for (int i = 0; i < 4 && i < dialogo.ComboBox1->count(); ++i) {
     if (stili[i] == penna.stile) dialogo.ComboBox1->setEditText(dialogo.ComboBox1->itemText(i));
   }
+  dialogo.Spessore->setValue(penna.larghezza);
   const QColor colore(penna.colore.r, penna.colore.g, penna.colore.b);
   dialogo.Esempio->Imposta(colore,
                            colore == QColor(Qt::white) ? QColor(Qt::black) : QColor(Qt::white));
@@ -116,6 +118,8 @@ void TEditor::ApplicaImpostazioni() {
     PennaCorrente() = *penna;
     MostraPenna(*dialogPen, *penna);
   }
+  if (const auto sfumate = memoria.LeggiAntialiasing())
+    mainForm->Antialiasing->setChecked(*sfumate);
   options->ImpostaLingua(LinguaDellaCorsa(OpzioniAvvio{}, memoria));
   recenti->Elenco().Imposta(memoria.LeggiRecenti());
   recenti->Aggiorna();
@@ -211,6 +215,7 @@ void TEditor::Termina() {
   terminato = true;
   timerRecupero->stop();
   memoria.ScriviPenna(PennaCorrente());
+  memoria.ScriviAntialiasing(mainForm->Antialiasing->isChecked());
   memoria.ScriviFinestra(mainForm->saveGeometry(), mainForm->saveState());
   if (listatoCollocato) memoria.ScriviPosizione(NomeListato, textForm->pos());
   if (pennaCollocata) memoria.ScriviPosizione(NomePenna, dialogPen->pos());

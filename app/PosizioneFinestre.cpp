@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <algorithm>
@@ -98,6 +99,7 @@ void DimensionaPenna(TDialogPen& penna) {
   // The colour button and the sample share the width gained.
   penna.BottoneColore->resize(penna.BottoneColore->width() + piu, penna.BottoneColore->height());
   penna.Esempio->move(penna.Esempio->x() + piu, penna.Esempio->y());
+  penna.Spessore->move(penna.Spessore->x() + piu, penna.Spessore->y());
   penna.setFixedSize(penna.width() + piu, penna.height());
 }
 

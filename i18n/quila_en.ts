@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="it_IT">
 <context>
+    <name>Comandi</name>
+    <message>
+        <source>Riconoscimento</source>
+        <translation>Recognition</translation>
+    </message>
+    <message>
+        <source>Mostra piano</source>
+        <translation>Show plane</translation>
+    </message>
+    <message>
+        <source>Nascondi piano</source>
+        <translation>Hide plane</translation>
+    </message>
+</context>
+<context>
     <name>MenuRecenti</name>
     <message>
         <source>&amp;Recenti</source>
@@ -101,6 +116,10 @@
     <message>
         <source>Colore</source>
         <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Spessore</source>
+        <translation>Width</translation>
     </message>
 </context>
 <context>
@@ -265,15 +284,11 @@ Restore it?</translation>
     </message>
     <message>
         <source>&amp;Annulla Riconoscimento</source>
-        <translation>&amp;Undo Recognition</translation>
+        <translation>Undo Reco&amp;gnition</translation>
     </message>
     <message>
         <source>Attiva &amp;Gomma</source>
         <translation>Activate &amp;Eraser</translation>
-    </message>
-    <message>
-        <source>&amp;Disattiva Gomma</source>
-        <translation>&amp;Deactivate Eraser</translation>
     </message>
     <message>
         <source>&amp;Piani di Lavoro</source>
@@ -366,6 +381,174 @@ Restore it?</translation>
     <message>
         <source>Il riconoscimento non si può annullare: il file di lavoro %1 non contiene più i tratti dell&apos;ultimo riconoscimento. Il disegno non è stato cambiato.</source>
         <translation>The recognition cannot be undone: the working file %1 no longer holds the strokes of the last recognition. The drawing has not been changed.</translation>
+    </message>
+    <message>
+        <source>Rettangolo</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Poligono regolare</source>
+        <translation>Regular polygon</translation>
+    </message>
+    <message>
+        <source>Poligono irregolare</source>
+        <translation>Irregular polygon</translation>
+    </message>
+    <message>
+        <source>Spezzata</source>
+        <translation>Polyline</translation>
+    </message>
+    <message>
+        <source>Linea</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Curva</source>
+        <translation>Curve</translation>
+    </message>
+    <message>
+        <source>Elemento</source>
+        <translation>Element</translation>
+    </message>
+    <message>
+        <source>Selezione (S)</source>
+        <translation>Selection (S)</translation>
+    </message>
+    <message>
+        <source>Linee s&amp;fumate</source>
+        <translation>A&amp;ntialiased Lines</translation>
+    </message>
+    <message>
+        <source>Di&amp;sattiva Gomma</source>
+        <translation>Deacti&amp;vate Eraser</translation>
+    </message>
+    <message>
+        <source>Sele&amp;zione</source>
+        <translation>&amp;Selection</translation>
+    </message>
+    <message>
+        <source>A&amp;nnulla</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Ripeti</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>&amp;Taglia</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <source>&amp;Copia</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>&amp;Incolla</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>&amp;Duplica</source>
+        <translation>&amp;Duplicate</translation>
+    </message>
+    <message>
+        <source>&amp;Elimina</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>Seleziona t&amp;utto</source>
+        <translation>Select &amp;All</translation>
+    </message>
+    <message>
+        <source>Dese&amp;leziona</source>
+        <translation>Clear Selectio&amp;n</translation>
+    </message>
+    <message>
+        <source>Aggancia estre&amp;mi</source>
+        <translation>Snap t&amp;o Ends</translation>
+    </message>
+    <message>
+        <source>&amp;Vista</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Ingrandisci</source>
+        <translation>&amp;Zoom In</translation>
+    </message>
+    <message>
+        <source>&amp;Riduci</source>
+        <translation>Zoom &amp;Out</translation>
+    </message>
+    <message>
+        <source>&amp;Dimensione reale</source>
+        <translation>&amp;Actual Size</translation>
+    </message>
+    <message>
+        <source>&amp;Adatta alla finestra</source>
+        <translation>&amp;Fit to Window</translation>
+    </message>
+    <message>
+        <source>Senza nome</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>1 elemento</source>
+        <translation>1 element</translation>
+    </message>
+    <message>
+        <source>%1 elementi</source>
+        <translation>%1 elements</translation>
+    </message>
+    <message>
+        <source>; 1 tratto troppo corto</source>
+        <translation>; 1 stroke too short</translation>
+    </message>
+    <message>
+        <source>; %1 tratti troppo corti</source>
+        <translation>; %1 strokes too short</translation>
+    </message>
+    <message>
+        <source>Annulla Riconoscimento</source>
+        <translation>Undo Recognition</translation>
+    </message>
+    <message>
+        <source>Nuovo Piano</source>
+        <translation>New Plane</translation>
+    </message>
+    <message>
+        <source>Gestione Piani</source>
+        <translation>Plane Management</translation>
+    </message>
+    <message>
+        <source>Assesta</source>
+        <translation>Adjust</translation>
+    </message>
+    <message>
+        <source>Taglia</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Incolla</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Duplica</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>Penna</source>
+        <translation>Pen</translation>
+    </message>
+    <message>
+        <source>Ripristina</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Importa PTI</source>
+        <translation>Import PTI</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QSet>
 #include <QSlider>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -412,6 +413,8 @@ class TestAvvio : public QObject {
       opzioni.accept();
       PennaCorrente().colore = Colore{0, 128, 255};
       PennaCorrente().stile = StilePenna::Tratteggio;
+      PennaCorrente().larghezza = 3;
+      editor->Finestra().Antialiasing->setChecked(true);
       editor->Finestra().TextWindow1Click();
       editor->Listato().move(editor->Listato().pos() + QPoint(-7, 5));
       editor->Finestra().setWindowState(Qt::WindowNoState);
@@ -428,6 +431,9 @@ class TestAvvio : public QObject {
     QCOMPARE(ImpostazioniCorrenti().FiltroAttivo, false);
     QCOMPARE(PennaCorrente().colore, (Colore{0, 128, 255}));
     QCOMPARE(PennaCorrente().stile, StilePenna::Tratteggio);
+    QCOMPARE(PennaCorrente().larghezza, 3);
+    QCOMPARE(editor->Penna().Spessore->value(), 3);
+    QVERIFY(editor->Finestra().Antialiasing->isChecked());
     QCOMPARE(editor->Penna().ComboBox1->currentText(), QStringLiteral("Tratteggio largo"));
     QCOMPARE(editor->Penna().Esempio->Riempimento(), QColor(0, 128, 255));
     QCOMPARE(editor->Opzioni().LinguaScelta(), QStringLiteral("en"));
@@ -450,6 +456,7 @@ class TestAvvio : public QObject {
     QCOMPARE(PennaCorrente(), Penna{});
     QCOMPARE(editor->Lingua().Lingua(), QStringLiteral("it"));
     QVERIFY(editor->Finestra().windowState() & Qt::WindowMaximized);
+    QVERIFY(!editor->Finestra().Antialiasing->isChecked());
   }
 
   // ---- recovery
@@ -587,7 +594,7 @@ class TestAvvio : public QObject {
     auto editor = Avviato(inglese);
     TMainForm& f = editor->Finestra();
     QCOMPARE(editor->Lingua().Lingua(), QStringLiteral("en"));
-    QCOMPARE(f.windowTitle(), QStringLiteral("QUILA: Sketch Editor"));
+    QCOMPARE(f.windowTitle(), QStringLiteral("Untitled[*] - QUILA: Sketch Editor"));
     QCOMPARE(f.Modifica1->title(), QStringLiteral("&Edit"));
     QCOMPARE(f.Open1->text(), QStringLiteral("&Open..."));
     QCOMPARE(f.Exit1->text(), QStringLiteral("E&xit"));
