@@ -131,7 +131,8 @@ std::filesystem::path TMainForm::CartellaDiLavoro(std::unique_ptr<QLockFile>& bl
     blocco = std::move(file);
     return avvio;
   }
-  // Another editor works here: this one keeps its log apart, where it stays after the run.
+  // Another editor works here (or the folder takes no lock file): this one keeps its log
+  // apart, where it stays after the run.
   QTemporaryDir privata(QDir::temp().filePath(QStringLiteral("quila-lavoro-XXXXXX")));
   privata.setAutoRemove(false);
   if (privata.isValid()) return QFile::encodeName(privata.path()).toStdString();
@@ -214,7 +215,8 @@ TMainForm::TMainForm(QWidget* padre)
   documento->Log().Riavvia(documento->righeLog, documento->righePrimaUltimo);
   if (!FBloccoLavoro)
     StatusLine->showMessage(
-        tr("Un altro editor usa i file di lavoro di questa cartella: questi sono in %1")
+        tr("I file di lavoro di questa cartella sono di un altro editor o non si possono "
+           "scrivere: quelli di questo editor sono in %1")
             .arg(QDir::toNativeSeparators(QFile::decodeName(Log().Cartella().c_str()))));
   ControllaRegistro();
   ImpostazioniCorrenti().AngoliPreferiti = Impostazioni::AngoliPreferitiIniziali();
