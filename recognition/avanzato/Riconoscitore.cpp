@@ -628,46 +628,43 @@ Arco FaiArco(const CerchioFit& c, Punto inizio, Punto fine, bool orario) {
   return a;
 }
 
-// Pieces of a smooth path that turn one way, cut where the turn changes sign.
+// Pieces of a smooth path that turn one way, cut where the turn changes sign: the
+// direction of the path (over three samples, against tremor) is followed as one unwrapped
+// angle, and a cut falls at each of its extremes from which it then swings back by more
+// than 35 degrees (a hysteresis that tremor does not cross).
 std::vector<std::size_t> Flessi(const std::vector<Punto>& r) {
   std::vector<std::size_t> tagli;
-  const std::size_t n = r.size();
-  const std::size_t w = 4;
-  if (n < 4 * w) return tagli;
-  std::vector<double> giro(n, 0.0);
-  for (std::size_t i = w; i + w < n; ++i) {
-    const Punto a = r[i] - r[i - w];
-    const Punto b = r[i + w] - r[i];
-    giro[i] = Svolta(a, b);
-  }
-  // Runs of one sign whose turn adds up to more than 20 degrees.
-  int segno = 0;
-  double accumulo = 0.0;
-  std::size_t inizioRun = w;
-  for (std::size_t i = w; i + w < n; ++i) {
-    const int s = giro[i] > 0.0 ? 1 : (giro[i] < 0.0 ? -1 : 0);
-    if (s == 0) continue;
-    if (segno == 0) {
-      segno = s;
-      inizioRun = i;
-    }
-    if (s == segno) {
-      accumulo += std::abs(giro[i]) / static_cast<double>(w);
+  const std::size_t k = 3;
+  if (r.size() < 4 * k) return tagli;
+  const double isteresi = 35.0 * Pi / 180.0;
+  Punto prima = r[k] - r[0];
+  double angolo = 0.0;
+  double estremo = 0.0;
+  std::size_t dove = 0;
+  int verso = 0;  // +1 while the angle grows, -1 while it falls, 0 before either is clear
+  for (std::size_t i = 1; i + k < r.size(); ++i) {
+    const Punto d = r[i + k] - r[i];
+    angolo += Svolta(prima, d);
+    prima = d;
+    const std::size_t centro = i + k / 2;
+    if (verso == 0) {
+      if (std::abs(angolo) > isteresi) {
+        verso = angolo > 0.0 ? 1 : -1;
+        estremo = angolo;
+        dove = centro;
+      }
       continue;
     }
-    // The sign changed: a real inflection only if the run so far turned enough and the
-    // new sign persists.
-    double avanti = 0.0;
-    for (std::size_t j = i; j + w < n && j < i + 3 * w; ++j) avanti += giro[j];
-    if (accumulo > 20.0 * Pi / 180.0 && avanti * s > 0.0 &&
-        std::abs(avanti) / static_cast<double>(w) > 10.0 * Pi / 180.0) {
-      tagli.push_back(i);
-      segno = s;
-      accumulo = std::abs(giro[i]) / static_cast<double>(w);
-      inizioRun = i;
+    if ((verso > 0 && angolo > estremo) || (verso < 0 && angolo < estremo)) {
+      estremo = angolo;
+      dove = centro;
+    } else if (std::abs(angolo - estremo) > isteresi) {
+      tagli.push_back(dove);
+      verso = -verso;
+      estremo = angolo;
+      dove = centro;
     }
   }
-  (void)inizioRun;
   return tagli;
 }
 

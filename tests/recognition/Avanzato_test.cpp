@@ -124,9 +124,6 @@ Tratto Trasforma(const Tratto& t, double scala, double gradi, int dx, int dy) {
 TEST_F(Avanzato, EveryShapeDrawnTypicallyOrHurriedlyIsTheShapeMeant) {
   for (Forma f : generatore::TutteLeForme()) {
     for (const bool difficile : {false, true}) {
-      // An S drawn in a hurry is still often taken for a polyline: the rate table shows how
-      // often; it is no golden case.
-      if (difficile && f == Forma::Onda) continue;
       for (std::uint64_t seme = 1; seme <= 3; ++seme) {
         const Disegno d = generatore::Genera(f, difficile ? Difficile() : Tipica(), seme);
         SCOPED_TRACE(generatore::Nome(f) + (difficile ? " hurried" : " typical") + " seed " +
