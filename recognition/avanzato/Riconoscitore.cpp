@@ -25,7 +25,7 @@ namespace {
 constexpr double Pi = 3.14159265358979323846;
 
 // Samples per bounding-box diagonal after resampling, and the most samples a path keeps.
-constexpr double CampioniPerDiagonale = 48.0;
+constexpr double CampioniPerDiagonale = 32.0;
 constexpr std::size_t CampioniMassimi = 3000;
 // Half-width of a straw, in samples.
 constexpr int Straw = 3;
