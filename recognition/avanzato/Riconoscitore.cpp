@@ -180,6 +180,10 @@ bool Chiudi(std::vector<Punto>& r, double estensione) {
   double lunghezza = 0.0;
   for (std::size_t i = 1; i <= migliore; ++i) lunghezza += Distanza(r[i - 1], r[i]);
   if (lunghezza < 2.0 * estensione) return false;
+  // An overshoot is a short run past the start, not a drawing of its own.
+  double oltre = 0.0;
+  for (std::size_t i = migliore + 1; i < n; ++i) oltre += Distanza(r[i - 1], r[i]);
+  if (oltre > 0.3 * lunghezza) return false;
   r.resize(migliore + 1);
   return true;
 }
@@ -875,10 +879,11 @@ std::vector<Gruppo> Unisci(const std::vector<Tratto>& tratti) {
     if (t.empty()) continue;
     const Scatola qt = Ingombro(std::span<const Coord>(t));
     const double et = qt.Estensione();
+    const bool tChiuso = chiuso(t, qt);
     std::size_t migliore = gruppi.size();
     int come = 0;
     double dMin = 1e300;
-    if (!chiuso(t, qt)) {
+    if (!tChiuso) {
       for (std::size_t j = 0; j < gruppi.size(); ++j) {
         if (stati[j].chiuso) continue;
         const std::vector<Coord>& p = gruppi[j].percorso;
@@ -896,7 +901,7 @@ std::vector<Gruppo> Unisci(const std::vector<Tratto>& tratti) {
     }
     if (migliore == gruppi.size()) {
       gruppi.push_back({{i}, t});
-      stati.push_back({qt, false});
+      stati.push_back({qt, tChiuso});
       continue;
     }
     std::vector<Coord>& p = gruppi[migliore].percorso;

@@ -320,6 +320,16 @@ TEST_F(Avanzato, StrokesWhoseEndsMeetAreJoinedInDrawingOrder) {
   EXPECT_TRUE(dynamic_cast<const Rettangolo*>(e[0].get())) << Tipo(e);
   EXPECT_EQ(registrati, 2);
 
+  // A closed outline takes no other stroke, even one that begins where it closes.
+  Maniera cerchio = Tipica();
+  cerchio.vuoto = 0.0;
+  const Disegno tondo = generatore::Genera(Forma::Cerchio, cerchio, 1);
+  const Tratto coda = {tondo.tratti[0].back(),
+                       {tondo.tratti[0].back().x + 40, tondo.tratti[0].back().y + 3},
+                       {tondo.tratti[0].back().x + 80, tondo.tratti[0].back().y + 6},
+                       {tondo.tratti[0].back().x + 120, tondo.tratti[0].back().y + 9}};
+  EXPECT_EQ(Tipo(Riconosci({tondo.tratti[0], coda})), "Curva1 Linea");
+
   // Two strokes far apart relative to their size stay two elements.
   const std::vector<ElementoPtr> separati = Riconosci(
       {{{0, 0}, {40, 0}, {80, 0}, {120, 0}}, {{200, 60}, {240, 60}, {280, 60}, {320, 60}}});
