@@ -133,7 +133,8 @@ std::filesystem::path TMainForm::CartellaDiLavoro(std::unique_ptr<QLockFile>& bl
     blocco = std::move(file);
     return avvio;
   }
-  // Another editor works here: this one keeps its log apart, where it stays after the run.
+  // Another editor works here (or the folder takes no lock file): this one keeps its log
+  // apart, where it stays after the run.
   QTemporaryDir privata(QDir::temp().filePath(QStringLiteral("quila-lavoro-XXXXXX")));
   privata.setAutoRemove(false);
   if (privata.isValid()) return QFile::encodeName(privata.path()).toStdString();
@@ -216,7 +217,8 @@ TMainForm::TMainForm(QWidget* padre)
   documento->Log().Riavvia(documento->righeLog, documento->righePrimaUltimo);
   if (!FBloccoLavoro)
     StatusLine->showMessage(
-        tr("Un altro editor usa i file di lavoro di questa cartella: questi sono in %1")
+        tr("I file di lavoro di questa cartella sono di un altro editor o non si possono "
+           "scrivere: quelli di questo editor sono in %1")
             .arg(QDir::toNativeSeparators(QFile::decodeName(Log().Cartella().c_str()))));
   ControllaRegistro();
   ImpostazioniCorrenti().AngoliPreferiti = Impostazioni::AngoliPreferitiIniziali();
@@ -933,7 +935,11 @@ void TMainForm::SpeedButton4Click() {
   std::vector<int> tutti(piano->Elementi().size());
   std::iota(tutti.begin(), tutti.end(), 0);
   std::vector<ElementoPtr> prima = CopieDi(*piano, tutti);
-  piani.AssestaCorrente(8);
+  if (!piani.AssestaCorrente(8)) {
+    DialoghiCorrenti().Avviso(this, windowTitle(),
+                              tr("Memoria insufficiente: il piano resta come era."));
+    return;
+  }
   std::vector<ElementoPtr> dopo = CopieDi(*piano, tutti);
   const bool cambiato =
       !std::equal(prima.begin(), prima.end(), dopo.begin(), dopo.end(),
