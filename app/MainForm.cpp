@@ -4,6 +4,7 @@
 #include "app/MainForm.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -968,6 +969,17 @@ void TMainForm::RiconoscimentoLinee1Click() {
 }
 
 void TMainForm::MostraAiuto(int contesto) {
+  // Asked from a modal dialog, the manual opens as a window of that dialog: the dialog
+  // blocks every other window, its own ones excepted.
+  if (QWidget* modale = QApplication::activeModalWidget(); modale && modale != this) {
+    auto* sua = modale->findChild<TFinestraAiuto*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!sua) {
+      sua = new TFinestraAiuto(modale);
+      sua->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    sua->MostraContesto(contesto);
+    return;
+  }
   if (!FinestraAiuto) FinestraAiuto = new TFinestraAiuto(this);
   FinestraAiuto->MostraContesto(contesto);
 }

@@ -651,6 +651,21 @@ class TestCommands : public QObject {
     // A dialog's help opens its own section of the manual.
     aiuto::ChiediAiuto(aiuto::ContestoGestionePiani);
     QCOMPARE(finestra->FinestraAiuto->Pagina(), QUrl("qrc:/help/piani.html#gestione"));
+    // From inside the modal plane dialog, as a window of that dialog, which it does not
+    // block.
+    TFinestraAiuto* dalDialogo = nullptr;
+    prova::QuandoModale([&](QWidget* w) {
+      QTest::keyClick(qobject_cast<TPlanes*>(w)->ListBox1, Qt::Key_F1);
+      dalDialogo = w->findChild<TFinestraAiuto*>(QString(), Qt::FindDirectChildrenOnly);
+      if (dalDialogo) {
+        QVERIFY(dalDialogo->isVisible());
+        QCOMPARE(dalDialogo->Pagina(), QUrl("qrc:/help/piani.html#gestione"));
+        dalDialogo->close();
+      }
+      w->close();
+    });
+    finestra->SelezionaPiano->trigger();
+    QVERIFY(dalDialogo != nullptr);
     for (int contesto = 5; contesto <= 15; ++contesto) {
       finestra->MostraAiuto(contesto);
       QVERIFY2(!finestra->FinestraAiuto->Testo->toPlainText().isEmpty(), "an empty topic");
