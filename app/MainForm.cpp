@@ -19,7 +19,6 @@
 #include <QLockFile>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSaveFile>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -42,6 +41,7 @@
 #include "app/Comandi.h"
 #include "app/EsecutoreLungo.h"
 #include "app/Esportazione.h"
+#include "app/FileDisegno.h"
 #include "app/FinestraAiuto.h"
 #include "app/IconeBottoni.h"
 #include "app/InfoBox.h"
@@ -57,6 +57,7 @@
 #include "files/LetturaDisegno.h"
 #include "files/ScritturaDisegno.h"
 #include "model/Curva.h"
+#include "model/Ellisse.h"
 #include "model/Impostazioni.h"
 #include "model/Linea.h"
 #include "model/Penna.h"
@@ -91,6 +92,7 @@ QString NomeTipo(const Elemento& e) {
     return QCoreApplication::translate("TMainForm", "Spezzata");
   if (dynamic_cast<const Linea*>(&e)) return QCoreApplication::translate("TMainForm", "Linea");
   if (dynamic_cast<const Curva*>(&e)) return QCoreApplication::translate("TMainForm", "Curva");
+  if (dynamic_cast<const Ellisse*>(&e)) return QCoreApplication::translate("TMainForm", "Ellisse");
   return QCoreApplication::translate("TMainForm", "Elemento");
 }
 
@@ -1336,19 +1338,7 @@ void TMainForm::RipristinaDisegno(Piani piani) {
 
 // Writes the whole drawing through a temporary file in the same folder, which replaces
 // the old file only once complete.
-bool TMainForm::Scrivi(const QString& nomeFile) {
-  std::ostringstream testo;
-  testo << PianiDisegno();
-  const std::string byte = testo.str();
-  QSaveFile file(nomeFile);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(byte.data(), static_cast<qint64>(byte.size())) !=
-      static_cast<qint64>(byte.size())) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
-}
+bool TMainForm::Scrivi(const QString& nomeFile) { return ScriviDisegno(PianiDisegno(), nomeFile); }
 
 // Always writes: a user who saves expects the file on disk, changed or not.
 void TMainForm::Save1Click() {
