@@ -19,7 +19,6 @@
 #include <QLockFile>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSaveFile>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -41,6 +40,7 @@
 #include "app/AreaDisegno.h"
 #include "app/Comandi.h"
 #include "app/Esportazione.h"
+#include "app/FileDisegno.h"
 #include "app/FinestraAiuto.h"
 #include "app/IconeBottoni.h"
 #include "app/InfoBox.h"
@@ -1321,19 +1321,7 @@ void TMainForm::RipristinaDisegno(Piani piani) {
 
 // Writes the whole drawing through a temporary file in the same folder, which replaces
 // the old file only once complete.
-bool TMainForm::Scrivi(const QString& nomeFile) {
-  std::ostringstream testo;
-  testo << PianiDisegno();
-  const std::string byte = testo.str();
-  QSaveFile file(nomeFile);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(byte.data(), static_cast<qint64>(byte.size())) !=
-      static_cast<qint64>(byte.size())) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
-}
+bool TMainForm::Scrivi(const QString& nomeFile) { return ScriviDisegno(PianiDisegno(), nomeFile); }
 
 // Always writes: a user who saves expects the file on disk, changed or not.
 void TMainForm::Save1Click() {
