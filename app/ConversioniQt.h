@@ -7,8 +7,8 @@
 #include <QPoint>
 #include <QRect>
 
+#include "geometry/Coord.h"
 #include "model/Canvas.h"
-#include "model/Coord.h"
 #include "model/Penna.h"
 
 namespace qtconv {

@@ -27,6 +27,16 @@ QUrl PaginaDelContesto(int contesto) {
       return QUrl(QStringLiteral("qrc:/help/opzioni.html"));
     case ContestoAiuto:
       return QUrl(QStringLiteral("qrc:/help/aiuto.html"));
+    case ContestoGestionePiani:
+      return QUrl(QStringLiteral("qrc:/help/piani.html#gestione"));
+    case ContestoOpzioniGenerali:
+      return QUrl(QStringLiteral("qrc:/help/opzioni.html#generale"));
+    case ContestoOpzioniRiconoscimento:
+      return QUrl(QStringLiteral("qrc:/help/opzioni.html#riconoscimento"));
+    case ContestoPenna:
+      return QUrl(QStringLiteral("qrc:/help/opzioni.html#penna"));
+    case ContestoListato:
+      return QUrl(QStringLiteral("qrc:/help/opzioni.html#listato"));
     default:
       return PaginaContenuti();
   }

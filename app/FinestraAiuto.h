@@ -5,6 +5,8 @@
 #include <QUrl>
 #include <QWidget>
 
+#include "dialogs/Aiuto.h"
+
 class QTextBrowser;
 
 namespace aiuto {

@@ -39,10 +39,11 @@
 #include "dialogs/OptionForm.h"
 #include "dialogs/ProDlgs.h"
 #include "dialogs/SelezionePenna.h"
+#include "files/LetturaDisegno.h"
 #include "files/ScritturaDisegno.h"
+#include "model/Impostazioni.h"
 #include "model/Penna.h"
 #include "recognition/ComandoRiconoscimento.h"
-#include "recognition/Impostazioni.h"
 
 namespace {
 
@@ -67,6 +68,13 @@ Riquadro QuadratoGomma(int x, int y, int h) {
 }
 
 const char* const ProprietaContesto = "contestoAiuto";
+
+// The drawing as its file would hold it.
+std::string TestoDisegno(const Piani& piani) {
+  std::ostringstream testo;
+  testo << piani;
+  return testo.str();
+}
 
 }  // namespace
 
@@ -140,9 +148,12 @@ TMainForm::TMainForm(QWidget* padre) : QMainWindow(padre), FLog(CartellaCorrente
   ImpostazioniCorrenti().SpostamentoMassimo = 15;
   // 11.
   Timer1->start();
+  // The dialogs' help buttons and F1 inside them open the manual here.
+  aiuto::ImpostaMostraAiuto([this](int contesto) { MostraAiuto(contesto); });
 }
 
 TMainForm::~TMainForm() {
+  aiuto::ImpostaMostraAiuto(nullptr);
   Timer1->stop();
   FLog.Chiudi();
 }
@@ -366,7 +377,7 @@ void TMainForm::Timer1Timer() {
 void TMainForm::Exit1Click() { close(); }
 
 void TMainForm::closeEvent(QCloseEvent* evento) {
-  if (!chiusuraConfermata && FModificato && !ProConfirmDialog1->Execute()) {
+  if (!chiusuraConfermata && CiSonoModificheNonSalvate() && !ProConfirmDialog1->Execute()) {
     evento->ignore();
     return;
   }
@@ -390,6 +401,7 @@ void TMainForm::PaintMouseDown(Qt::MouseButton pulsante, int x, int y) {
     schizzo& s = FPiani.PianoCorrente()->Schizzo();
     s.NuovoTratto();
     s.AggiungiPunto(x, y);
+    SegnaModificato();
     tela.ImpostaPenna(PennaCorrente());
     tela.MuoviA(x, y);
   } else {
@@ -437,7 +449,9 @@ void TMainForm::PaintMouseUp(int x, int y) {
   tela.RiempiRettangolo(FUltimoQuadratoGomma);
   tela.ImpostaPennello(colori::Bianco);
   tela.RiempiRettangolo(QuadratoGomma(x, y, FMezzoLatoGomma));
+  const std::vector<Tratto> prima = FPiani.PianoCorrente()->Schizzo().Tratti();
   FPiani.CancellaConGomma(FTracciaGomma, FMezzoLatoGomma);
+  if (FPiani.PianoCorrente()->Schizzo().Tratti() != prima) SegnaModificato();
   FTracciaGomma.Svuota();
   FTracciando = false;
   Ridisegna();
@@ -504,7 +518,7 @@ void TMainForm::SpeedButton1Click() {
   const int registrati = RiconosciCorrente(FPiani, FLog.Scrivi(), [this] { Ridisegna(); });
   FLog.Scrivi().flush();
   ContaRigheRegistrate(registrati, FRighePrimaUltimo, FRigheLog);
-  FModificato = true;
+  SegnaModificato();
   AggiornaListato();
   // A pencil drag still under way goes on from the pointer in the pencil's pen, not from
   // wherever the repaint left the canvas.
@@ -569,18 +583,24 @@ void TMainForm::SelezionaPianoClick() {
   // emptied it: undo would then delete elements that the recognition did not make.
   const PianoLavoro* riconosciuto = FPiani.Piano(FPianoUltimoRiconoscimento);
   const std::size_t elementi = riconosciuto ? riconosciuto->Elementi().size() : 0;
+  // What a file keeps of the planes, to see whether the dialog added, deleted or renamed
+  // one (hiding and showing is not kept).
+  const std::string prima = TestoDisegno(FPiani);
   finestre.piani->ImpostaPiani(&FPiani);
   finestre.piani->exec();
   const PianoLavoro* dopo = FPiani.Piano(FPianoUltimoRiconoscimento);
   if (dopo != riconosciuto || (dopo && dopo->Elementi().size() != elementi))
     DimenticaUltimoRiconoscimento();
+  if (TestoDisegno(FPiani) != prima) SegnaModificato();
   AggiornaSelettore();
   Ridisegna();
   AggiornaListato();
 }
 
 void TMainForm::SpeedButton4Click() {
+  const std::string prima = TestoDisegno(FPiani);
   FPiani.AssestaCorrente(8);
+  if (TestoDisegno(FPiani) != prima) SegnaModificato();
   Ridisegna();
   AggiornaListato();
 }
@@ -645,7 +665,8 @@ void TMainForm::AggiornaListato() {
       sottoTesti.emplace();
       for (const std::string& s : *segmenti) sottoTesti->append(QString::fromStdString(s));
     }
-    listato->AggiungiVoce(QString::fromStdString(e->Scrivi()), std::move(sottoTesti));
+    // The statement with its pen clause, so that "Copia" carries the pen along.
+    listato->AggiungiVoce(QString::fromStdString(Istruzione(*e)), std::move(sottoTesti));
   }
 }
 
@@ -664,7 +685,7 @@ void TMainForm::TagliaElementi(const QList<int>& righe) {
   }
   if (!tagliato) return;
   DimenticaUltimoRiconoscimento();
-  FModificato = true;
+  SegnaModificato();
   Ridisegna();
   AggiornaListato();
 }
@@ -675,14 +696,15 @@ void TMainForm::IncollaElementi(const QString& testo) {
   // The statements become a drawing of one plane, read by the drawing-file reader.
   std::istringstream disegno("Start\r\nPiano (_x_) {\r\n" + testo.toStdString() +
                              "\r\n}\r\nEnd\r\n");
+  // A statement without a pen clause takes the current pen, as if it were drawn now.
   Piani letti;
-  if (!letti.Carica(disegno) || letti.NumeroPiani() != 1) return;
+  if (!LeggiDisegno(disegno, letti, PennaCorrente()) || letti.NumeroPiani() != 1) return;
   auto& nuovi = letti.Piano(0)->Elementi();
   if (nuovi.empty()) return;
   for (ElementoPtr& e : nuovi) piano->AggiungiElemento(std::move(e));
   nuovi.clear();
   DimenticaUltimoRiconoscimento();
-  FModificato = true;
+  SegnaModificato();
   Ridisegna();
   AggiornaListato();
 }
@@ -701,13 +723,17 @@ void TMainForm::Undo1Click() {
   if (!AnnullaRiconoscimento(FPiani, FLog, FRighePrimaUltimo, FRigheLog,
                              FPianoUltimoRiconoscimento))
     return;
+  SegnaModificato();
   Ridisegna();
   AggiornaListato();
 }
 
 void TMainForm::SelezionaTutto1Click() {
-  if (FModificato && !ProConfirmDialog1->Execute()) return;
+  if (CiSonoModificheNonSalvate() && !ProConfirmDialog1->Execute()) return;
   FPiani.Reimposta();
+  // A new drawing keeps nothing of the old one, its strokes neither.
+  FPiani.PianoCorrente()->Schizzo().Pulisci();
+  FModificato = false;
   if (finestre.listato) finestre.listato->SvuotaVoci();
   Ridisegna();
   AggiornaSelettore();
@@ -726,7 +752,7 @@ bool TMainForm::Carica(const QString& nomeFile) {
 }
 
 void TMainForm::Open1Click() {
-  if (!FModificato || ProConfirmDialog1->Execute()) {
+  if (!CiSonoModificheNonSalvate() || ProConfirmDialog1->Execute()) {
     const std::optional<QString> scelto = DialoghiCorrenti().ApriFile(
         this, RichiestaFile{QStringLiteral("File Quila |*.QSK"), QStringLiteral("QSK"), true});
     if (scelto) {
@@ -734,6 +760,7 @@ void TMainForm::Open1Click() {
       RipristinaCartella();
       if (letto) {
         FNomeFile = *scelto;
+        FModificato = false;  // the drawing is the file's
         FLog.Riavvia(FRigheLog, FRighePrimaUltimo);
       } else {
         Avviso(tr("Il file %1 non si può leggere o non contiene un disegno."), *scelto);
@@ -761,8 +788,8 @@ bool TMainForm::Scrivi(const QString& nomeFile) {
   return file.commit();
 }
 
+// Always writes: a user who saves expects the file on disk, changed or not.
 void TMainForm::Save1Click() {
-  if (!FModificato) return;
   if (FNomeFile.isEmpty()) {
     SaveAs1Click();
     return;
@@ -791,8 +818,13 @@ void TMainForm::ImportPTI1Click() {
   const std::optional<QString> scelto = DialoghiCorrenti().ApriFile(
       this, RichiestaFile{QStringLiteral("File PTI |*.PTI"), QStringLiteral("PTI"), true});
   if (!scelto) return;
-  FPiani.PianoCorrente()->Schizzo().ImportaPunti(NomeLocale(*scelto));
+  const std::optional<int> aggiunti =
+      FPiani.PianoCorrente()->Schizzo().ImportaFilePunti(NomeLocale(*scelto));
   RipristinaCartella();
+  if (!aggiunti)
+    Avviso(tr("Il file %1 non si può leggere o non è un file di punti."), *scelto);
+  else if (*aggiunti > 0)
+    SegnaModificato();
   Ridisegna();
 }
 

@@ -184,6 +184,11 @@ class TMainForm : public QMainWindow {
   // The undo works on the working log of the last recognition: a change of the drawing
   // that is not a recognition takes that possibility away.
   void DimenticaUltimoRiconoscimento();
+  // Every change of the drawing (elements, planes, strokes) passes here.
+  void SegnaModificato() { FModificato = true; }
+  // Whether closing, "&Nuovo" or "&Apri..." would lose anything: a change not saved, a
+  // stroke drawn or erased included.
+  bool CiSonoModificheNonSalvate() const { return FModificato; }
   bool Carica(const QString& nomeFile);
   bool Scrivi(const QString& nomeFile);
   void RipristinaCartella();

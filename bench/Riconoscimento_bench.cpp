@@ -12,6 +12,7 @@
 #include "model/PianoDiLavoro.h"
 #include "model/Schizzo.h"
 #include "recognition/ComandoRiconoscimento.h"
+#include "recognition/EsportaTratti.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "cli/Comandi.h"
 #include "cli/Disegno.h"
+#include "cli/Lotto.h"
 
 namespace cli {
 
@@ -14,15 +15,28 @@ constexpr int SogliaEditor = 8;
 // The largest threshold the command line accepts, in pixels.
 constexpr int SogliaMassima = 1000000;
 
+// Reads, adjusts and gives the drawing's text, or the exit status of a failure.
+int AssestaFile(const std::string& ingresso, int soglia, std::string& testo) {
+  Piani piani;
+  if (const int esito = CaricaDisegno(ingresso, piani); esito != Successo) return esito;
+  piani.AssestaCorrente(soglia);
+  testo = TestoDisegno(piani);
+  return Successo;
+}
+
 }  // namespace
 
 const char* const UsoAssesta =
-    "quila-cli adjust IN.QSK [--soglia N] [--set NAME=VALUE]... [-o OUT.QSK]";
+    "quila-cli adjust IN.QSK... [--soglia N] [--set NAME=VALUE]... "
+    "[-o OUT.QSK | --out-dir DIR [-j N]]";
 
 int Assesta(const std::vector<std::string>& args) {
   Argomenti argomenti;
   std::string errore;
-  if (!Analizza(args, {{"--soglia", false}, {"--set", true}, {"-o", false}}, argomenti, errore)) {
+  if (!Analizza(
+          args,
+          {{"--soglia", false}, {"--set", true}, {"-o", false}, OpzioneCartella, OpzioneLavoratori},
+          argomenti, errore)) {
     return ErroreUso(errore, UsoAssesta);
   }
   int soglia = SogliaEditor;
@@ -31,12 +45,24 @@ int Assesta(const std::vector<std::string>& args) {
     if (!n) return ErroreUso("--soglia takes a whole number of pixels, not " + *valore, UsoAssesta);
     soglia = *n;
   }
-  Piani piani;
-  if (const int esito = CaricaDisegno(argomenti, UsoAssesta, piani); esito != Successo) {
-    return esito;
+  if (!InLotto(argomenti)) {
+    if (const int e = ControllaSingolo(argomenti, "expected one drawing file", UsoAssesta))
+      return e;
   }
-  piani.AssestaCorrente(soglia);
-  return ScriviDisegno(argomenti, piani);
+  if (const int esito = PreparaImpostazioni(argomenti, UsoAssesta); esito != Successo) return esito;
+  if (InLotto(argomenti)) {
+    const auto assesta = [soglia](const std::string& ingresso, const std::string& uscita) {
+      std::string testo;
+      if (const int esito = AssestaFile(ingresso, soglia, testo); esito != Successo) return esito;
+      return ScriviFile(uscita, testo);
+    };
+    return EseguiLotto(argomenti, {UsoAssesta, "QSK", true, assesta});
+  }
+  std::string testo;
+  if (const int esito = AssestaFile(argomenti.posizionali.front(), soglia, testo);
+      esito != Successo)
+    return esito;
+  return ScriviRisultato(argomenti, testo);
 }
 
 }  // namespace cli

@@ -7,7 +7,7 @@
 
 namespace cli {
 
-// recognize IN.PTI [--set NAME=VALUE]... [--log FILE] [-o OUT.QSK]
+// recognize IN.PTI... [--set NAME=VALUE]... [--log FILE] [-o OUT.QSK | --out-dir DIR [-j N]]
 extern const char* const UsoRiconosci;
 int Riconosci(const std::vector<std::string>& args);
 
@@ -15,11 +15,11 @@ int Riconosci(const std::vector<std::string>& args);
 extern const char* const UsoCancella;
 int Cancella(const std::vector<std::string>& args);
 
-// adjust IN.QSK [--soglia N] [--set NAME=VALUE]... [-o OUT.QSK]
+// adjust IN.QSK... [--soglia N] [--set NAME=VALUE]... [-o OUT.QSK | --out-dir DIR [-j N]]
 extern const char* const UsoAssesta;
 int Assesta(const std::vector<std::string>& args);
 
-// convert IN.QSK [--set NAME=VALUE]... [-o OUT.QSK]
+// convert IN.QSK... [--set NAME=VALUE]... [-o OUT.QSK | --out-dir DIR [-j N]]
 extern const char* const UsoConverti;
 int Converti(const std::vector<std::string>& args);
 

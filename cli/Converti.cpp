@@ -6,22 +6,25 @@
 
 #include "cli/Comandi.h"
 #include "cli/Disegno.h"
+#include "cli/Lotto.h"
 #include "files/ScritturaDisegno.h"
 #include "model/Penna.h"
 #include "recognition/ComandoRiconoscimento.h"
 
 namespace cli {
 
-const char* const UsoConverti = "quila-cli convert IN.QSK [--set NAME=VALUE]... [-o OUT.QSK]";
+const char* const UsoConverti =
+    "quila-cli convert IN.QSK... [--set NAME=VALUE]... [-o OUT.QSK | --out-dir DIR [-j N]]";
 
-int CaricaDisegno(const Argomenti& argomenti, const char* uso, Piani& piani) {
-  if (argomenti.posizionali.size() != 1) return ErroreUso("expected one drawing file", uso);
+int PreparaImpostazioni(const Argomenti& argomenti, const char* uso) {
   ImpostazioniDiAvvio();
   std::string errore;
   if (!ApplicaImpostazioni(argomenti, errore)) return ErroreUso(errore, uso);
   CreaPenne();
+  return Successo;
+}
 
-  const std::string& ingresso = argomenti.posizionali.front();
+int CaricaDisegno(const std::string& ingresso, Piani& piani) {
   std::ifstream file(ingresso, std::ios::binary);
   if (!file) return ErroreFile("cannot read drawing file " + ingresso);
   // The set starts as the editor's does, so that the first plane read is current.
@@ -31,23 +34,42 @@ int CaricaDisegno(const Argomenti& argomenti, const char* uso, Piani& piani) {
   return Successo;
 }
 
-int ScriviDisegno(const Argomenti& argomenti, const Piani& piani) {
+std::string TestoDisegno(const Piani& piani) {
   std::ostringstream testo;
   testo << piani;
-  return ScriviRisultato(argomenti, testo.str());
+  return testo.str();
+}
+
+int ControllaSingolo(const Argomenti& argomenti, const char* messaggio, const char* uso) {
+  if (argomenti.posizionali.size() != 1) return ErroreUso(messaggio, uso);
+  if (argomenti.Valore(OpzioneLavoratori.nome)) return ErroreUso("-j goes with --out-dir", uso);
+  return Successo;
 }
 
 int Converti(const std::vector<std::string>& args) {
   Argomenti argomenti;
   std::string errore;
-  if (!Analizza(args, {{"--set", true}, {"-o", false}}, argomenti, errore)) {
+  if (!Analizza(args, {{"--set", true}, {"-o", false}, OpzioneCartella, OpzioneLavoratori},
+                argomenti, errore)) {
     return ErroreUso(errore, UsoConverti);
   }
-  Piani piani;
-  if (const int esito = CaricaDisegno(argomenti, UsoConverti, piani); esito != Successo) {
-    return esito;
+  const auto converti = [](const std::string& ingresso, const std::string& uscita) {
+    Piani piani;
+    if (const int esito = CaricaDisegno(ingresso, piani); esito != Successo) return esito;
+    return ScriviFile(uscita, TestoDisegno(piani));
+  };
+  if (!InLotto(argomenti)) {
+    if (const int e = ControllaSingolo(argomenti, "expected one drawing file", UsoConverti))
+      return e;
   }
-  return ScriviDisegno(argomenti, piani);
+  if (const int esito = PreparaImpostazioni(argomenti, UsoConverti); esito != Successo)
+    return esito;
+  if (InLotto(argomenti)) return EseguiLotto(argomenti, {UsoConverti, "QSK", true, converti});
+
+  Piani piani;
+  if (const int esito = CaricaDisegno(argomenti.posizionali.front(), piani); esito != Successo)
+    return esito;
+  return ScriviRisultato(argomenti, TestoDisegno(piani));
 }
 
 }  // namespace cli

@@ -3,11 +3,12 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <iostream>
+#include <mutex>
 #include <system_error>
 
-#include "recognition/Impostazioni.h"
+#include "cli/ScritturaSicura.h"
+#include "model/Impostazioni.h"
 
 namespace cli {
 
@@ -159,8 +160,14 @@ int ErroreUso(const std::string& messaggio, const std::string& uso) {
   return UsoErrato;
 }
 
+void RiportaRiga(const std::string& riga) {
+  static std::mutex mutex;
+  const std::lock_guard<std::mutex> blocco(mutex);
+  std::cerr << riga << '\n' << std::flush;
+}
+
 int ErroreFile(const std::string& messaggio) {
-  std::cerr << "quila-cli: " << messaggio << "\n";
+  RiportaRiga("quila-cli: " + messaggio);
   return FileNonValido;
 }
 
@@ -170,10 +177,13 @@ int ScriviRisultato(const Argomenti& argomenti, const std::string& testo) {
     std::cout << testo << std::flush;
     return std::cout ? Successo : ErroreFile("cannot write to standard output");
   }
-  std::ofstream file(*uscita, std::ios::binary | std::ios::trunc);
-  file << testo;
-  file.close();
-  if (!file) return ErroreFile("cannot write " + *uscita);
+  return ScriviFile(*uscita, testo);
+}
+
+int ScriviFile(const std::string& nome, const std::string& testo) {
+  if (const std::optional<std::string> errore = ScriviSicuro(nome, testo)) {
+    return ErroreFile("cannot write " + nome + ": " + *errore);
+  }
   return Successo;
 }
 

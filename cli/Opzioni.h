@@ -47,6 +47,9 @@ bool ApplicaImpostazioni(const Argomenti& argomenti, std::string& errore);
 // A whole decimal number from minimo to massimo, nothing else in the text.
 std::optional<int> LeggiIntero(const std::string& testo, int minimo, int massimo);
 
+// Writes a whole line to standard error at once, so that the lines of workers never mix.
+void RiportaRiga(const std::string& riga);
+
 // Reports a bad command line with the command's usage line; returns UsoErrato.
 int ErroreUso(const std::string& messaggio, const std::string& uso);
 // Reports a file that cannot be read or written; returns FileNonValido.
@@ -55,5 +58,8 @@ int ErroreFile(const std::string& messaggio);
 // Writes the bytes to the file given with -o, or to standard output without it. Returns
 // Successo, or FileNonValido (reported) when the file cannot be written.
 int ScriviRisultato(const Argomenti& argomenti, const std::string& testo);
+// Writes the bytes to the named file, replacing it only once they are all written. Returns
+// Successo, or FileNonValido (reported, the file as it was) when it cannot be written.
+int ScriviFile(const std::string& nome, const std::string& testo);
 
 }  // namespace cli

@@ -2,12 +2,15 @@
 #include "dialogs/GestionePiani.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <algorithm>
 
+#include "dialogs/Aiuto.h"
+#include "dialogs/Dialoghi.h"
 #include "model/PianoDiLavoro.h"
 
 int TPlanes::ContatoreNomi = 2;
@@ -73,6 +76,20 @@ TPlanes::TPlanes(QWidget* padre) : QDialog(padre) {
   connect(ButtonNascondi, &QPushButton::clicked, this, &TPlanes::ButtonNascondiClick);
   connect(ButtonRinonima, &QPushButton::clicked, this, &TPlanes::ButtonRinonimaClick);
   connect(BitBtn3, &QPushButton::clicked, this, &QDialog::accept);
+  aiuto::CollegaAiuto(this, BitBtn1, [] { return aiuto::ContestoGestionePiani; });
+}
+
+void TPlanes::keyPressEvent(QKeyEvent* evento) {
+  const bool invio = evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter;
+  if (invio && focusWidget() == Edit1) {
+    ButtonAggiungiClick();
+    return;
+  }
+  if (invio && focusWidget() == Edit2) {
+    ButtonRinonimaClick();
+    return;
+  }
+  QDialog::keyPressEvent(evento);
 }
 
 void TPlanes::showEvent(QShowEvent* evento) {
@@ -159,6 +176,18 @@ void TPlanes::ButtonRinonimaClick() {
 void TPlanes::ButtonEliminaClick() {
   const int riga = RigaSelezionata();
   if (FPiani == nullptr || riga < 0) return;
+  // A plane that holds something goes only when the user agrees; an empty one at once.
+  const PianoLavoro* piano = FPiani->Piano(riga);
+  bool pieno = piano != nullptr && !piano->Elementi().empty();
+  if (piano != nullptr)
+    for (const Tratto& t : piano->Schizzo().Tratti()) pieno = pieno || !t.empty();
+  if (pieno && !DialoghiCorrenti().Conferma(
+                   this, TestiConferma{tr("Richiesta di conferma"), tr("Attenzione"),
+                                       tr("Il piano \"%1\" contiene elementi o tratti che "
+                                          "saranno eliminati.")
+                                           .arg(ListBox1->item(riga)->text()),
+                                       tr("Procedere ?")}))
+    return;
   FPiani->EliminaPiano(riga);
   selezioneDaCodice = true;
   delete ListBox1->takeItem(riga);
@@ -167,4 +196,6 @@ void TPlanes::ButtonEliminaClick() {
   // that row i keeps standing for plane i.
   if (ListBox1->count() != FPiani->NumeroPiani()) RiempiRighe();
   SelezionaRiga(std::max(riga - 1, 0));
+  // The name field and the visibility button speak of the plane now selected.
+  ListBox1Click();
 }

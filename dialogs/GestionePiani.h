@@ -44,6 +44,8 @@ class TPlanes : public QDialog {
 
  protected:
   void showEvent(QShowEvent* evento) override;
+  // Enter in "Nuovo piano:" adds the plane, in the name field renames: neither closes.
+  void keyPressEvent(QKeyEvent* evento) override;
 
  private:
   void ButtonAggiungiClick();

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "dialogs/Aiuto.h"
 #include "dialogs/ProDlgs.h"
 
 TTextForm::TTextForm(QWidget* padre)
@@ -59,6 +60,15 @@ TTextForm::TTextForm(QWidget* padre)
   connect(Taglia1, &QAction::triggered, this, &TTextForm::Button1Click);
   connect(Copia1, &QAction::triggered, this, &TTextForm::Copia1Click);
   connect(Incolla1, &QAction::triggered, this, &TTextForm::Incolla1Click);
+  connect(ListBox1, &QListWidget::itemSelectionChanged, this, &TTextForm::AggiornaComandi);
+  AggiornaComandi();
+  aiuto::CollegaAiuto(this, nullptr, [] { return aiuto::ContestoListato; });
+}
+
+void TTextForm::AggiornaComandi() {
+  const bool scelte = !RigheSelezionate().isEmpty();
+  Taglia1->setEnabled(scelte);
+  Copia1->setEnabled(scelte);
 }
 
 void TTextForm::AggiungiVoce(const QString& testo, std::optional<QStringList> sottoTesti) {
@@ -76,7 +86,10 @@ void TTextForm::CancellaVoce(int indice) {
   delete ListBox1->takeItem(indice);
 }
 
-void TTextForm::SvuotaVoci() { ListBox1->clear(); }
+void TTextForm::SvuotaVoci() {
+  ListBox1->clear();
+  AggiornaComandi();
+}
 
 bool TTextForm::VoceSelezionata(int indice) const {
   if (indice < 0 || indice >= ListBox1->count()) return false;

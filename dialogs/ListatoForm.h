@@ -57,4 +57,6 @@ class TTextForm : public QWidget {
   void Copia1Click();
   void Incolla1Click();
   QList<int> RigheSelezionate() const;
+  // "Taglia" and "Copia" act on the selected lines: enabled only while there are some.
+  void AggiornaComandi();
 };

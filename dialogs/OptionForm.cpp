@@ -9,9 +9,10 @@
 #include <QTabWidget>
 #include <cmath>
 
+#include "dialogs/Aiuto.h"
 #include "dialogs/SpinEdit.h"
-#include "model/Numeri.h"
-#include "recognition/Impostazioni.h"
+#include "geometry/Numeri.h"
+#include "model/Impostazioni.h"
 
 namespace {
 
@@ -78,6 +79,10 @@ TOptions::TOptions(QWidget* padre) : QDialog(padre) {
   BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
   BitBtn3->setGeometry(258, 360, 75, 25);
   connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+  aiuto::CollegaAiuto(this, BitBtn3, [this] {
+    return PageControl1->currentWidget() == Rette ? aiuto::ContestoOpzioniRiconoscimento
+                                                  : aiuto::ContestoOpzioniGenerali;
+  });
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -172,6 +177,7 @@ void TOptions::MostraPagina(int pagina) {
 }
 
 void TOptions::showEvent(QShowEvent* evento) {
+  allApertura = ImpostazioniCorrenti();
   FormActivate();
   QDialog::showEvent(evento);
 }
@@ -194,8 +200,13 @@ void TOptions::FormActivate() {
   riempimento = false;
 }
 
+// OK keeps what the controls wrote and writes the check boxes; every other way out (Cancel,
+// Escape, the close box) gives back every setting as it was when the dialog opened.
 void TOptions::done(int risultato) {
-  FormClose();
+  if (risultato == QDialog::Accepted)
+    FormClose();
+  else
+    ImpostazioniCorrenti() = allApertura;
   QDialog::done(risultato);
 }
 

@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include "model/Impostazioni.h"
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -69,4 +71,6 @@ class TOptions : public QDialog {
 
   // True while FormActivate fills the controls: their change events then write nothing.
   bool riempimento = false;
+  // The settings as they were when the dialog opened: "Cancel" gives them back.
+  Impostazioni allApertura;
 };

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <array>
 
+#include "dialogs/Aiuto.h"
 #include "dialogs/Dialoghi.h"
 #include "model/Penna.h"
 
@@ -97,6 +98,7 @@ TDialogPen::TDialogPen(QWidget* padre)
 
   connect(ComboBox1, &QComboBox::editTextChanged, this, &TDialogPen::ComboBox1Change);
   connect(BottoneColore, &QPushButton::clicked, this, &TDialogPen::BottoneColoreClick);
+  aiuto::CollegaAiuto(this, nullptr, [] { return aiuto::ContestoPenna; });
 }
 
 void TDialogPen::ComboBox1Change(const QString& testo) {

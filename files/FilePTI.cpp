@@ -1,5 +1,5 @@
 // The point-format reader: a longest-match scanner and a parser of the grammar
-//   point-file := "Start" stroke+ "End",  stroke := point ("-" point)* "-" "Pen Up",
+//   point-file := "Start" stroke* "End",  stroke := point ("-" point)* "-" "Pen Up",
 //   point := "(" number "," number ")",  number := "-"? digit+
 // and the import of a point file into a sketch.
 #include "files/FilePTI.h"
@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <exception>
 #include <fstream>
+#include <string>
 #include <string_view>
 
 #include "model/Schizzo.h"
@@ -16,15 +17,18 @@ namespace {
 enum class Simbolo { Start, End, PenUp, Aperta, Chiusa, Virgola, Meno, Cifra, FineTesto };
 
 // Splits the text into tokens. Keywords are case-sensitive and count wherever their
-// letters stand; every character that starts no token is skipped on its own.
+// letters stand; every character that starts no token is skipped on its own. The stream is
+// read in blocks, so a file of any size needs no more than a block and a keyword in memory.
 class Scanner {
  public:
-  explicit Scanner(std::string_view sorgente) : testo(sorgente) {}
+  explicit Scanner(std::istream& sorgente) : in(sorgente) {}
 
   // The next token; for a digit, its value goes to cifra.
   Simbolo Prossimo(int& cifra) {
-    while (pos < testo.size()) {
-      const char c = testo[pos];
+    for (;;) {
+      Riempi(1);
+      if (pos >= buffer.size()) return Simbolo::FineTesto;
+      const char c = buffer[pos];
       switch (c) {
         case '(':
           ++pos;
@@ -46,39 +50,68 @@ class Scanner {
         cifra = c - '0';
         return Simbolo::Cifra;
       }
-      if (Parola("Start")) return Simbolo::Start;
-      if (Parola("End")) return Simbolo::End;
-      if (Parola("Pen Up")) return Simbolo::PenUp;  // exactly one space
+      if (c == 'S' && Parola("Start")) return Simbolo::Start;
+      if (c == 'E' && Parola("End")) return Simbolo::End;
+      if (c == 'P' && Parola("Pen Up")) return Simbolo::PenUp;  // exactly one space
       ++pos;
     }
-    return Simbolo::FineTesto;
   }
 
+  // The stream failed while it was read (not its end).
+  bool Guasto() const { return guasto; }
+
  private:
+  static constexpr std::size_t Blocco = 16384;
+
+  // Makes n characters available from pos unless the input ends first.
+  void Riempi(std::size_t n) {
+    while (buffer.size() - pos < n && !esaurito) {
+      buffer.erase(0, pos);
+      pos = 0;
+      const std::size_t prima = buffer.size();
+      buffer.resize(prima + Blocco);
+      in.read(buffer.data() + prima, static_cast<std::streamsize>(Blocco));
+      const auto letti = static_cast<std::size_t>(in.gcount());
+      buffer.resize(prima + letti);
+      if (in.bad()) {
+        guasto = true;
+        esaurito = true;
+      } else if (letti < Blocco) {
+        esaurito = true;
+      }
+    }
+  }
+
   bool Parola(std::string_view parola) {
-    if (testo.substr(pos, parola.size()) != parola) return false;
+    Riempi(parola.size());
+    if (std::string_view(buffer).substr(pos, parola.size()) != parola) return false;
     pos += parola.size();
     return true;
   }
 
-  std::string_view testo;
+  std::istream& in;
+  std::string buffer;
   std::size_t pos = 0;
+  bool esaurito = false;
+  bool guasto = false;
 };
 
 // Reads the token sequence with one token of lookahead and builds the strokes; false at
-// the first token the grammar does not allow there, or at a number outside 32 signed bits.
+// the first token the grammar does not allow there, at a number outside 32 signed bits, or
+// when the stream fails.
 class Parser {
  public:
-  explicit Parser(std::string_view testo) : scanner(testo) { Avanza(); }
+  explicit Parser(std::istream& testo) : scanner(testo) { Avanza(); }
 
+  // "Start", any number of strokes (none too: a file of everything erased), "End".
   bool FilePunti() {
     if (!Accetta(Simbolo::Start)) return false;
     tratti.emplace_back();
-    do {
+    while (simbolo != Simbolo::End) {
       if (!TrattoPunti()) return false;
-    } while (simbolo != Simbolo::End);
+    }
     Avanza();
-    return simbolo == Simbolo::FineTesto;
+    return simbolo == Simbolo::FineTesto && !scanner.Guasto();
   }
 
   std::vector<Tratto> tratti;
@@ -140,39 +173,37 @@ namespace FilePTI {
 
 std::optional<std::vector<Tratto>> Leggi(std::istream& in) {
   try {
-    std::string testo;
-    char blocco[4096];
-    while (in.read(blocco, sizeof blocco) || in.gcount() > 0) {
-      testo.append(blocco, static_cast<std::size_t>(in.gcount()));
-    }
     // A stream that cannot be read is a failed read, like a syntax error.
-    if (in.bad()) return std::nullopt;
-    Parser parser(testo);
+    Parser parser(in);
     if (!parser.FilePunti()) return std::nullopt;
     return std::move(parser.tratti);
   } catch (const std::exception&) {
-    // A stream set to throw, or no memory for the text.
+    // A stream set to throw, or no memory for the strokes.
     return std::nullopt;
   }
 }
 
 std::optional<std::vector<Tratto>> Leggi(const std::string& nomeFile) {
-  std::ifstream in(nomeFile);
+  std::ifstream in(nomeFile, std::ios::binary);
   if (!in.is_open()) return std::nullopt;
   return Leggi(in);
 }
 
 }  // namespace FilePTI
 
-bool schizzo::ImportaPunti(const std::string& nomeFile) {
+std::optional<int> schizzo::ImportaFilePunti(const std::string& nomeFile) {
   const std::optional<std::vector<Tratto>> letti = FilePTI::Leggi(nomeFile);
-  if (!letti) return false;
-  bool aggiunto = false;
+  if (!letti) return std::nullopt;
+  int aggiunti = 0;
   for (const Tratto& t : *letti) {
     if (t.empty()) continue;
     AggiungiTratto(t);
-    aggiunto = true;
+    ++aggiunti;
   }
   consumato = false;
-  return aggiunto;
+  return aggiunti;
+}
+
+bool schizzo::ImportaPunti(const std::string& nomeFile) {
+  return ImportaFilePunti(nomeFile).value_or(0) > 0;
 }

@@ -9,11 +9,13 @@
 #include <exception>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "geometry/Arco.h"
 #include "model/Angolo.h"
 #include "model/Curva.h"
 #include "model/Linea.h"
@@ -22,7 +24,6 @@
 #include "model/PoligonoRegolare.h"
 #include "model/Rettangolo.h"
 #include "model/Spezzata.h"
-#include "recognition/Arco.h"
 
 namespace {
 
@@ -36,6 +37,9 @@ enum class Simbolo {
   Poligono,
   Regolare,
   Curva,
+  Tratto,     // "Tratto", only where an element may begin
+  Penna,      // "Penna", only where an element's statement may end
+  TipoLinea,  // a line type's name, only after the width of a pen clause
   Da,
   A,
   Aperta,         // "("
@@ -51,6 +55,12 @@ enum class Simbolo {
 };
 
 enum class Stato { Inizio, Corpo, Nome };
+
+// Where the parser stands when it asks for the next token. The words of the two optional
+// statements are tokens only where the parser can take them: anywhere else they scan as they
+// always have (skipped letters and the keyword "a"), so every text that read before reads
+// the same.
+enum class Contesto { Normale, InizioElemento, FineElemento, TipoLinea };
 
 struct ParolaChiave {
   const char* testo;
@@ -78,8 +88,9 @@ class Scanner {
  public:
   explicit Scanner(std::istream& testo) : in(testo) {}
 
-  Simbolo Prossimo();
+  Simbolo Prossimo(Contesto contesto);
   int ValoreCifra() const { return cifra; }
+  StilePenna Stile() const { return stile; }
   const std::string& TestoNome() const { return nome; }
   // The stream failed while it was read (not its end).
   bool Guasto() const { return guasto; }
@@ -89,7 +100,9 @@ class Scanner {
 
   // Makes n characters available from pos unless the input ends first.
   void Riempi(std::size_t n);
-  bool Combacia(const char* parola);
+  bool Combacia(std::string_view parola);
+  // The token of a word that only this place of the grammar knows, if one begins at pos.
+  std::optional<Simbolo> Contestuale(Contesto contesto);
   bool FineInput() {
     Riempi(1);
     return pos >= buffer.size();
@@ -102,6 +115,7 @@ class Scanner {
   bool guasto = false;
   Stato stato = Stato::Inizio;
   int cifra = 0;
+  StilePenna stile = StilePenna::Continuo;
   std::string nome;
 };
 
@@ -123,16 +137,47 @@ void Scanner::Riempi(std::size_t n) {
   }
 }
 
-bool Scanner::Combacia(const char* parola) {
-  const std::string_view p(parola);
+bool Scanner::Combacia(std::string_view p) {
   Riempi(p.size());
   return buffer.compare(pos, p.size(), p) == 0 && buffer.size() - pos >= p.size();
+}
+
+// The line types a pen clause may name, longest first where one name begins another.
+constexpr StilePenna StiliClausola[] = {
+    StilePenna::TrattoPuntoPunto, StilePenna::TrattoPunto, StilePenna::Continuo,
+    StilePenna::Tratteggio,       StilePenna::Punto,       StilePenna::Nullo,
+};
+
+std::optional<Simbolo> Scanner::Contestuale(Contesto contesto) {
+  switch (contesto) {
+    case Contesto::Normale:
+      return std::nullopt;
+    case Contesto::InizioElemento:
+      if (!Combacia("Tratto")) return std::nullopt;
+      pos += 6;
+      return Simbolo::Tratto;
+    case Contesto::FineElemento:
+      if (!Combacia("Penna")) return std::nullopt;
+      pos += 5;
+      return Simbolo::Penna;
+    case Contesto::TipoLinea:
+      for (StilePenna s : StiliClausola) {
+        const std::string_view parola = NomeStile(s);
+        if (Combacia(parola)) {
+          pos += parola.size();
+          stile = s;
+          return Simbolo::TipoLinea;
+        }
+      }
+      return std::nullopt;
+  }
+  return std::nullopt;
 }
 
 bool EUnaLettera(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool EUnaCifra(char c) { return c >= '0' && c <= '9'; }
 
-Simbolo Scanner::Prossimo() {
+Simbolo Scanner::Prossimo(Contesto contesto) {
   for (;;) {
     if (FineInput()) return Simbolo::Fine;
     // "Start" is a token in every state; it ends a name that is being collected.
@@ -156,6 +201,7 @@ Simbolo Scanner::Prossimo() {
         if (EUnaLettera(c) || EUnaCifra(c)) nome.push_back(c);
         break;
       case Stato::Corpo:
+        if (const std::optional<Simbolo> s = Contestuale(contesto)) return *s;
         for (const ParolaChiave& k : ParoleChiave) {
           if (k.testo[0] == c && Combacia(k.testo)) {
             pos += std::string_view(k.testo).size();
@@ -198,40 +244,44 @@ Simbolo Scanner::Prossimo() {
 //   drawing    := "Start" plane-list "End"          (then the end of input)
 //   plane-list := plane | plane-list plane
 //   plane      := "Piano" "(" name ")" "{" element-list "}"
-//   element    := line | rectangle | polygon | regular-polygon | polyline | curve
-//   line       := "Linea" "da" point "a" point ";"
-//   rectangle  := "Rettangolo" "da" point "-" number "-" number "-" number ";"
-//   polygon    := "Poligono" point-list ";"
-//   regular    := "Poligono" "Regolare" point "-" point "," number ";"
-//   polyline   := "Spezzata" point-list ";"
-//   curve      := "Curva" "da" point "a" point "," arc-list ";"
+//   element    := line | rectangle | polygon | regular-polygon | polyline | curve | stroke
+//   line       := "Linea" "da" point "a" point end
+//   rectangle  := "Rettangolo" "da" point "-" number "-" number "-" number end
+//   polygon    := "Poligono" point-list end
+//   regular    := "Poligono" "Regolare" point "-" point "," number end
+//   polyline   := "Spezzata" point-list end
+//   curve      := "Curva" "da" point "a" point "," arc-list end
+//   end        := ";" | "Penna" "(" number "," number "," number ")" "-" number "-" type ";"
+//   stroke     := "Tratto" point-list ";"
 //   point-list := point | point-list "-" point
 //   point      := "(" number "," number ")"
 //   arc-list   := arc | arc-list "-" arc
 //   arc        := "{" point "-" number "da" point "a" point "-" number "}"
 //   number     := digits | "-" digits
-// and runs each action at the moment the piece it belongs to is complete, so an element is
-// built (and appended) before the token after it is checked. Every repetition is
-// left-recursive: a table-driven parser of this grammar never holds more than a few dozen
+// An element is built once its statement is complete, with the pen of its clause or, without
+// one, the pen the caller gives; a stroke goes to the plane's sketch as it stands. Every repetition
+// is left-recursive: a table-driven parser of this grammar never holds more than a few dozen
 // states, far below its limit of 500, so the stack overflow can never happen and has no
 // counterpart here.
 class Lettore {
  public:
-  Lettore(std::istream& testo, Piani& insieme) : scanner(testo), piani(insieme) {}
+  Lettore(std::istream& testo, Piani& insieme, const Penna& senzaClausola)
+      : scanner(testo), piani(insieme), pennaSenzaClausola(senzaClausola) {}
 
   // True when the whole drawing and the end of input were read.
   bool Disegno();
 
  private:
-  Simbolo Guarda() {
+  // The next token; a token already looked at is given whatever the context.
+  Simbolo Guarda(Contesto contesto = Contesto::Normale) {
     if (!letto) {
-      avanti = scanner.Prossimo();
+      avanti = scanner.Prossimo(contesto);
       letto = true;
     }
     return avanti;
   }
-  bool Accetta(Simbolo s) {
-    if (Guarda() != s) return false;
+  bool Accetta(Simbolo s, Contesto contesto = Contesto::Normale) {
+    if (Guarda(contesto) != s) return false;
     letto = false;
     return true;
   }
@@ -243,13 +293,20 @@ class Lettore {
   bool Poligono();
   bool Spezzata();
   bool Curva();
+  bool TrattoSchizzo();
   bool Arco();
-  bool ListaPunti();
+  // The optional pen clause and the ";" that close an element's statement; the pen of the
+  // element goes to penna.
+  bool Chiusura();
+  bool ListaPunti(Contesto dopo);
   bool Punto();
-  bool Numero(std::int32_t& valore);
+  // The context is the one of the token after the number.
+  bool Numero(std::int32_t& valore, Contesto dopo = Contesto::Normale);
 
   Scanner scanner;
   Piani& piani;
+  Penna pennaSenzaClausola;
+  Penna penna;  // the pen of the statement just closed
   Simbolo avanti = Simbolo::Fine;
   bool letto = false;
 
@@ -284,7 +341,7 @@ bool Lettore::Piano() {
   bersaglio = piano.get();
   piani.AccodaPiano(std::move(piano));
   if (!Accetta(Simbolo::GraffaAperta)) return false;
-  while (Guarda() != Simbolo::GraffaChiusa) {
+  while (Guarda(Contesto::InizioElemento) != Simbolo::GraffaChiusa) {
     if (!Elemento()) return false;
   }
   return Accetta(Simbolo::GraffaChiusa);
@@ -302,6 +359,8 @@ bool Lettore::Elemento() {
       return Spezzata();
     case Simbolo::Curva:
       return Curva();
+    case Simbolo::Tratto:
+      return TrattoSchizzo();
     default:
       return false;
   }
@@ -311,9 +370,12 @@ bool Lettore::Linea() {
   if (!Accetta(Simbolo::Linea) || !Accetta(Simbolo::Da) || !Punto()) return false;
   primo = corrente;
   if (!Accetta(Simbolo::A) || !Punto()) return false;
+  const Coord secondo = corrente;
+  Guarda(Contesto::FineElemento);
+  if (!Chiusura()) return false;
   bersaglio->AggiungiElemento(
-      std::make_unique<::Linea>(primo.x, primo.y, corrente.x, corrente.y, PennaCorrente()));
-  return Accetta(Simbolo::PuntoEVirgola);
+      std::make_unique<::Linea>(primo.x, primo.y, secondo.x, secondo.y, penna));
+  return true;
 }
 
 bool Lettore::Rettangolo() {
@@ -322,12 +384,14 @@ bool Lettore::Rettangolo() {
   std::int32_t gradi = 0;
   if (!Accetta(Simbolo::Rettangolo) || !Accetta(Simbolo::Da) || !Punto() ||
       !Accetta(Simbolo::Meno) || !Numero(base) || !Accetta(Simbolo::Meno) || !Numero(altezza) ||
-      !Accetta(Simbolo::Meno) || !Numero(gradi)) {
+      !Accetta(Simbolo::Meno) || !Numero(gradi, Contesto::FineElemento)) {
     return false;
   }
-  bersaglio->AggiungiElemento(std::make_unique<::Rettangolo>(
-      corrente.x, corrente.y, base, altezza, Angolo::DaGradi(gradi), PennaCorrente()));
-  return Accetta(Simbolo::PuntoEVirgola);
+  const Coord angolo = corrente;
+  if (!Chiusura()) return false;
+  bersaglio->AggiungiElemento(std::make_unique<::Rettangolo>(angolo.x, angolo.y, base, altezza,
+                                                             Angolo::DaGradiLetti(gradi), penna));
+  return true;
 }
 
 bool Lettore::Poligono() {
@@ -336,26 +400,66 @@ bool Lettore::Poligono() {
     std::int32_t lati = 0;
     if (!Punto()) return false;
     primo = corrente;
-    if (!Accetta(Simbolo::Meno) || !Punto() || !Accetta(Simbolo::Virgola) || !Numero(lati)) {
+    if (!Accetta(Simbolo::Meno) || !Punto() || !Accetta(Simbolo::Virgola) ||
+        !Numero(lati, Contesto::FineElemento)) {
       return false;
     }
+    const Coord vertice = corrente;
+    if (!Chiusura()) return false;
+    // The polygon keeps the vertex the file gives: turning it again at every reading would
+    // move it a little at every save and reopen.
     bersaglio->AggiungiElemento(std::make_unique<PoligonoRegolare>(
-        primo.x, primo.y, corrente.x, corrente.y, lati, PennaCorrente()));
-    return Accetta(Simbolo::PuntoEVirgola);
+        primo.x, primo.y, vertice.x, vertice.y, lati, penna, Orientamento::ComeDato));
+    return true;
   }
-  if (!ListaPunti() || !Accetta(Simbolo::PuntoEVirgola)) return false;
-  bersaglio->AggiungiElemento(std::make_unique<PoligonoIrregolare>(puntiLetti, PennaCorrente()));
+  if (!ListaPunti(Contesto::FineElemento) || !Chiusura()) return false;
+  bersaglio->AggiungiElemento(std::make_unique<PoligonoIrregolare>(puntiLetti, penna));
   puntiLetti.clear();
   return true;
 }
 
 bool Lettore::Spezzata() {
-  if (!Accetta(Simbolo::Spezzata) || !ListaPunti() || !Accetta(Simbolo::PuntoEVirgola)) {
+  if (!Accetta(Simbolo::Spezzata) || !ListaPunti(Contesto::FineElemento) || !Chiusura()) {
     return false;
   }
-  bersaglio->AggiungiElemento(std::make_unique<::Spezzata>(puntiLetti, PennaCorrente()));
+  bersaglio->AggiungiElemento(std::make_unique<::Spezzata>(puntiLetti, penna));
   puntiLetti.clear();
   return true;
+}
+
+bool Lettore::TrattoSchizzo() {
+  if (!Accetta(Simbolo::Tratto) || !ListaPunti(Contesto::Normale) ||
+      !Accetta(Simbolo::PuntoEVirgola)) {
+    return false;
+  }
+  // The stroke as it was held, short or not: the store's rules applied when it was drawn.
+  bersaglio->Schizzo().Tratti().push_back(std::move(puntiLetti));
+  puntiLetti.clear();
+  return true;
+}
+
+bool Lettore::Chiusura() {
+  penna = pennaSenzaClausola;
+  if (Accetta(Simbolo::Penna)) {
+    std::int32_t rosso = 0;
+    std::int32_t verde = 0;
+    std::int32_t blu = 0;
+    std::int32_t larghezza = 0;
+    if (!Accetta(Simbolo::Aperta) || !Numero(rosso) || !Accetta(Simbolo::Virgola) ||
+        !Numero(verde) || !Accetta(Simbolo::Virgola) || !Numero(blu) || !Accetta(Simbolo::Chiusa) ||
+        !Accetta(Simbolo::Meno) || !Numero(larghezza) || !Accetta(Simbolo::Meno) ||
+        !Accetta(Simbolo::TipoLinea, Contesto::TipoLinea)) {
+      return false;
+    }
+    const auto componente = [](std::int32_t v) { return v >= 0 && v <= 255; };
+    if (!componente(rosso) || !componente(verde) || !componente(blu) || !componente(larghezza)) {
+      return false;
+    }
+    penna = Penna{Colore{static_cast<std::uint8_t>(rosso), static_cast<std::uint8_t>(verde),
+                         static_cast<std::uint8_t>(blu)},
+                  larghezza, scanner.Stile(), ModoPenna::Copia};
+  }
+  return Accetta(Simbolo::PuntoEVirgola);
 }
 
 bool Lettore::Curva() {
@@ -366,9 +470,9 @@ bool Lettore::Curva() {
   if (!Accetta(Simbolo::Virgola)) return false;
   do {
     if (!Arco()) return false;
-  } while (Accetta(Simbolo::Meno));
-  if (!Accetta(Simbolo::PuntoEVirgola)) return false;
-  bersaglio->AggiungiElemento(std::make_unique<::Curva>(archiLetti, primo, fine, PennaCorrente()));
+  } while (Accetta(Simbolo::Meno, Contesto::FineElemento));
+  if (!Chiusura()) return false;
+  bersaglio->AggiungiElemento(std::make_unique<::Curva>(archiLetti, primo, fine, penna));
   archiLetti.clear();
   return true;
 }
@@ -393,11 +497,11 @@ bool Lettore::Arco() {
   return true;
 }
 
-bool Lettore::ListaPunti() {
+bool Lettore::ListaPunti(Contesto dopo) {
   do {
     if (!Punto()) return false;
     puntiLetti.push_back(corrente);
-  } while (Accetta(Simbolo::Meno));
+  } while (Accetta(Simbolo::Meno, dopo));
   return true;
 }
 
@@ -412,17 +516,17 @@ bool Lettore::Punto() {
   return true;
 }
 
-bool Lettore::Numero(std::int32_t& valore) {
+bool Lettore::Numero(std::int32_t& valore, Contesto dopo) {
   const bool negativo = Accetta(Simbolo::Meno);
   if (Guarda() != Simbolo::Cifra) return false;
   // The digits are gathered with a cap just past the 32-bit range, so no number overflows;
   // a number outside that range fails the load.
   constexpr std::int64_t Tetto = std::int64_t{INT32_MAX} + 2;
   std::int64_t v = 0;
-  while (Guarda() == Simbolo::Cifra) {
+  do {
     v = std::min(v * 10 + scanner.ValoreCifra(), Tetto);
     letto = false;
-  }
+  } while (Guarda(dopo) == Simbolo::Cifra);
   if (negativo) v = -v;
   if (v < INT32_MIN || v > INT32_MAX) return false;
   valore = static_cast<std::int32_t>(v);
@@ -431,10 +535,10 @@ bool Lettore::Numero(std::int32_t& valore) {
 
 }  // namespace
 
-bool LeggiDisegno(std::istream& testo, Piani& piani) {
+bool LeggiDisegno(std::istream& testo, Piani& piani, const Penna& pennaSenzaClausola) {
   bool riuscito = false;
   try {
-    Lettore lettore(testo, piani);
+    Lettore lettore(testo, piani, pennaSenzaClausola);
     riuscito = lettore.Disegno();
   } catch (const std::exception&) {
     // No memory for the input, a name or an element: the load fails like a syntax error.
@@ -446,7 +550,7 @@ bool LeggiDisegno(std::istream& testo, Piani& piani) {
 
 bool Piani::Carica(std::istream& testo) {
   listaPiani.clear();
-  return LeggiDisegno(testo, *this);
+  return LeggiDisegno(testo, *this, PennaIniziale);
 }
 
 bool Piani::Carica(const std::string& nomeFile) {
@@ -456,5 +560,5 @@ bool Piani::Carica(const std::string& nomeFile) {
     Ricrea();
     return false;
   }
-  return LeggiDisegno(in, *this);
+  return LeggiDisegno(in, *this, PennaIniziale);
 }

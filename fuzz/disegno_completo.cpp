@@ -6,9 +6,9 @@
 #include <string>
 
 #include "files/ScritturaDisegno.h"
+#include "model/Impostazioni.h"
 #include "model/Penna.h"
 #include "model/PianoDiLavoro.h"
-#include "recognition/Impostazioni.h"
 #include "support/RecordingCanvas.h"
 
 namespace {
@@ -40,15 +40,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dime
   }
   const std::string scritto = Scrivi(piani);
 
-  // What the writer writes reads back, and writing that again gives the same text. Every
-  // read may turn a regular polygon by a pixel more, so the second read keeps them as written.
+  // What the writer writes reads back, with its strokes and pens, and writing that again
+  // gives the same text: a regular polygon keeps its vertex, a rectangle its angle.
   Piani riletti;
   riletti.Reimposta();
   std::istringstream rilettura(scritto);
-  ImpostazioniCorrenti().AssestamentoPoligoni = false;
-  const bool riletto = riletti.Carica(rilettura);
-  ImpostazioniCorrenti().AssestamentoPoligoni = true;
-  if (!riletto || Scrivi(riletti) != scritto) __builtin_trap();
+  if (!riletti.Carica(rilettura) || Scrivi(riletti) != scritto) __builtin_trap();
 
   piani.AssestaCorrente(8);
   piani.DisegnaTutti(tela);

@@ -4,9 +4,9 @@
 #include <sstream>
 #include <string>
 
+#include "model/Impostazioni.h"
 #include "model/Penna.h"
 #include "model/PianoDiLavoro.h"
-#include "recognition/Impostazioni.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dimensione) {
   CreaPenne();

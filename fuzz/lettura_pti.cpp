@@ -11,8 +11,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dime
   std::istringstream in(std::string(reinterpret_cast<const char*>(dati), dimensione));
   const auto tratti = FilePTI::Leggi(in);
   if (!tratti) return 0;
-  // A file that reads always ends with the empty stroke after its last "Pen Up".
-  if (tratti->size() < 2 || !tratti->back().empty()) __builtin_trap();
+  // A file that reads always ends with the empty stroke after its last "Pen Up" (or after
+  // "Start", when it holds no stroke).
+  if (tratti->empty() || !tratti->back().empty()) __builtin_trap();
 
   std::ostringstream scritto;
   scritto << "Start\r\n";

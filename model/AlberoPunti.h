@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "model/Coord.h"
+#include "geometry/Coord.h"
 
 class AlberoPunti {
  public:

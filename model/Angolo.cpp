@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "model/Numeri.h"
+#include "geometry/Numeri.h"
 
 using numeri::L;
 
@@ -19,6 +19,11 @@ Angolo Angolo::DaGradi(double gradi) {
       v += 180.0;
   }
   return Angolo(v);
+}
+
+Angolo Angolo::DaGradiLetti(double gradi) {
+  if (gradi == -90.0) return Angolo(gradi);
+  return DaGradi(gradi);
 }
 
 Angolo Angolo::DaRadianti(double radianti) {

@@ -1,10 +1,12 @@
 // The curve element: a chain of circular arcs from a first to a last point.
 #include "model/Curva.h"
 
+#include <cmath>
+#include <cstdint>
 #include <sstream>
 
-#include "model/Numeri.h"
-#include "recognition/Geometria.h"
+#include "geometry/Geometria.h"
+#include "geometry/Numeri.h"
 
 Curva::Curva(std::vector<Arco> a, Coord inizio_, Coord fine_, const Penna& pen)
     : Elemento(pen), archi(std::move(a)), inizio(inizio_), fine(fine_) {}
@@ -67,4 +69,69 @@ void Curva::Trasla(int dx, int dy) {
     sposta(a.Inizio);
     sposta(a.Fine);
   }
+}
+
+ElementoPtr Curva::Clona() const { return std::make_unique<Curva>(*this); }
+
+namespace {
+
+// The polar angle of p about c in radians, in [0, 2 pi), growing clockwise on the screen.
+long double AngoloAttorno(Coord c, Coord p) {
+  const long double a =
+      std::atan2(static_cast<long double>(p.y) - c.y, static_cast<long double>(p.x) - c.x);
+  return a < 0 ? a + 2 * std::acos(static_cast<long double>(-1)) : a;
+}
+
+long double Giro(long double a) {
+  const long double giro = 2 * std::acos(static_cast<long double>(-1));
+  a = std::fmod(a, giro);
+  return a < 0 ? a + giro : a;
+}
+
+// Whether the direction of p about the arc's centre lies on the arc as it is drawn. Equal
+// rays give the whole circle, as the canvas draws them.
+bool SullArco(const Arco& a, bool cerchio, Coord p) {
+  if (cerchio) return true;
+  const long double i = AngoloAttorno(a.Centro, a.Inizio);
+  const long double f = AngoloAttorno(a.Centro, a.Fine);
+  const long double t = AngoloAttorno(a.Centro, p);
+  const long double ampiezza = a.Orario ? Giro(f - i) : Giro(i - f);
+  if (ampiezza == 0) return true;  // exactly equal rays
+  return (a.Orario ? Giro(t - i) : Giro(i - t)) <= ampiezza;
+}
+
+}  // namespace
+
+bool Curva::Colpito(Coord p, double tolleranza) const {
+  const bool cerchio = archi.size() == 1 && Distanza(archi[0].Inizio, archi[0].Fine) < 2.0;
+  Coord da = inizio;
+  for (const Arco& a : archi) {
+    if (!cerchio && DistanzaDaSegmento(p, Retta(da, a.Inizio)) <= tolleranza) return true;
+    const long double d = std::hypot(static_cast<long double>(p.x) - a.Centro.x,
+                                     static_cast<long double>(p.y) - a.Centro.y);
+    if (std::fabs(d - a.Raggio) <= tolleranza && SullArco(a, cerchio, p)) return true;
+    da = a.Fine;
+  }
+  return !cerchio && DistanzaDaSegmento(p, Retta(da, fine)) <= tolleranza;
+}
+
+Riquadro Curva::Ingombro() const {
+  const bool cerchio = archi.size() == 1 && Distanza(archi[0].Inizio, archi[0].Fine) < 2.0;
+  std::vector<Coord> punti;
+  if (!cerchio) {
+    punti.push_back(inizio);
+    punti.push_back(fine);
+  }
+  for (const Arco& a : archi) {
+    punti.push_back(a.Inizio);
+    punti.push_back(a.Fine);
+    // The circle's four extreme points that the arc passes.
+    const Coord estremi[] = {{numeri::Somma(a.Centro.x, a.Raggio), a.Centro.y},
+                             {a.Centro.x, numeri::Somma(a.Centro.y, a.Raggio)},
+                             {numeri::Somma(a.Centro.x, -std::int64_t{a.Raggio}), a.Centro.y},
+                             {a.Centro.x, numeri::Somma(a.Centro.y, -std::int64_t{a.Raggio})}};
+    for (Coord e : estremi)
+      if (SullArco(a, cerchio, e)) punti.push_back(e);
+  }
+  return RiquadroDiPunti(punti);
 }

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "geometry/Coord.h"
 #include "model/Canvas.h"
-#include "model/Coord.h"
 #include "model/Penna.h"
 
 // A straight segment of the drawing surface.
@@ -36,9 +36,22 @@ inline constexpr int Aperto = 2;    // an open chain of segments
 inline constexpr int NonRetto = 3;  // not made of straight segments
 }  // namespace tipo
 
+class Elemento;
+using ElementoPtr = std::unique_ptr<Elemento>;
+
 class Elemento {
  public:
   virtual ~Elemento() = default;
+
+  // A new element equal to this one: same outline, pen and moved flag.
+  virtual ElementoPtr Clona() const = 0;
+  // The smallest box that holds the outline: left and top inclusive, right and bottom one
+  // pixel beyond the outline. Built from the straight sides; an element with none gives an
+  // empty box at the origin unless it overrides this.
+  virtual Riquadro Ingombro() const;
+  // Whether the point lies within tolleranza pixels of the outline (not of the inside: a
+  // closed outline is hit on its sides only).
+  virtual bool Colpito(Coord p, double tolleranza) const;
 
   // Draws the element: with PennaEvidenza when evidenzia is true, its own pen otherwise.
   virtual void Disegna(Canvas& canvas, bool evidenzia) const = 0;
@@ -56,6 +69,8 @@ class Elemento {
   void SegnaSpostato() { spostato = true; }
   bool Spostato() const { return spostato; }
   const Penna& PennaPropria() const { return penna; }
+  // Gives the element another pen of its own (a restyle of existing elements).
+  void ImpostaPenna(const Penna& p) { penna = p; }
 
  protected:
   // Copies colour, width, mode and style of the given pen; later changes to it do not
@@ -72,4 +87,10 @@ class Elemento {
   Penna penna;
 };
 
-using ElementoPtr = std::unique_ptr<Elemento>;
+// The distance in pixels from p to the segment, the segment's ends included.
+double DistanzaDaSegmento(Coord p, const Retta& r);
+// The smallest box holding every point given; an empty box at the origin for none.
+Riquadro RiquadroDiPunti(const std::vector<Coord>& punti);
+// Whether the two boxes share at least one pixel; whether the first lies wholly in the second.
+bool Sovrapposti(const Riquadro& a, const Riquadro& b);
+bool Contenuto(const Riquadro& dentro, const Riquadro& fuori);

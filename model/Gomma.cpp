@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/Numeri.h"
+#include "geometry/Numeri.h"
 #include "model/PianoDiLavoro.h"
 #include "model/Schizzo.h"
 

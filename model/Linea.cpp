@@ -3,7 +3,7 @@
 
 #include <sstream>
 
-#include "model/Numeri.h"
+#include "geometry/Numeri.h"
 
 Linea::Linea(int x1_, int y1_, int x2_, int y2_, const Penna& pen)
     : Elemento(pen), x1(x1_), y1(y1_), x2(x2_), y2(y2_) {}
@@ -36,3 +36,5 @@ void Linea::Trasla(int dx, int dy) {
   y1 = numeri::Somma(y1, dy);
   y2 = numeri::Somma(y2, dy);
 }
+
+ElementoPtr Linea::Clona() const { return std::make_unique<Linea>(*this); }

@@ -7,6 +7,7 @@ class Linea : public Elemento {
  public:
   Linea(int x1, int y1, int x2, int y2, const Penna& pen);
 
+  ElementoPtr Clona() const override;
   void Disegna(Canvas& canvas, bool evidenzia) const override;
   std::string Scrivi() const override;
   std::optional<std::vector<std::string>> ScriviSegmenti() const override;

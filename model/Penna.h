@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 struct Colore {
   std::uint8_t r = 0;
@@ -32,6 +34,19 @@ struct Penna {
 
   friend bool operator==(const Penna&, const Penna&) = default;
 };
+
+// The pen every run starts with: black, width 1, solid.
+inline constexpr Penna PennaIniziale{};
+
+// Whether an element drawn with this pen looks as with the start-up pen: same colour, width
+// and line type (the mode is not kept by an element's statement).
+bool ComePennaIniziale(const Penna& p);
+
+// The name of a line type as the pen dialog shows it ("Continua", "Tratteggio largo",
+// "Tratteggio stretto", "TrattoPunto"; the two types the dialog does not offer are
+// "TrattoPuntoPunto" and "Nessuna"), and the line type of such a name.
+std::string_view NomeStile(StilePenna stile);
+std::optional<StilePenna> StileDaNome(std::string_view nome);
 
 // The current pen: black, width 1, solid at start. The pen dialog edits it.
 Penna& PennaCorrente();

@@ -2,6 +2,7 @@
 // the count of elements that the last recognition added.
 #include "model/PianoDiLavoro.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -23,6 +24,28 @@ void PianoLavoro::AggiungiElemento(ElementoPtr elemento) {
 
 void PianoLavoro::RimuoviUltimoElemento() {
   if (!elementi.empty()) elementi.pop_back();
+}
+
+ElementoPtr PianoLavoro::RimuoviElemento(int indice) {
+  if (indice < 0 || indice >= static_cast<int>(elementi.size())) return nullptr;
+  ElementoPtr tolto = std::move(elementi[static_cast<std::size_t>(indice)]);
+  elementi.erase(elementi.begin() + indice);
+  return tolto;
+}
+
+void PianoLavoro::InserisciElemento(int indice, ElementoPtr elemento) {
+  if (!elemento) return;
+  const int dove = std::clamp(indice, 0, static_cast<int>(elementi.size()));
+  elementi.insert(elementi.begin() + dove, std::move(elemento));
+}
+
+std::unique_ptr<PianoLavoro> PianoLavoro::Copia() const {
+  auto copia = std::make_unique<PianoLavoro>(nome);
+  copia->schizzo_ = schizzo_;
+  copia->visibile = visibile;
+  copia->elementi.reserve(elementi.size());
+  for (const ElementoPtr& e : elementi) copia->elementi.push_back(e->Clona());
+  return copia;
 }
 
 void PianoLavoro::SvuotaElementi() { elementi.clear(); }
@@ -55,6 +78,33 @@ void Piani::EliminaPiano(int indice) {
   // Removing the first plane while it was current makes the new first plane current. An
   // empty set keeps no current plane.
   if (corrente < 0 && NumeroPiani() > 0) corrente = 0;
+}
+
+Piani Piani::Copia() const {
+  Piani copia;
+  copia.listaPiani.reserve(listaPiani.size());
+  for (const std::unique_ptr<PianoLavoro>& piano : listaPiani)
+    copia.listaPiani.push_back(piano->Copia());
+  copia.corrente = corrente;
+  copia.elementiAggiunti = elementiAggiunti;
+  return copia;
+}
+
+std::unique_ptr<PianoLavoro> Piani::TogliPiano(int indice) {
+  if (!Valido(indice)) return nullptr;
+  std::unique_ptr<PianoLavoro> tolto = std::move(listaPiani[static_cast<std::size_t>(indice)]);
+  listaPiani.erase(listaPiani.begin() + indice);
+  if (corrente > indice || corrente >= NumeroPiani()) --corrente;
+  if (corrente < 0 && NumeroPiani() > 0) corrente = 0;
+  return tolto;
+}
+
+void Piani::InserisciPiano(int indice, std::unique_ptr<PianoLavoro> piano) {
+  if (!piano) return;
+  const int dove = std::clamp(indice, 0, NumeroPiani());
+  listaPiani.insert(listaPiani.begin() + dove, std::move(piano));
+  if (corrente >= dove) ++corrente;
+  if (corrente < 0) corrente = 0;
 }
 
 void Piani::Rinomina(int indice, std::string nome) {

@@ -21,6 +21,14 @@ class PianoLavoro {
   // An absent element is ignored.
   void AggiungiElemento(ElementoPtr elemento);
   void RimuoviUltimoElemento();
+  // Takes the element at the index out of the plane and hands it over; none when the index
+  // names no element.
+  ElementoPtr RimuoviElemento(int indice);
+  // Puts the element at the index (at the end when the index lies beyond it); an absent
+  // element is ignored.
+  void InserisciElemento(int indice, ElementoPtr elemento);
+  // A plane equal to this one: name, visibility, sketch and a copy of every element.
+  std::unique_ptr<PianoLavoro> Copia() const;
   void SvuotaElementi();
   void Rinomina(std::string nome);
   const std::string& Nome() const { return nome; }
@@ -49,6 +57,20 @@ inline constexpr const char* NomeFuoriIndice = "-Out Of Index-";
 class Piani {
  public:
   Piani() = default;
+  Piani(Piani&&) = default;
+  Piani& operator=(Piani&&) = default;
+
+  // A set equal to this one, every plane and element copied, the current index and the
+  // counter included.
+  Piani Copia() const;
+  // Takes the plane at the index out of the set and hands it over, the current index
+  // following the plane it named (the plane after it, or the one before when it was the
+  // last, when the current one was taken); none
+  // when the index names no plane.
+  std::unique_ptr<PianoLavoro> TogliPiano(int indice);
+  // Puts the plane at the index (at the end when the index lies beyond it); the current
+  // index follows the plane it named.
+  void InserisciPiano(int indice, std::unique_ptr<PianoLavoro> piano);
 
   // Creates a plane and makes it current.
   void AggiungiPiano(std::string nome);

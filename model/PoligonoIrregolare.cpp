@@ -3,8 +3,8 @@
 
 #include <sstream>
 
+#include "geometry/Numeri.h"
 #include "model/Linea.h"
-#include "model/Numeri.h"
 
 PoligonoIrregolare::PoligonoIrregolare(std::vector<Coord> p, const Penna& pen)
     : Elemento(pen), punti(std::move(p)) {}
@@ -48,4 +48,8 @@ int PoligonoIrregolare::NumeroSegmenti() const { return static_cast<int>(punti.s
 
 void PoligonoIrregolare::Trasla(int dx, int dy) {
   for (Coord& p : punti) p = {numeri::Somma(p.x, dx), numeri::Somma(p.y, dy)};
+}
+
+ElementoPtr PoligonoIrregolare::Clona() const {
+  return std::make_unique<PoligonoIrregolare>(*this);
 }

@@ -6,16 +6,19 @@
 #include <cmath>
 #include <sstream>
 
+#include "geometry/Geometria.h"
+#include "geometry/Numeri.h"
+#include "model/Impostazioni.h"
 #include "model/Linea.h"
-#include "model/Numeri.h"
-#include "recognition/Geometria.h"
-#include "recognition/Impostazioni.h"
 
 using numeri::L;
 
-PoligonoRegolare::PoligonoRegolare(int cx, int cy, int vx, int vy, int lati_, const Penna& pen)
+PoligonoRegolare::PoligonoRegolare(int cx, int cy, int vx, int vy, int lati_, const Penna& pen,
+                                   Orientamento orientamento)
     : Elemento(pen), vertice{vx, vy}, centro{cx, cy}, lati(lati_) {
-  if (lati > 2 && ImpostazioniCorrenti().AssestamentoPoligoni) Orienta(*this);
+  if (orientamento == Orientamento::Orienta && lati > 2 &&
+      ImpostazioniCorrenti().AssestamentoPoligoni)
+    Orienta(*this);
 }
 
 int PoligonoRegolare::LatiTracciati(double raggio, int lati) {
@@ -119,3 +122,5 @@ void PoligonoRegolare::Trasla(int dx, int dy) {
   centro = {numeri::Somma(centro.x, dx), numeri::Somma(centro.y, dy)};
   vertice = {numeri::Somma(vertice.x, dx), numeri::Somma(vertice.y, dy)};
 }
+
+ElementoPtr PoligonoRegolare::Clona() const { return std::make_unique<PoligonoRegolare>(*this); }

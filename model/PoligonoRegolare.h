@@ -5,12 +5,18 @@
 
 #include "model/Elemento.h"
 
+// Whether a new regular polygon is turned onto a preferred orientation: a recognised one is,
+// one read from a file keeps the vertex the file gives.
+enum class Orientamento { Orienta, ComeDato };
+
 class PoligonoRegolare : public Elemento {
  public:
-  // With more than two sides and the polygon adjustment on, turns the polygon onto a
-  // preferred orientation (Orienta), which may replace the vertex.
-  PoligonoRegolare(int cx, int cy, int vx, int vy, int lati, const Penna& pen);
+  // With more than two sides, the polygon adjustment on and Orienta, turns the polygon onto
+  // a preferred orientation (Orienta), which may replace the vertex.
+  PoligonoRegolare(int cx, int cy, int vx, int vy, int lati, const Penna& pen,
+                   Orientamento orientamento = Orientamento::Orienta);
 
+  ElementoPtr Clona() const override;
   void Disegna(Canvas& canvas, bool evidenzia) const override;
   std::string Scrivi() const override;
   std::optional<std::vector<std::string>> ScriviSegmenti() const override;

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "geometry/Numeri.h"
 #include "model/Linea.h"
-#include "model/Numeri.h"
 
 using numeri::L;
 
@@ -63,3 +63,5 @@ void Rettangolo::Trasla(int dx, int dy) {
   x = numeri::Somma(x, dx);
   y = numeri::Somma(y, dy);
 }
+
+ElementoPtr Rettangolo::Clona() const { return std::make_unique<Rettangolo>(*this); }

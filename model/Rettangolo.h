@@ -14,6 +14,7 @@ class Rettangolo : public Elemento {
   // Defined with the rectangle construction of the recogniser.
   Rettangolo(Coord p0, Coord p1, Coord p2, Coord p3, const Penna& pen);
 
+  ElementoPtr Clona() const override;
   void Disegna(Canvas& canvas, bool evidenzia) const override;
   std::string Scrivi() const override;
   std::optional<std::vector<std::string>> ScriviSegmenti() const override;

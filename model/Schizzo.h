@@ -33,11 +33,12 @@ class schizzo : public AlberoPunti {
   // Adds the non-empty strokes of a point file; false (and nothing changed) when the file
   // cannot be read or is not a valid point file.
   bool ImportaPunti(const std::string& nomeFile);
+  // The same, telling a valid file without strokes from one that cannot be read: the
+  // number of strokes added, or none (and nothing changed) when the file cannot be read or
+  // is not a valid point file.
+  std::optional<int> ImportaFilePunti(const std::string& nomeFile);
 
  private:
   std::vector<Tratto> trattiPronti;
   bool consumato = false;
 };
-
-// Makes consecutive points of the stroke 8-neighbours by inserting the pixels between them.
-void Densifica(Tratto& tratto);

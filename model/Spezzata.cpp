@@ -3,8 +3,8 @@
 
 #include <sstream>
 
+#include "geometry/Numeri.h"
 #include "model/Linea.h"
-#include "model/Numeri.h"
 
 Spezzata::Spezzata(std::vector<Coord> p, const Penna& pen) : Elemento(pen), punti(std::move(p)) {}
 
@@ -49,3 +49,5 @@ int Spezzata::NumeroSegmenti() const {
 void Spezzata::Trasla(int dx, int dy) {
   for (Coord& p : punti) p = {numeri::Somma(p.x, dx), numeri::Somma(p.y, dy)};
 }
+
+ElementoPtr Spezzata::Clona() const { return std::make_unique<Spezzata>(*this); }

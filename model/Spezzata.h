@@ -8,6 +8,7 @@ class Spezzata : public Elemento {
   // Copies the points, in order.
   Spezzata(std::vector<Coord> punti, const Penna& pen);
 
+  ElementoPtr Clona() const override;
   void Disegna(Canvas& canvas, bool evidenzia) const override;
   std::string Scrivi() const override;
   std::optional<std::vector<std::string>> ScriviSegmenti() const override;

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "model/Curva.h"
+#include "model/Impostazioni.h"
 #include "model/Penna.h"
 #include "recognition/CostruisciElemento.h"
 #include "recognition/Grafico.h"
-#include "recognition/Impostazioni.h"
 
 ElementoPtr RiconosciTratto(const Tratto& tratto, const Penna& pen) {
   grafico g(tratto);

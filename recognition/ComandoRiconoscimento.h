@@ -5,7 +5,7 @@
 #include <functional>
 #include <ostream>
 
-#include "model/Coord.h"
+#include "geometry/Coord.h"
 #include "model/Elemento.h"
 #include "model/PianoDiLavoro.h"
 

@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "model/Numeri.h"
-#include "recognition/Geometria.h"
-#include "recognition/Impostazioni.h"
+#include "geometry/Geometria.h"
+#include "geometry/Numeri.h"
+#include "model/Impostazioni.h"
 
 namespace concatena {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "model/Coord.h"
+#include "geometry/Coord.h"
 
 // Takes every stroke of the list (in drawing order, each at least four points, consecutive
 // points 8-neighbours), leaves the list empty and returns the strokes to recognise: first

@@ -4,12 +4,12 @@
 
 #include <memory>
 
+#include "geometry/Geometria.h"
+#include "geometry/Numeri.h"
 #include "model/Linea.h"
-#include "model/Numeri.h"
 #include "model/PoligonoIrregolare.h"
 #include "model/Spezzata.h"
 #include "recognition/CostruttoreRettangolo.h"
-#include "recognition/Geometria.h"
 #include "recognition/RiconosciPoligonoRegolare.h"
 
 using numeri::L;

@@ -5,14 +5,18 @@
 #include <cmath>
 #include <cstdint>
 
+#include "geometry/Geometria.h"
+#include "geometry/Numeri.h"
 #include "model/Angolo.h"
-#include "model/Numeri.h"
-#include "recognition/Geometria.h"
 
 using numeri::ArrotondaInt;
 using numeri::L;
 
 namespace {
+
+// The crossing of two lines through 32-bit points is a ratio of whole numbers of up to 99
+// bits.
+__extension__ typedef __int128 Intero128;
 
 // A line y = m·x + q, or x = costante for two points with equal x (no division by zero).
 struct RettaDiagonale {
@@ -51,23 +55,35 @@ std::optional<Coord> CentroDiagonali(Coord p0, Coord p1, Coord p2, Coord p3) {
   if (p0 == p2 || p1 == p3) return std::nullopt;
   const RettaDiagonale d1 = Per(p0, p2);
   const RettaDiagonale d2 = Per(p1, p3);
-  // The crossing is a point of doubles; only then is each coordinate rounded.
-  double x = 0.0;
-  double y = 0.0;
+  // Two vertical lines, or two of exactly equal slopes, are parallel.
   if (d1.verticale && d2.verticale) return std::nullopt;
-  if (d1.verticale) {
-    x = d1.costante;
-    y = static_cast<double>(static_cast<long double>(d2.m) * x + d2.q);
-  } else if (d2.verticale) {
-    x = d2.costante;
-    y = static_cast<double>(static_cast<long double>(d1.m) * x + d1.q);
-  } else {
-    if (d1.m == d2.m) return std::nullopt;  // exactly equal slopes: parallel
-    x = static_cast<double>((static_cast<long double>(d2.q) - d1.q) /
-                            (static_cast<long double>(d1.m) - d2.m));
-    y = static_cast<double>(static_cast<long double>(d1.m) * x + d1.q);
+  if (!d1.verticale && !d2.verticale && d1.m == d2.m) return std::nullopt;
+  // Otherwise the lines cross at p0 + s·(p2 − p0) with s = ((p1 − p0) × (p3 − p1)) /
+  // ((p2 − p0) × (p3 − p1)): each coordinate is a ratio of whole numbers, taken exactly.
+  // Differences fit in 33 bits and cross products in 66, so x0·den + num·(x2 − x0) stays
+  // below 2^99.
+  const Intero128 ux = Intero128{p2.x} - p0.x, uy = Intero128{p2.y} - p0.y;
+  const Intero128 vx = Intero128{p3.x} - p1.x, vy = Intero128{p3.y} - p1.y;
+  const Intero128 wx = Intero128{p1.x} - p0.x, wy = Intero128{p1.y} - p0.y;
+  Intero128 den = ux * vy - uy * vx;
+  Intero128 num = wx * vy - wy * vx;
+  if (den == 0) return std::nullopt;  // exactly parallel lines have equal slopes: not reached
+  if (den < 0) {
+    den = -den;
+    num = -num;
   }
-  return Coord{ArrotondaInt(x), ArrotondaInt(y)};
+  // The nearest integer of n / den, a half upward: ⌊(2·n + den) / (2·den)⌋, saturated to 32
+  // bits as every coordinate is.
+  const auto vicino = [den](Intero128 n) {
+    const Intero128 a = 2 * n + den;
+    const Intero128 b = 2 * den;
+    Intero128 q = a / b;
+    if (a % b != 0 && a < 0) --q;  // division truncates toward zero
+    if (q > INT32_MAX) return INT32_MAX;
+    if (q < INT32_MIN) return INT32_MIN;
+    return static_cast<std::int32_t>(q);
+  };
+  return Coord{vicino(Intero128{p0.x} * den + num * ux), vicino(Intero128{p0.y} * den + num * uy)};
 }
 
 void RaddrizzaDiagonale(Coord& primo, Coord& secondo, Coord centro, double lunghezza) {

@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "model/Numeri.h"
-#include "recognition/Geometria.h"
-#include "recognition/Impostazioni.h"
+#include "geometry/Geometria.h"
+#include "geometry/Numeri.h"
+#include "model/Impostazioni.h"
 
 using numeri::L;
 
@@ -110,15 +110,6 @@ class Corda {
   long long resto = 0;      // a·u + c − quoziente·b, in [0, b)
 };
 
-// The budget of an arc over the stretch a..b with tolerance u: floor((b − a)·u/3 + 0.5).
-long long BudgetArco(int a, int b, long double u) {
-  const long double v = numeri::Arrotonda(static_cast<long double>(b - a) * u / L(3));
-  // Only settings outside 0..1 reach these bounds; they leave no fit possible or certain.
-  if (v >= 9.0e18L) return 9000000000000000000LL;
-  if (v <= 0.0L || std::isnan(v)) return 0;
-  return static_cast<long long>(v);
-}
-
 // A fit's error as stored: sum / budget rounded to a double.
 double Rapporto(long long sum, long long budget) {
   return static_cast<double>(static_cast<long double>(sum) / static_cast<long double>(budget));
@@ -126,11 +117,77 @@ double Rapporto(long long sum, long long budget) {
 
 }  // namespace
 
+FinestraCentri::Asse::Asse(std::int64_t da_, std::int64_t a_)
+    : da(da_), a(a_), daLibero(da_ <= INT32_MIN), aLibero(a_ >= INT32_MAX) {
+  // v ≥ da holds when D ≤ 1 − 2·da, v < a + 1 when D > −1 − 2·a; each bound keeps a unit to
+  // spare for the rounding of the enclosure's ends.
+  dMassimo = static_cast<double>(2 - 2 * da);
+  dMinimo = static_cast<double>(-2 - 2 * a);
+}
+
+bool FinestraCentri::Asse::Dentro(long double v) const {
+  // Within the 32-bit range the saturated floor lies in da..a exactly when v does in
+  // da..a + 1; a bound beyond that range holds for every pixel.
+  return (daLibero || v >= static_cast<long double>(da)) &&
+         (aLibero || v < static_cast<long double>(a) + 1.0L);
+}
+
+bool FinestraCentri::Asse::Fuori(const Intorno& d) const {
+  return (!daLibero && d.centro - d.raggio > dMassimo) ||
+         (!aLibero && d.centro + d.raggio < dMinimo);
+}
+
+FinestraCentri::FinestraCentri(std::int64_t ox_, std::int64_t oy_)
+    : ox(ox_), oy(oy_), asseX(ox_ - 299, ox_ + 899), asseY(oy_ - 299, oy_ + 699) {}
+
+FinestraCentri FinestraCentri::DelTratto(const std::vector<Coord>& punti) {
+  if (punti.empty()) return {};
+  std::int64_t xmin = punti.front().x, xmax = xmin, ymin = punti.front().y, ymax = ymin;
+  for (const Coord& p : punti) {
+    xmin = std::min<std::int64_t>(xmin, p.x);
+    xmax = std::max<std::int64_t>(xmax, p.x);
+    ymin = std::min<std::int64_t>(ymin, p.y);
+    ymax = std::max<std::int64_t>(ymax, p.y);
+  }
+  // Halves toward −∞: the shift of a negative value keeps its sign.
+  return {((xmin + xmax) >> 1) - 300, ((ymin + ymax) >> 1) - 200};
+}
+
+bool FinestraCentri::Dentro(std::int64_t x, std::int64_t y) const {
+  return -300 < x - ox && x - ox < 900 && -300 < y - oy && y - oy < 700;
+}
+
+bool FinestraCentri::CentroDentro(double D, double E) const {
+  // The centre's pixel is ⌊0.5 − D/2⌋, ⌊0.5 − E/2⌋, as CentroCerchio rounds it. A centre
+  // that is no number fails.
+  const long double v = L(0.5) - L(D) * L(0.5);
+  const long double w = L(0.5) - L(E) * L(0.5);
+  if (std::isnan(v) || std::isnan(w)) return false;
+  return asseX.Dentro(v) && asseY.Dentro(w);
+}
+
+bool FinestraCentri::CentroFuori(const Intorno& D, const Intorno& E) const {
+  return asseX.Fuori(D) || asseY.Fuori(E);
+}
+
+double grafico::TolleranzaArchi() {
+  return static_cast<double>(L(0.5) +
+                             (L(10.0) - L(0.5)) * (L(1) - L(ImpostazioniCorrenti().VelocitaCurve)));
+}
+
+long long grafico::BudgetArco(int a, int b, double u) {
+  const long double v = numeri::Arrotonda(static_cast<long double>(b - a) * L(u) / L(3));
+  // Only settings outside 0..1 reach these bounds; they leave no fit possible or certain.
+  if (v >= 9.0e18L) return 9000000000000000000LL;
+  if (v <= 0.0L || std::isnan(v)) return 0;
+  return static_cast<long long>(v);
+}
+
 std::ostream& operator<<(std::ostream& os, const RettaStat& r) {
   return os << static_cast<const Retta&>(r) << " e" << r.Errore;
 }
 
-grafico::grafico(const Tratto& tratto) : punti(tratto) {
+grafico::grafico(const Tratto& tratto) : punti(tratto), finestra(FinestraCentri::DelTratto(punti)) {
   // The boxes of the blocks, of the groups from them, and the largest |x| or |y| from those.
   const std::size_t n = punti.size();
   blocchi.reserve((n >> bitBlocco) + 1);
@@ -668,36 +725,17 @@ bool grafico::VersoArco(Coord a, Coord m, Coord b, Coord centro) {
   return d1 < d2;
 }
 
-bool grafico::DentroFinestra(int x, int y) { return -300 < x && x < 900 && -300 < y && y < 700; }
-
-bool grafico::CentroInFinestra(double D, double E) {
-  // The centre's pixel is ⌊0.5 − D/2⌋, ⌊0.5 − E/2⌋ (as CentroCerchio rounds it): −300 < ⌊v⌋
-  // < 900 holds exactly when −299 ≤ v < 900, and −300 < ⌊w⌋ < 700 when −299 ≤ w < 700. A
-  // centre that is no number fails.
-  const long double v = L(0.5) - L(D) * L(0.5);
-  const long double w = L(0.5) - L(E) * L(0.5);
-  return v >= -299.0L && v < 900.0L && w >= -299.0L && w < 700.0L;
-}
-
 namespace {
 
 // Batches of circles solved without enclosures after a batch whose enclosures rejected fewer
 // than all but one of them: they pay only where nearly all are rejected.
 constexpr int lottiSenzaRacchiudere = 8;
 
-// The centre of any circle in these enclosures fails CentroInFinestra: D beyond 599 or at
-// most −1799, or E beyond 599 or at most −1399, each with a unit to spare.
-bool CentroFuoriFinestra(const Intorno& D, const Intorno& E) {
-  return D.centro - D.raggio > 600.0 || D.centro + D.raggio < -1800.0 ||
-         E.centro - E.raggio > 600.0 || E.centro + E.raggio < -1400.0;
-}
-
 }  // namespace
 
 void grafico::TrovaArchi() {
   const int n = static_cast<int>(punti.size());
-  const double t = static_cast<double>(
-      L(0.5) + (L(10.0) - L(0.5)) * (L(1) - L(ImpostazioniCorrenti().VelocitaCurve)));
+  const double t = TolleranzaArchi();
   const auto punto = [this](int k) { return punti[static_cast<std::size_t>(k)]; };
   double D = 0.0;
   double E = 0.0;
@@ -715,7 +753,8 @@ void grafico::TrovaArchi() {
     const int r = RaggioCerchio(D, E, F);
     const double circonferenza = static_cast<double>(static_cast<long double>(r) * L(6.283185308));
     if (!(L(0.8) * lati < L(circonferenza) && L(circonferenza) < L(1.2) * lati)) continue;
-    const long long budget = BudgetArco(0, n - 1, L(3) * L(t));
+    // The whole circle's tolerance is handed over as a double.
+    const long long budget = BudgetArco(0, n - 1, static_cast<double>(L(3) * L(t)));
     if (ArcoEscluso(D, E, F, 0, n - 1, budget)) continue;
     const Adattamento prova = AdattaArco(D, E, F, 0, n - 1, budget);
     if (!prova.adatta) continue;
@@ -761,7 +800,7 @@ void grafico::TrovaArchi() {
           RacchiudiCerchi(prima, medi, fini, racchiuso, dD, dE);
           int scartati = 0;
           for (int k = 0; k < cerchiInsieme; ++k) {
-            scarta[k] = racchiuso[k] && CentroFuoriFinestra(dD[k], dE[k]);
+            scarta[k] = racchiuso[k] && finestra.CentroFuori(dD[k], dE[k]);
             scartati += scarta[k] ? 1 : 0;
           }
           if (scartati < cerchiInsieme - 1) pausa = lottiSenzaRacchiudere;
@@ -770,7 +809,7 @@ void grafico::TrovaArchi() {
       const bool fuori = scarta[lotto];
       ++lotto;
       if (!fuori && CerchioPerTrePunti(prima, punto(h), punto(j), D, E, F) &&
-          CentroInFinestra(D, E) && !ArcoEscluso(D, E, F, i, j, budget = BudgetArco(i, j, L(t)))) {
+          CentroInFinestra(D, E) && !ArcoEscluso(D, E, F, i, j, budget = BudgetArco(i, j, t))) {
         const Adattamento prova = AdattaArco(D, E, F, i, j, budget);
         if (prova.adatta) {
           ArcoStat arco;

@@ -2,13 +2,14 @@
 // other, its circular arcs, and the verdict whether the stroke is polygonal or a curve.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <vector>
 
-#include "model/Coord.h"
+#include "geometry/Arco.h"
+#include "geometry/Coord.h"
 #include "model/Elemento.h"
-#include "recognition/Arco.h"
 
 // A straight run of a stroke with its fit error: deviation sum / budget, in [0, 1) for a run
 // accepted by the search. A run made by merging two runs carries the mean of their errors
@@ -23,6 +24,50 @@ struct RettaStat : Retta {
 };
 
 std::ostream& operator<<(std::ostream& os, const RettaStat& r);
+
+struct Intorno;
+
+// The area in which the centre of a stroke's fitted circle must lie, 1200 by 1000 pixels
+// placed on the stroke: with the origin (ox, oy) = (⌊(minX + maxX)/2⌋ − 300,
+// ⌊(minY + maxY)/2⌋ − 200) of the stroke's points, the centre's pixel (x, y) is inside when
+// −300 < x − ox < 900 and −300 < y − oy < 700. It keeps the nearly straight stretches,
+// whose circles have far-away centres, from being taken for arcs wherever the stroke lies.
+class FinestraCentri {
+ public:
+  // The origin (0, 0): the window of a stroke whose box is centred on (300, 200).
+  FinestraCentri() : FinestraCentri(0, 0) {}
+  FinestraCentri(std::int64_t ox, std::int64_t oy);
+  // The window placed on these points; on none, the origin (0, 0).
+  static FinestraCentri DelTratto(const std::vector<Coord>& punti);
+
+  std::int64_t OrigineX() const { return ox; }
+  std::int64_t OrigineY() const { return oy; }
+  // The pixel (x, y) lies inside.
+  bool Dentro(std::int64_t x, std::int64_t y) const;
+  // Dentro of CentroCerchio(D, E), without rounding the centre; false for a centre that is
+  // no number.
+  bool CentroDentro(double D, double E) const;
+  // Every circle whose D and E lie in these enclosures fails CentroDentro, with a unit to
+  // spare.
+  bool CentroFuori(const Intorno& D, const Intorno& E) const;
+
+ private:
+  // One axis: the centre's pixel p = ⌊v⌋ of v = 0.5 − D/2 (saturated to 32 bits as the
+  // centre is) lies in da..a. A bound beyond the 32-bit range holds for every pixel.
+  struct Asse {
+    std::int64_t da = 0, a = 0;
+    bool daLibero = false, aLibero = false;
+    double dMassimo = 0.0;  // D above it leaves the centre certainly below da
+    double dMinimo = 0.0;   // D below it leaves the centre certainly above a
+    Asse() = default;
+    Asse(std::int64_t da, std::int64_t a);
+    bool Dentro(long double v) const;
+    bool Fuori(const Intorno& d) const;
+  };
+
+  std::int64_t ox = 0, oy = 0;
+  Asse asseX, asseY;
+};
 
 // The outcome of a fit test over a stretch of the stroke.
 struct Adattamento {
@@ -72,11 +117,16 @@ class grafico {
   // True when the arc from a through m to b about centro runs with a growing polar angle
   // (clockwise on the screen).
   static bool VersoArco(Coord a, Coord m, Coord b, Coord centro);
-  // The area in which a fitted circle's centre must lie: −300 < x < 900, −300 < y < 700.
-  static bool DentroFinestra(int x, int y);
-  // DentroFinestra of CentroCerchio(D, E), without rounding the centre; false for a centre
-  // that is no number.
-  static bool CentroInFinestra(double D, double E);
+  // The area in which this stroke's fitted circles must have their centre.
+  const FinestraCentri& Finestra() const { return finestra; }
+  bool DentroFinestra(int x, int y) const { return finestra.Dentro(x, y); }
+  // DentroFinestra of CentroCerchio(D, E), without rounding the centre.
+  bool CentroInFinestra(double D, double E) const { return finestra.CentroDentro(D, E); }
+
+  // The arc tolerance t = 0.5 + (10 − 0.5)·(1 − VelocitaCurve) of the settings.
+  static double TolleranzaArchi();
+  // The budget of an arc over the stretch a..b with tolerance u: ⌊(b − a)·u/3 + 0.5⌋.
+  static long long BudgetArco(int a, int b, double u);
 
  private:
   // The box spanned by a block of consecutive points.
@@ -125,5 +175,6 @@ class grafico {
   std::vector<RettaStat> rette;
   std::vector<ArcoStat> archi;
   bool poligonale = true;
+  FinestraCentri finestra;
   long double coordinataMassima = 0.0L;  // the largest |x| or |y| of the stroke
 };

@@ -14,7 +14,7 @@
 #include <cstdlib>
 #include <unordered_map>
 
-#include "recognition/Geometria.h"
+#include "geometry/Geometria.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "model/Coord.h"
+#include "geometry/Coord.h"
 #include "model/Elemento.h"
 
 class grafo {

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "model/Numeri.h"
-#include "recognition/Geometria.h"
+#include "geometry/Geometria.h"
+#include "geometry/Numeri.h"
 #include "recognition/Grafo.h"
 
 namespace {

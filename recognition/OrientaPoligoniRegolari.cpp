@@ -8,9 +8,9 @@
 #include <cstddef>
 #include <tuple>
 
-#include "model/Numeri.h"
-#include "recognition/Geometria.h"
-#include "recognition/Impostazioni.h"
+#include "geometry/Geometria.h"
+#include "geometry/Numeri.h"
+#include "model/Impostazioni.h"
 
 using numeri::L;
 

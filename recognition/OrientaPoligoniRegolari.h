@@ -2,7 +2,7 @@
 // is declared with the polygon.
 #pragma once
 
-#include "model/Coord.h"
+#include "geometry/Coord.h"
 #include "model/PoligonoRegolare.h"
 
 namespace orienta {

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "model/Numeri.h"
-#include "recognition/Geometria.h"
+#include "geometry/Geometria.h"
+#include "geometry/Numeri.h"
 
 using numeri::L;
 

@@ -87,8 +87,8 @@ TEST(CliConvert, WritesTheDrawingBackAsTheEditorSavesIt) {
   EXPECT_EQ(e.stato, 0) << e.errori;
   EXPECT_EQ(test::LeggiFile("out.QSK"), esempio);
 
-  // A regular polygon read from a file is turned onto a preferred angle unless the setting
-  // is off.
+  // A regular polygon read from a file keeps its vertex, whatever the polygon setting: the
+  // file is written back as it was, and converting that again changes nothing.
   test::ScriviFile("poligono.QSK",
                    "Start\r\nPiano (_P_) {\r\n    Poligono Regolare (100,100) - (150,105) , 4;\r\n"
                    "}\r\nEnd\r\n");
@@ -97,7 +97,33 @@ TEST(CliConvert, WritesTheDrawingBackAsTheEditorSavesIt) {
   EXPECT_EQ(girato.stato, 0) << girato.errori;
   EXPECT_EQ(fermo.stato, 0) << fermo.errori;
   EXPECT_EQ(fermo.uscita, test::LeggiFile("poligono.QSK"));
-  EXPECT_NE(girato.uscita, fermo.uscita);
+  EXPECT_EQ(girato.uscita, fermo.uscita);
+}
+
+TEST(CliConvert, ItsOwnOutputConvertsToTheSameBytes) {
+  test::CartellaTemporanea cartella;
+  // Every kind of statement, pens and strokes too, and a rectangle at -90 degrees, the
+  // rounding of an angle just above -90.
+  const std::string disegno =
+      "Start\r\nPiano (_P_) {\r\n"
+      "    Poligono Regolare (100,100) - (150,105) , 6;\r\n"
+      "    Rettangolo da (50,60) - 120 - 80 - -90 ;\r\n"
+      "    Rettangolo da (50,60) - 120 - 80 - 135 Penna (1,2,3) - 2 - TrattoPunto ;\r\n"
+      "    Linea da (1,2) a (3,4) Penna (255,0,0) - 1 - Tratteggio largo;\r\n"
+      "    Tratto (10,10) - (11,12) - (13,13);\r\n"
+      "}\r\nEnd\r\n";
+  test::ScriviFile("a.QSK", disegno);
+  ASSERT_EQ(Esegui("convert a.QSK -o b.QSK").stato, 0);
+  ASSERT_EQ(Esegui("convert b.QSK -o c.QSK").stato, 0);
+  EXPECT_EQ(test::LeggiFile("c.QSK"), test::LeggiFile("b.QSK"));
+  EXPECT_EQ(test::LeggiFile("b.QSK"),
+            "Start\r\nPiano (_P_) {\r\n"
+            "    Poligono Regolare (100,100) - (150,105) , 6;\r\n"
+            "    Rettangolo da (50,60) - 120 - 80 - -90 ;\r\n"
+            "    Rettangolo da (50,60) - 120 - 80 - -45 Penna (1,2,3) - 2 - TrattoPunto ;\r\n"
+            "    Linea da (1,2) a (3,4) Penna (255,0,0) - 1 - Tratteggio largo;\r\n"
+            "    Tratto (10,10) - (11,12) - (13,13);\r\n"
+            "}\r\nEnd\r\n");
 }
 
 TEST(CliAdjustConvert, UnreadableOrInvalidDrawingsExitOneNamingTheFile) {

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "files/ScritturaDisegno.h"
+#include "model/Impostazioni.h"
 #include "model/Penna.h"
 #include "model/PianoDiLavoro.h"
 #include "recognition/ComandoRiconoscimento.h"
-#include "recognition/Impostazioni.h"
 #include "support/EseguiCli.h"
 #include "support/TestData.h"
 
@@ -138,12 +138,22 @@ TEST(CliErase, CutsTheStrokesAlongThePath) {
   }
   EXPECT_EQ(Esegui("erase in.PTI path.PTI -o out.PTI").stato, 0);
   EXPECT_EQ(test::LeggiFile("out.PTI"), casi[0].atteso);
+
+  // What is left when everything is erased is a point file of its own: erased again, or
+  // recognised, it gives nothing, and no error.
+  ASSERT_EQ(Esegui("erase in.PTI tutto.PTI --half 100 -o niente.PTI").stato, 0);
+  const Esito ancora = Esegui("erase niente.PTI path.PTI");
+  EXPECT_EQ(ancora.stato, 0) << ancora.errori;
+  EXPECT_EQ(ancora.uscita, "Start\r\nEnd\r\n");
+  const Esito riconosciuto = Esegui("recognize niente.PTI");
+  EXPECT_EQ(riconosciuto.stato, 0) << riconosciuto.errori;
+  EXPECT_EQ(riconosciuto.uscita, "Start\r\nPiano (_NoName01_) {\r\n}\r\nEnd\r\n");
 }
 
 TEST(CliErrors, UnreadableInputsExitOneNamingTheFile) {
   test::CartellaTemporanea cartella;
   test::ScriviFile("buono.PTI", "Start\r\n(1,1)-(2,2)-(3,3)-(4,4)-Pen Up\r\nEnd\r\n");
-  test::ScriviFile("rotto.PTI", "Start\r\nEnd\r\n");
+  test::ScriviFile("rotto.PTI", "Start\r\n(1,1)Pen Up\r\nEnd\r\n");
   const char* const casi[][2] = {
       {"recognize assente.PTI", "assente.PTI"},
       {"recognize rotto.PTI", "rotto.PTI"},

@@ -42,6 +42,9 @@ TEST(FilePTI, ReadsTheStrokesOfValidFiles) {
       // The extreme 32-bit values fit.
       {"Start(2147483647,-2147483648)-Pen Up End", {{{2147483647, -2147483647 - 1}}, {}}},
       {"Start(000000000000007,-0)-Pen Up End", {{{7, 0}}, {}}},
+      // A file without strokes, as the eraser leaves one when everything is erased.
+      {"Start\r\nEnd\r\n", {{}}},
+      {"StartEnd", {{}}},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.testo);
@@ -52,7 +55,6 @@ TEST(FilePTI, ReadsTheStrokesOfValidFiles) {
 TEST(FilePTI, TextsTheGrammarRefusesGiveNone) {
   const char* const casi[] = {
       "",
-      "Start\r\nEnd\r\n",                     // at least one stroke
       "Start\r\n(11,22)Pen Up\r\nEnd\r\n",    // Pen Up without its "-"
       "Start\r\n(1,2)-Pen  Up\r\nEnd\r\n",    // two spaces: no Pen Up at all
       "Start\r\n(1,2)-Pen\r\nUp\r\nEnd\r\n",  // a line end is no space

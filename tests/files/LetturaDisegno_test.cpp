@@ -9,13 +9,13 @@
 #include "files/LetturaDisegno.h"
 #include "files/ScritturaDisegno.h"
 #include "model/Curva.h"
+#include "model/Impostazioni.h"
 #include "model/Linea.h"
 #include "model/PianoDiLavoro.h"
 #include "model/PoligonoIrregolare.h"
 #include "model/PoligonoRegolare.h"
 #include "model/Rettangolo.h"
 #include "model/Spezzata.h"
-#include "recognition/Impostazioni.h"
 #include "support/TestData.h"
 
 namespace {

@@ -20,6 +20,7 @@ namespace fs = std::filesystem;
 class Segno : public Elemento {
  public:
   explicit Segno(int n) : Elemento(Penna{}), numero(n) {}
+  ElementoPtr Clona() const override { return std::make_unique<Segno>(*this); }
   void Disegna(Canvas&, bool) const override {}
   std::string Scrivi() const override { return std::to_string(numero); }
   std::optional<std::vector<std::string>> ScriviSegmenti() const override { return {}; }

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "geometry/Geometria.h"
+#include "geometry/Numeri.h"
 #include "model/Angolo.h"
 #include "model/Curva.h"
-#include "model/Numeri.h"
+#include "model/Impostazioni.h"
 #include "model/PoligonoRegolare.h"
 #include "model/Rettangolo.h"
-#include "recognition/Geometria.h"
-#include "recognition/Impostazioni.h"
 #include "support/RecordingCanvas.h"
 
 namespace {

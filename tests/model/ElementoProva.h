@@ -12,6 +12,7 @@ class ElementoProva : public Elemento {
  public:
   explicit ElementoProva(int numero, const Penna& p = PennaCorrente()) : Elemento(p), id(numero) {}
 
+  ElementoPtr Clona() const override { return std::make_unique<ElementoProva>(*this); }
   void Disegna(Canvas& canvas, bool evidenzia) const override {
     ScegliPenna(canvas, evidenzia);
     canvas.MuoviA(id, 0);

@@ -12,19 +12,19 @@
 #include <string>
 #include <vector>
 
+#include "geometry/Geometria.h"
+#include "geometry/Numeri.h"
 #include "model/Angolo.h"
 #include "model/Curva.h"
+#include "model/Impostazioni.h"
 #include "model/Linea.h"
-#include "model/Numeri.h"
 #include "model/Penna.h"
 #include "model/PianoDiLavoro.h"
 #include "model/PoligonoIrregolare.h"
 #include "model/PoligonoRegolare.h"
 #include "model/Rettangolo.h"
 #include "model/Spezzata.h"
-#include "recognition/Geometria.h"
 #include "recognition/Grafo.h"
-#include "recognition/Impostazioni.h"
 
 namespace {
 

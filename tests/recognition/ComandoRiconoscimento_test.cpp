@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "files/FilePTI.h"
 #include "files/ScritturaDisegno.h"
+#include "model/Impostazioni.h"
 #include "model/Linea.h"
 #include "model/Penna.h"
-#include "recognition/Impostazioni.h"
 #include "support/TestData.h"
 
 namespace {
@@ -166,5 +167,47 @@ TEST(RiconoscimentoGolden, DrawnShapes) {
     attese.pop_back();
     if (std::string(nome) == "disegno") attese.pop_back();
     EXPECT_TRUE(Righe(log.str()) == attese) << "the log differs from the drawn strokes";
+  }
+}
+
+// The same strokes anywhere on the surface give the same elements, moved with them: the
+// window of arc centres follows the stroke. Moved down and right as on a large screen, and
+// far up and left.
+TEST(RiconoscimentoGolden, MovedStrokesGiveTheMovedElements) {
+  const char* const nomi[] = {"quadrato", "rettangolo", "cerchio", "triangolo",
+                              "linea",    "elle",       "disegno"};
+  const Coord spostamenti[] = {{800, 550}, {1500, 900}, {-20000, -7000}};
+  for (const char* nome : nomi) {
+    const auto tratti =
+        FilePTI::Leggi((test::DataDir() / (std::string("riconosci-") + nome + ".PTI")).string());
+    ASSERT_TRUE(tratti) << nome;
+    for (const Coord d : spostamenti) {
+      SCOPED_TRACE(::testing::Message() << nome << " moved by " << d);
+      const auto riconosci = [](const std::vector<Tratto>& elenco) {
+        ImpostazioniDiAvvio();
+        CreaPenne();
+        Piani piani;
+        piani.AggiungiPiano("NoName01");
+        for (const Tratto& t : elenco) piani.PianoCorrente()->Schizzo().AggiungiTratto(t);
+        std::ostringstream log;
+        RiconosciCorrente(piani, log, {});
+        std::vector<std::string> scritti;
+        for (const ElementoPtr& e : piani.PianoCorrente()->Elementi())
+          scritti.push_back(e->Scrivi());
+        return std::make_pair(std::move(piani), scritti);
+      };
+      auto [qui, _] = riconosci(*tratti);
+      std::vector<Tratto> spostati = *tratti;
+      for (Tratto& t : spostati) {
+        for (Coord& c : t) c = {c.x + d.x, c.y + d.y};
+      }
+      const auto [piani, altrove] = riconosci(spostati);
+      std::vector<std::string> attesi;
+      for (const ElementoPtr& e : qui.PianoCorrente()->Elementi()) {
+        e->Trasla(d.x, d.y);
+        attesi.push_back(e->Scrivi());
+      }
+      EXPECT_EQ(altrove, attesi);
+    }
   }
 }

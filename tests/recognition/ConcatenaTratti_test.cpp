@@ -4,9 +4,10 @@
 
 #include <vector>
 
+#include "model/Impostazioni.h"
 #include "model/Schizzo.h"
 #include "recognition/ConcatenaTratti.h"
-#include "recognition/Impostazioni.h"
+#include "recognition/EsportaTratti.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 
 #include <vector>
 
+#include "model/Impostazioni.h"
 #include "model/Linea.h"
 #include "model/PoligonoIrregolare.h"
 #include "model/PoligonoRegolare.h"
 #include "model/Rettangolo.h"
 #include "model/Spezzata.h"
-#include "recognition/Impostazioni.h"
 
 namespace {
 

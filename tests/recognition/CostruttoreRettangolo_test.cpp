@@ -6,10 +6,11 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
-#include "model/Numeri.h"
-#include "recognition/Geometria.h"
+#include "geometry/Geometria.h"
+#include "geometry/Numeri.h"
 
 namespace {
 
@@ -77,8 +78,8 @@ TEST(CostruttoreRettangolo, CentreAndStraightenedDiagonals) {
   }
 }
 
-// Hand-drawn corners often put the crossing on an exact half pixel; the crossing is a point
-// of doubles, so such a half goes up as the nearest integer has it.
+// Hand-drawn corners often put the crossing on an exact half pixel; the crossing is taken
+// exactly, so such a half goes up as the nearest integer has it.
 TEST(CostruttoreRettangolo, CentreOnAHalfPixel) {
   struct Caso {
     const char* nome;
@@ -90,11 +91,62 @@ TEST(CostruttoreRettangolo, CentreOnAHalfPixel) {
       {"x = 44.5 on slopes of one third", {{{18, 11}, {80, 8}, {75, 30}, {14, 30}}}, {45, 20}},
       {"(53.5, 15.5)", {{{17, 5}, {92, 5}, {90, 26}, {15, 26}}}, {54, 16}},
       {"y = 52.5 on a vertical diagonal", {{{51, 7}, {92, 53}, {51, 92}, {10, 52}}}, {51, 53}},
+      {"y = 254.5", {{{352, 298}, {353, 210}, {528, 211}, {527, 299}}}, {440, 255}},
+      {"(538.5, 221.5)", {{{412, 199}, {665, 201}, {665, 244}, {412, 242}}}, {539, 222}},
+      {"(-10.5, -3.5)", {{{-21, -7}, {0, -7}, {0, 0}, {-21, 0}}}, {-10, -3}},
+      {"(-0.5, -0.5) across the whole range",
+       {{{-2147483647 - 1, -2147483647 - 1},
+         {2147483647, -2147483647 - 1},
+         {2147483647, 2147483647},
+         {-2147483647 - 1, 2147483647}}},
+       {0, 0}},
+      {"a crossing beyond the range saturates",
+       {{{0, 0}, {0, 4}, {2000000000, 1}, {2000000000, 3}}},
+       {2147483647, 2}},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
     EXPECT_EQ(CentroDiagonali(c.p[0], c.p[1], c.p[2], c.p[3]), std::optional<Coord>(c.centro));
   }
+}
+
+// Quadrilaterals whose diagonals bisect each other cross at the diagonals' common middle;
+// with odd sums of the corners' coordinates it lies on an exact half, which goes up.
+TEST(CostruttoreRettangolo, CentreOfExactHalvesEverywhere) {
+  std::uint64_t stato = 12345;
+  const auto caso = [&stato](std::int64_t da, std::int64_t a) {
+    stato = stato * 6364136223846793005ULL + 1442695040888963407ULL;
+    return da + static_cast<std::int64_t>((stato >> 20) % static_cast<std::uint64_t>(a - da + 1));
+  };
+  int provati = 0;
+  for (const std::int64_t ampiezza : {1000LL, 1000000LL, 1000000000LL}) {
+    for (int prova = 0; prova < 2000; ++prova) {
+      // Twice the centre, and twice the half diagonals: p0, p2 = (s ∓ u)/2, p1, p3 = (s ∓ v)/2.
+      const std::int64_t sx = caso(-ampiezza, ampiezza), sy = caso(-ampiezza, ampiezza);
+      const std::int64_t m = ampiezza / 2;
+      std::int64_t ux = caso(-m, m), uy = caso(-m, m), vx = caso(-m, m), vy = caso(-m, m);
+      // Each corner a whole point: u and v of the parity of s.
+      if ((ux - sx) % 2 != 0) ++ux;
+      if ((uy - sy) % 2 != 0) ++uy;
+      if ((vx - sx) % 2 != 0) ++vx;
+      if ((vy - sy) % 2 != 0) ++vy;
+      if (ux * vy - uy * vx == 0) continue;
+      const auto punto = [](std::int64_t x, std::int64_t y) {
+        return Coord{static_cast<std::int32_t>(x / 2), static_cast<std::int32_t>(y / 2)};
+      };
+      const Coord p0 = punto(sx - ux, sy - uy), p2 = punto(sx + ux, sy + uy);
+      const Coord p1 = punto(sx - vx, sy - vy), p3 = punto(sx + vx, sy + vy);
+      // ⌊s/2 + 1/2⌋ = ⌊(s + 1)/2⌋.
+      const auto vicino = [](std::int64_t s) {
+        return static_cast<std::int32_t>(s + 1 >= 0 ? (s + 1) / 2 : -((-(s + 1) + 1) / 2));
+      };
+      const std::optional<Coord> c = CentroDiagonali(p0, p1, p2, p3);
+      if (!c) continue;  // slopes that round to the same double count as parallel
+      ASSERT_EQ(*c, (Coord{vicino(sx), vicino(sy)})) << p0 << p1 << p2 << p3;
+      ++provati;
+    }
+  }
+  EXPECT_GT(provati, 5900);
 }
 
 // The unit vector of a diagonal is a stored pair of doubles: 0.6 lies just below 0.6, so

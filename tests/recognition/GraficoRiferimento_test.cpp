@@ -6,17 +6,19 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "files/FilePTI.h"
-#include "model/Numeri.h"
+#include "geometry/Geometria.h"
+#include "geometry/Numeri.h"
+#include "model/Impostazioni.h"
 #include "model/Schizzo.h"
-#include "recognition/Geometria.h"
+#include "recognition/EsportaTratti.h"
 #include "recognition/Grafico.h"
-#include "recognition/Impostazioni.h"
 #include "support/TestData.h"
 
 namespace {
@@ -28,20 +30,39 @@ using numeri::L;
 
 namespace semplice {
 
+// The rules the plain searches follow; the former ones (a window fixed on the surface, rows
+// exchanged only for exactly zero pivots) serve the measurement at the end.
+struct Regole {
+  bool finestraMobile = true;
+  bool pivotRelativo = true;
+};
+Regole regole;
+
 long long Assoluto(long long v) { return v < 0 ? -v : v; }
+
+// A pivot counts as zero when it is at most 2^-40 of the largest left-hand coefficient of its
+// row before the elimination began.
+bool Nullo(double pivot, const std::array<double, 3>& riga) {
+  const long double m =
+      std::max({std::fabs(L(riga[0])), std::fabs(L(riga[1])), std::fabs(L(riga[2]))});
+  return std::fabs(L(pivot)) <= m * std::ldexp(1.0L, -40);
+}
 
 // The elimination exactly as written out step by step, on copies.
 bool Risolvi(std::array<std::array<double, 3>, 3> a, std::array<double, 3> b, double& x0,
              double& x1, double& x2) {
+  std::array<std::array<double, 3>, 3> originali = a;
   const double det =
       static_cast<double>(L(a[0][0]) * a[1][1] * a[2][2] + L(a[0][1]) * a[1][2] * a[2][0] +
                           L(a[0][2]) * a[1][0] * a[2][1] - L(a[2][0]) * a[1][1] * a[0][2] -
                           L(a[1][0]) * a[0][1] * a[2][2] - L(a[0][0]) * a[2][1] * a[1][2]);
   if (det == 0 || std::trunc(L(det)) == 0 || std::isnan(det)) return false;
-  if (a[0][0] == 0) {
-    const int altra = a[1][0] != 0 ? 1 : 2;
-    std::swap(a[0], a[static_cast<std::size_t>(altra)]);
-    std::swap(b[0], b[static_cast<std::size_t>(altra)]);
+  const std::size_t altra = a[1][0] != 0 ? 1 : 2;
+  if (regole.pivotRelativo ? Nullo(a[0][0], originali[0]) && (a[0][0] == 0 || a[altra][0] != 0)
+                           : a[0][0] == 0) {
+    std::swap(a[0], a[altra]);
+    std::swap(b[0], b[altra]);
+    std::swap(originali[0], originali[altra]);
   }
   a[0][1] = static_cast<double>(L(a[0][1]) / a[0][0]);
   a[0][2] = static_cast<double>(L(a[0][2]) / a[0][0]);
@@ -53,7 +74,8 @@ bool Risolvi(std::array<std::array<double, 3>, 3> a, std::array<double, 3> b, do
       b[r] = static_cast<double>(b[r] - L(a[r][0]) * b[0]);
     }
   }
-  if (a[1][1] == 0) {
+  if (regole.pivotRelativo ? Nullo(a[1][1], originali[1]) && (a[1][1] == 0 || a[2][1] != 0)
+                           : a[1][1] == 0) {
     std::swap(a[1][1], a[2][1]);
     std::swap(a[1][2], a[2][2]);
     std::swap(b[1], b[2]);
@@ -151,8 +173,8 @@ Adattamento Arco(const Tratto& p, double D, double E, double F, int first, int l
           static_cast<double>(static_cast<long double>(sum) / static_cast<long double>(budget))};
 }
 
-long long BudgetArco(int a, int b, long double u) {
-  const long double v = std::floor(static_cast<long double>(b - a) * u / L(3) + L(0.5));
+long long BudgetArco(int a, int b, double u) {
+  const long double v = std::floor(static_cast<long double>(b - a) * L(u) / L(3) + L(0.5));
   if (v >= 9.0e18L) return 9000000000000000000LL;
   if (v <= 0.0L || std::isnan(v)) return 0;
   return static_cast<long long>(v);
@@ -218,11 +240,22 @@ std::vector<ArcoStat> Archi(const Tratto& p) {
   double D = 0.0;
   double E = 0.0;
   double F = 0.0;
+  // The window of centres placed on the stroke's box.
+  long long xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+  for (std::size_t k = 0; k < p.size(); ++k) {
+    xmin = k == 0 ? p[k].x : std::min<long long>(xmin, p[k].x);
+    xmax = k == 0 ? p[k].x : std::max<long long>(xmax, p[k].x);
+    ymin = k == 0 ? p[k].y : std::min<long long>(ymin, p[k].y);
+    ymax = k == 0 ? p[k].y : std::max<long long>(ymax, p[k].y);
+  }
+  long long ox = static_cast<long long>(std::floor((L(xmin) + L(xmax)) / L(2))) - 300;
+  long long oy = static_cast<long long>(std::floor((L(ymin) + L(ymax)) / L(2))) - 200;
+  if (!regole.finestraMobile) ox = oy = 0;
   const auto candidato = [&](int i, int h, int j) {
     if (!Cerchio(punto(i), punto(h), punto(j), D, E, F)) return false;
     if (std::isnan(D) || std::isnan(E)) return false;
     const Coord c = Centro(D, E);
-    return -300 < c.x && c.x < 900 && -300 < c.y && c.y < 700;
+    return -300 < c.x - ox && c.x - ox < 900 && -300 < c.y - oy && c.y - oy < 700;
   };
   // The arc from point i to point fine, fitted through points i, h and j.
   const auto arco = [&](int i, int h, int j, int fine, double errore) {
@@ -242,7 +275,8 @@ std::vector<ArcoStat> Archi(const Tratto& p) {
     const int r = Raggio(D, E, F);
     const double c = static_cast<double>(static_cast<long double>(r) * L(6.283185308));
     if (!(L(0.8) * lati < L(c) && L(c) < L(1.2) * lati)) continue;
-    const Adattamento prova = Arco(p, D, E, F, 0, n - 1, BudgetArco(0, n - 1, L(3) * L(t)));
+    const Adattamento prova =
+        Arco(p, D, E, F, 0, n - 1, BudgetArco(0, n - 1, static_cast<double>(L(3) * L(t))));
     if (!prova.adatta) continue;
     archi.push_back(arco(0, h, j, n - 1, prova.errore));
     return archi;
@@ -253,7 +287,7 @@ std::vector<ArcoStat> Archi(const Tratto& p) {
     while (true) {
       const int h = static_cast<int>((static_cast<long long>(i) + j) / 2);
       if (candidato(i, h, j)) {
-        const Adattamento prova = Arco(p, D, E, F, i, j, BudgetArco(i, j, L(t)));
+        const Adattamento prova = Arco(p, D, E, F, i, j, BudgetArco(i, j, t));
         if (prova.adatta) {
           archi.push_back(arco(i, h, j, j, prova.errore));
           break;
@@ -431,6 +465,17 @@ std::vector<Tratto> TrattiDiProva() {
       }
     }
   }
+  // The same kinds anywhere on a large surface, and far beyond it: the window follows them.
+  for (const Forma f : forme) {
+    for (const double s : {7.0, 20.0, 60.0, 100.0}) {
+      for (int k = 0; k < 3; ++k) {
+        const Coord c = k < 2 ? Coord{caso.Intero(0, 2560), caso.Intero(0, 1440)}
+                              : Coord{caso.Intero(-300000, 300000), caso.Intero(-300000, 300000)};
+        tratti.push_back(
+            Disegna(f, f == Forma::Scarabocchio || f == Forma::Cammino ? s * 3 : s, c, caso));
+      }
+    }
+  }
   // A few long ones.
   tratti.push_back(Disegna(Forma::Rettangolo, 180, {400, 300}, caso));
   tratti.push_back(Disegna(Forma::Scarabocchio, 300, {400, 300}, caso));
@@ -457,6 +502,19 @@ std::vector<Tratto> TrattiDiProva() {
     for (const int d : {-3, -2, -1, 1, 2, 3}) {
       tratti.push_back(Scostata({100, 300}, 400, pendenza, d, false));
       tratti.push_back(Scostata({100, 300}, 170, pendenza, d, true));
+    }
+  }
+  // Strokes whose first points lie on a line through the origin, then bend away: circles
+  // through two of them have an exact zero pivot that rounding leaves as a remainder.
+  for (const auto& v : {std::array<int, 2>{3, 4}, {30, 1}, {43, 58}, {-5, 12}, {7, -7}}) {
+    for (const int curva : {1, 3}) {
+      Tratto t;
+      for (int k = 1; k <= 40; ++k) t.push_back({v[0] * k, v[1] * k});
+      for (int k = 1; k <= 40; ++k) {
+        t.push_back(
+            {v[0] * 40 + v[1] * k * curva / 4 + k, v[1] * 40 - v[0] * k * curva / 4 + k * k / 8});
+      }
+      tratti.push_back(t);
     }
   }
   // Points that are not neighbours: jumps and repeated points.
@@ -759,14 +817,14 @@ TEST_F(GraficoRiferimentoTest, GeometryGivesTheSameCirclesAndChords) {
       for (const double D : {std::nextafter(D0, -1e9), D0, std::nextafter(D0, 1e9)}) {
         for (const double E : {std::nextafter(E0, -1e9), E0, std::nextafter(E0, 1e9)}) {
           const Coord c = semplice::Centro(D, E);
-          ASSERT_EQ(grafico::CentroInFinestra(D, E), grafico::DentroFinestra(c.x, c.y))
+          ASSERT_EQ(FinestraCentri{}.CentroDentro(D, E), FinestraCentri{}.Dentro(c.x, c.y))
               << D << " " << E;
         }
       }
     }
   }
-  EXPECT_FALSE(grafico::CentroInFinestra(std::nan(""), 0.0));
-  EXPECT_FALSE(grafico::CentroInFinestra(0.0, std::nan("")));
+  EXPECT_FALSE(FinestraCentri{}.CentroDentro(std::nan(""), 0.0));
+  EXPECT_FALSE(FinestraCentri{}.CentroDentro(0.0, std::nan("")));
   // Centres and radii at rounding boundaries, and beyond any coordinate.
   for (const double D : {-1799.0, -1798.0, 598.0, 599.0, 599.5, -3.0, 1e300, -1e300}) {
     for (const double E : {-1.0, 0.0, 1.0, 1399.0, 7.5}) {
@@ -774,6 +832,77 @@ TEST_F(GraficoRiferimentoTest, GeometryGivesTheSameCirclesAndChords) {
       for (const double F : {-2500.0, 0.0, -0.25, 1e10}) {
         ASSERT_EQ(RaggioCerchio(D, E, F), semplice::Raggio(D, E, F)) << D << " " << E << " " << F;
       }
+    }
+  }
+}
+
+// Not a check: how many recognitions of generated strokes the window that follows the stroke
+// and the relative zero pivot change, against the former rules. Run it by hand with
+// --gtest_also_run_disabled_tests --gtest_filter='*Misura*'.
+TEST_F(GraficoRiferimentoTest, DISABLED_MisuraLeRegole) {
+  struct Gruppo {
+    const char* nome;
+    int xmin, xmax, ymin, ymax;
+  };
+  const Gruppo gruppi[] = {{"within 0..900 x 0..700", 0, 900, 0, 700},
+                           {"anywhere on 2560 x 1440", 0, 2560, 0, 1440},
+                           {"beyond 900 x 700 on 2560 x 1440", 900, 2560, 700, 1440}};
+  const Forma forme[] = {Forma::Cerchio, Forma::Rettangolo, Forma::Scarabocchio, Forma::Cammino,
+                         Forma::Spirale};
+  const char* const nomiForme[] = {"circle", "rectangle", "scribble", "walk", "spiral"};
+  for (const Gruppo& gr : gruppi) {
+    Casuale caso(99);
+    struct Conto {
+      int tratti = 0, finestra = 0, pivot = 0, insieme = 0, verdetto = 0, curveVecchie = 0,
+          curveNuove = 0;
+    };
+    Conto conti[5];
+    for (int f = 0; f < 5; ++f) {
+      for (int k = 0; k < 2000; ++k) {
+        const double s = 10.0 + 140.0 * caso.Uniforme();
+        const Coord c{caso.Intero(gr.xmin, gr.xmax), caso.Intero(gr.ymin, gr.ymax)};
+        const Forma forma = forme[f];
+        const Tratto t = Disegna(forma,
+                                 forma == Forma::Scarabocchio || forma == Forma::Cammino ? s * 3
+                                 : forma == Forma::Spirale                               ? s * 0.4
+                                                                                         : s,
+                                 c, caso);
+        const auto esito = [&t](bool finestra, bool pivot) {
+          semplice::regole = {finestra, pivot};
+          return semplice::Riconosci(t);
+        };
+        const auto uguali = [](const semplice::Esito& a, const semplice::Esito& b) {
+          if (a.rette != b.rette || a.poligonale != b.poligonale) return false;
+          if (a.archi.size() != b.archi.size()) return false;
+          for (std::size_t m = 0; m < a.archi.size(); ++m) {
+            if (!(static_cast<const Arco&>(a.archi[m]) == static_cast<const Arco&>(b.archi[m])) ||
+                a.archi[m].Errore != b.archi[m].Errore) {
+              return false;
+            }
+          }
+          return true;
+        };
+        const semplice::Esito prima = esito(false, false);
+        const semplice::Esito dopo = esito(true, true);
+        Conto& n = conti[f];
+        ++n.tratti;
+        n.finestra += uguali(prima, esito(true, false)) ? 0 : 1;
+        n.pivot += uguali(prima, esito(false, true)) ? 0 : 1;
+        n.insieme += uguali(prima, dopo) ? 0 : 1;
+        n.verdetto += prima.poligonale != dopo.poligonale ? 1 : 0;
+        n.curveVecchie += prima.poligonale ? 0 : 1;
+        n.curveNuove += dopo.poligonale ? 0 : 1;
+      }
+    }
+    semplice::regole = {};
+    std::printf("%s\n", gr.nome);
+    for (int f = 0; f < 5; ++f) {
+      const Conto& n = conti[f];
+      std::printf(
+          "  %-9s strokes %d: changed by the window %d, by the pivot %d, by both %d; verdict "
+          "changed %d; curves %d before, %d after\n",
+          nomiForme[f], n.tratti, n.finestra, n.pivot, n.insieme, n.verdetto, n.curveVecchie,
+          n.curveNuove);
     }
   }
 }

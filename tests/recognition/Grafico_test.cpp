@@ -9,8 +9,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "recognition/Geometria.h"
-#include "recognition/Impostazioni.h"
+#include "geometry/Geometria.h"
+#include "model/Impostazioni.h"
+#include "model/Penna.h"
+#include "recognition/ComandoRiconoscimento.h"
 
 namespace {
 
@@ -47,6 +49,28 @@ std::vector<Coord> VerticiArco(int cx, int cy, int r, int da, int a) {
 Tratto Cerchio(int cx, int cy, int r) {
   Tratto t = Denso(VerticiArco(cx, cy, r, 0, 360));
   t.pop_back();
+  return t;
+}
+
+// An arc about (cx, cy) through a, m and b, in that order with a shrinking angle: passi
+// points from a to m, as many from m to b, so that m is the middle point of the stroke.
+Tratto ArcoPer(Coord a, Coord m, Coord b, double cx, double cy, int passi) {
+  const double r = std::hypot(a.x - cx, a.y - cy);
+  const auto angolo = [&](Coord p) { return std::atan2(p.y - cy, p.x - cx); };
+  const double dueGiri = 6.283185307179586;
+  double da = angolo(a), medio = angolo(m), a2 = angolo(b);
+  while (medio >= da) medio -= dueGiri;
+  while (a2 >= medio) a2 -= dueGiri;
+  Tratto t;
+  for (int k = 0; k < 2 * passi; ++k) {
+    const double g =
+        k < passi ? da + (medio - da) * k / passi : medio + (a2 - medio) * (k - passi) / passi;
+    t.push_back({static_cast<int>(std::lround(cx + r * std::cos(g))),
+                 static_cast<int>(std::lround(cy + r * std::sin(g)))});
+  }
+  t[0] = a;
+  t[static_cast<std::size_t>(passi)] = m;
+  t.push_back(b);
   return t;
 }
 
@@ -228,16 +252,91 @@ TEST_F(GraficoTest, VersoArco) {
 
 TEST_F(GraficoTest, DentroFinestraIsStrict) {
   struct Caso {
+    std::int64_t ox, oy;  // the window's origin
     int x, y;
     bool dentro;
   };
-  const Caso casi[] = {{899, 0, true},   {900, 0, false},    {-299, 0, true}, {-300, 0, false},
-                       {0, 699, true},   {0, 700, false},    {0, -299, true}, {0, -300, false},
-                       {450, 200, true}, {-5000, 200, false}};
+  const Caso casi[] = {
+      {0, 0, 899, 0, true},         {0, 0, 900, 0, false},          {0, 0, -299, 0, true},
+      {0, 0, -300, 0, false},       {0, 0, 0, 699, true},           {0, 0, 0, 700, false},
+      {0, 0, 0, -299, true},        {0, 0, 0, -300, false},         {0, 0, 450, 200, true},
+      {0, 0, -5000, 200, false},    {800, 550, 1699, 550, true},    {800, 550, 1700, 550, false},
+      {800, 550, 501, 251, true},   {800, 550, 500, 251, false},    {800, 550, 900, 1249, true},
+      {800, 550, 900, 1250, false}, {-302, -201, -601, -500, true}, {-302, -201, -602, 0, false},
+  };
   for (const Caso& c : casi) {
-    SCOPED_TRACE(::testing::Message() << c.x << ',' << c.y);
-    EXPECT_EQ(grafico::DentroFinestra(c.x, c.y), c.dentro);
+    SCOPED_TRACE(::testing::Message() << c.ox << "," << c.oy << ": " << c.x << ',' << c.y);
+    EXPECT_EQ(FinestraCentri(c.ox, c.oy).Dentro(c.x, c.y), c.dentro);
   }
+}
+
+TEST_F(GraficoTest, TheWindowIsPlacedOnTheStrokesBox) {
+  struct Caso {
+    Tratto punti;
+    std::int64_t ox, oy;
+  };
+  const Caso casi[] = {
+      {{{250, 180}, {350, 220}, {300, 200}}, 0, 0},  // centred on (300, 200): as it always was
+      {{{1100, 800}, {1300, 900}}, 900, 650},
+      {{{-3, -1}, {0, 0}}, -302, -201},  // halves toward −∞
+      {{{2147483647, -2147483647 - 1}, {2147483646, -2147483647 - 1}},
+       2147483346,
+       -2147483647LL - 1 - 200},
+      {{}, 0, 0},
+  };
+  for (const Caso& c : casi) {
+    const FinestraCentri f = FinestraCentri::DelTratto(c.punti);
+    EXPECT_EQ(f.OrigineX(), c.ox);
+    EXPECT_EQ(f.OrigineY(), c.oy);
+  }
+  EXPECT_EQ(grafico(Tratto{{1100, 800}, {1300, 900}}).Finestra().OrigineX(), 900);
+}
+
+TEST_F(GraficoTest, TheSameCircleAnywhereGivesTheSameCurve) {
+  // Drawn at (400, 300) and at (1200, 850), beyond where a fixed window would take arcs.
+  const Penna penna;
+  const Tratto qui = Cerchio(400, 300, 90);
+  Tratto altrove = qui;
+  for (Coord& c : altrove) c = {c.x + 800, c.y + 550};
+  const ElementoPtr curva = RiconosciTratto(qui, penna);
+  const ElementoPtr spostata = RiconosciTratto(altrove, penna);
+  ASSERT_TRUE(curva && spostata);
+  EXPECT_EQ(curva->Scrivi().rfind("Curva", 0), 0u) << curva->Scrivi();
+  curva->Trasla(800, 550);
+  EXPECT_EQ(spostata->Scrivi(), curva->Scrivi());
+}
+
+TEST_F(GraficoTest, AnArcWhoseFirstTwoPointsLineUpWithTheOriginIsFound) {
+  // An arc over the top of a circle about (441, 274) of radius 299. The first circle tried
+  // runs through its first, middle and last points, (600,20), (300,10) and (187,116): the
+  // first two lie on a line through the origin, so the second pivot is an exact zero that
+  // rounding leaves as a remainder, which must not be taken for a pivot.
+  const Tratto t = ArcoPer({600, 20}, {300, 10}, {187, 116}, 441.3, 274.6, 100);
+  double D = 0, E = 0, F = 0;
+  ASSERT_TRUE(CerchioPerTrePunti(t.front(), t[100], t.back(), D, E, F));
+  EXPECT_EQ(CentroCerchio(D, E), (Coord{441, 274}));
+  const grafico g = Riconosciuto(t);
+  const auto archi = g.Archi();
+  ASSERT_EQ(archi->size(), 1u);
+  EXPECT_EQ((*archi)[0].Inizio, t.front());
+  EXPECT_EQ((*archi)[0].Fine, t.back());
+  EXPECT_EQ((*archi)[0].Centro, (Coord{441, 274}));
+  EXPECT_EQ((*archi)[0].Raggio, 299);
+  EXPECT_FALSE(g.Poligonale());
+}
+
+TEST_F(GraficoTest, WholeCircleToleranceIsStoredBeforeItsBudget) {
+  // 3·t is handed to the budget as a double: with VelocitaCurve 0.42 and 51 points the
+  // budget is 301, where 3·t kept in long double would give 300.
+  ImpostazioniCorrenti().VelocitaCurve = 0.42;
+  const double t = grafico::TolleranzaArchi();
+  const long double treT = static_cast<long double>(3.0) * static_cast<long double>(t);
+  EXPECT_EQ(grafico::BudgetArco(0, 50, static_cast<double>(treT)), 301);
+  EXPECT_EQ(std::floor(50.0L * treT / 3.0L + 0.5L), 300.0L);
+  // The piecewise search hands t itself.
+  ImpostazioniCorrenti().VelocitaCurve = 0.2;
+  EXPECT_EQ(grafico::TolleranzaArchi(), 8.1);
+  EXPECT_EQ(grafico::BudgetArco(10, 40, grafico::TolleranzaArchi()), 81);
 }
 
 TEST_F(GraficoTest, AdattaRettaBudget) {

@@ -6,9 +6,9 @@
 #include <random>
 #include <vector>
 
-#include "model/Numeri.h"
-#include "recognition/Geometria.h"
-#include "recognition/Impostazioni.h"
+#include "geometry/Geometria.h"
+#include "geometry/Numeri.h"
+#include "model/Impostazioni.h"
 #include "recognition/OrientaPoligoniRegolari.h"
 #include "recognition/RiconosciPoligonoRegolare.h"
 

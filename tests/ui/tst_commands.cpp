@@ -201,9 +201,11 @@ class TestCommands : public QObject {
     QCOMPARE(P().Piano(0)->Schizzo().Tratti().size(), std::size_t{1});
   }
 
-  void saveRightAfterStartDoesNothing() {
+  void saveRightAfterStartAsksForAName() {
+    // Saving always writes: an untouched drawing without a name asks for one.
     finestra->Save1->trigger();
-    QCOMPARE(dialoghi->salvataggi.size(), 0);
+    QCOMPARE(dialoghi->salvataggi.size(), 1);
+    QVERIFY(!finestra->Modificato());
   }
 
   void saveAsksForANameThenWritesBack() {
@@ -286,8 +288,8 @@ class TestCommands : public QObject {
     QCOMPARE(finestra->RighePrimaUltimo(), 1);
     QCOMPARE(finestra->Paint->Immagine().pixel(150, 20), qRgb(0, 0, 255));
     QCOMPARE(listato->ListBox1->count(), 1);
-    // The flag is left as it was: a recognition ran since the last save.
-    QVERIFY(finestra->Modificato());
+    // The drawing is the file's: nothing is unsaved.
+    QVERIFY(!finestra->Modificato());
     finestra->Undo1->trigger();
     QCOMPARE(Corrente().Elementi().size(), std::size_t{1});
   }
@@ -345,7 +347,7 @@ class TestCommands : public QObject {
     QCOMPARE(dialoghi->conferme[1].descrizione, QStringLiteral("Il disegno non è stato salvato!"));
   }
 
-  void newKeepsTheFirstPlanesStrokes() {
+  void newLeavesNothingOfTheOldDrawing() {
     prova::Trascina(finestra->Paint, prova::Orizzontale({20, 40}, 200, 5));
     Riconosci();
     prova::Trascina(finestra->Paint, prova::Orizzontale({20, 140}, 200, 5));
@@ -358,18 +360,18 @@ class TestCommands : public QObject {
     QCOMPARE(P().NumeroPiani(), 1);
     QCOMPARE(Selettore(), QStringList{"NoName01"});
     QVERIFY(Corrente().Elementi().empty());
-    QCOMPARE(Tratti().size(), std::size_t{1});
+    QVERIFY(Tratti().empty());
     QVERIFY(finestra->NomeFile().isEmpty());
     QCOMPARE(Log(), QList<QByteArray>{"Start"});
     QCOMPARE(finestra->RigheLog(), 1);
     QCOMPARE(listato->ListBox1->count(), 0);
     QVERIFY(listato->ThreeText->topLevelItemCount() > 0);  // the tree keeps its nodes
-    QVERIFY(finestra->Modificato());
-    finestra->SelezionaTutto1->trigger();  // asks again
-    QCOMPARE(dialoghi->conferme.size(), 2);
+    QVERIFY(!finestra->Modificato());
+    finestra->SelezionaTutto1->trigger();  // nothing to lose: no question
+    QCOMPARE(dialoghi->conferme.size(), 1);
   }
 
-  void importAddsStrokesOnly() {
+  void importAddsStrokesAndMarksTheDrawing() {
     const QString nome = QStringLiteral(QUILA_TEST_DATA_DIR "/importa.PTI");
     dialoghi->fileDaAprire = {nome};
     finestra->ImportPTI1->trigger();
@@ -381,7 +383,7 @@ class TestCommands : public QObject {
     QVERIFY(!Tratti().empty());
     QCOMPARE(Tratti()[0].front(), (Coord{10, 20}));
     QCOMPARE(finestra->RigheLog(), 1);
-    QVERIFY(!finestra->Modificato());
+    QVERIFY(finestra->Modificato());
     QCOMPARE(finestra->Paint->Immagine().pixel(10, 20), qRgb(0, 128, 0));
   }
 
@@ -636,7 +638,10 @@ class TestCommands : public QObject {
     QVERIFY(!finestra->Modifica1->isVisible());
     finestra->AiutoContestuale->trigger();
     QCOMPARE(finestra->FinestraAiuto->Pagina(), aiuto::PaginaDelContesto(5));
-    for (int contesto = 5; contesto <= 10; ++contesto) {
+    // A dialog's help opens its own section of the manual.
+    aiuto::ChiediAiuto(aiuto::ContestoGestionePiani);
+    QCOMPARE(finestra->FinestraAiuto->Pagina(), QUrl("qrc:/help/piani.html#gestione"));
+    for (int contesto = 5; contesto <= 15; ++contesto) {
       finestra->MostraAiuto(contesto);
       QVERIFY2(!finestra->FinestraAiuto->Testo->toPlainText().isEmpty(), "an empty topic");
     }

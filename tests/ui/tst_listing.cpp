@@ -9,6 +9,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "dialogs/Aiuto.h"
 #include "dialogs/ListatoForm.h"
 #include "dialogs/ProDlgs.h"
 #include "ui/support/ScriptedDialoghi.h"
@@ -49,6 +50,8 @@ class TestListing : public QObject {
   void tagliaAsksThenReportsTheSelectedLines();
   void copiaPutsTheStatementsOnTheClipboard();
   void incollaAndAnnullaAreReported();
+  void cutAndCopyOnlyWithASelection();
+  void f1OpensTheListingsSection();
 
  private:
   std::unique_ptr<TTextForm> finestra;
@@ -184,6 +187,34 @@ void TestListing::copiaPutsTheStatementsOnTheClipboard() {
   finestra->ListBox1->clearSelection();
   finestra->Copia1->trigger();
   QCOMPARE(QGuiApplication::clipboard()->text(), QString("voce 0\r\nvoce 2\r\n"));
+}
+
+void TestListing::cutAndCopyOnlyWithASelection() {
+  QVERIFY(!finestra->Taglia1->isEnabled());
+  QVERIFY(!finestra->Copia1->isEnabled());
+  Riempi(3);
+  QVERIFY(!finestra->Taglia1->isEnabled());
+  Seleziona({1});
+  QVERIFY(finestra->Taglia1->isEnabled());
+  QVERIFY(finestra->Copia1->isEnabled());
+  QVERIFY(finestra->Incolla1->isEnabled());
+  finestra->ListBox1->clearSelection();
+  QVERIFY(!finestra->Taglia1->isEnabled());
+  QVERIFY(!finestra->Copia1->isEnabled());
+  Seleziona({2});
+  finestra->SvuotaVoci();
+  QVERIFY(!finestra->Taglia1->isEnabled());
+  QVERIFY(finestra->Incolla1->isEnabled());
+}
+
+void TestListing::f1OpensTheListingsSection() {
+  QList<int> chiesti;
+  aiuto::ImpostaMostraAiuto([&chiesti](int contesto) { chiesti.append(contesto); });
+  finestra->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(finestra.get()));
+  QTest::keyClick(finestra->ListBox1, Qt::Key_F1);
+  aiuto::ImpostaMostraAiuto(nullptr);
+  QCOMPARE(chiesti, QList<int>{aiuto::ContestoListato});
 }
 
 void TestListing::incollaAndAnnullaAreReported() {

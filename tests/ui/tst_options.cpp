@@ -7,9 +7,10 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include "dialogs/Aiuto.h"
 #include "dialogs/OptionForm.h"
 #include "dialogs/SpinEdit.h"
-#include "recognition/Impostazioni.h"
+#include "model/Impostazioni.h"
 
 namespace {
 
@@ -73,12 +74,13 @@ class TestOptions : public QObject {
   void typingIntoTheSpinEditMovesTheBar_data();
   void typingIntoTheSpinEditMovesTheBar();
   void spinZeroChangesNothing();
-  void cancelKeepsMovedBarsAndWritesCheckBoxes();
-  void everyCloseWritesTheCheckBoxes_data();
-  void everyCloseWritesTheCheckBoxes();
+  void cancelGivesBackEverySetting();
+  void onlyOkWritesTheCheckBoxes_data();
+  void onlyOkWritesTheCheckBoxes();
   void reopeningShowsTheCurrentSettings();
   void angleSettingReadsBackAsItWas();
   void mostraPagina();
+  void helpButtonAndF1OpenThePagesSection();
 
  private:
   std::unique_ptr<TOptions> dialogo;
@@ -237,19 +239,32 @@ void TestOptions::spinZeroChangesNothing() {
   QCOMPARE(Stato(), prima);
 }
 
-void TestOptions::cancelKeepsMovedBarsAndWritesCheckBoxes() {
+void TestOptions::cancelGivesBackEverySetting() {
+  const QString prima = Stato();
   dialogo->TrackBar1->setValue(50);
+  dialogo->TrackBar8->setValue(3);
+  dialogo->TrackBar2->setValue(71);
+  dialogo->TrackBar5->setValue(0);
+  dialogo->TrackBar7->setValue(100);
+  dialogo->TrackBar3->setValue(45);
   QTest::mouseClick(dialogo->CheckBox1, Qt::LeftButton);
   QVERIFY(!dialogo->CheckBox1->isChecked());
-  // Unchecking alone writes nothing yet.
-  QVERIFY(ImpostazioniCorrenti().FiltroAttivo);
+  // The bars write at once, while the dialog is open.
+  QCOMPARE(ImpostazioniCorrenti().VelocitaLinee, 0.5);
   dialogo->BitBtn2->click();
+  QCOMPARE(Stato(), prima);
+  QCOMPARE(ImpostazioniCorrenti().VelocitaLinee, 0.2);
+  QVERIFY(ImpostazioniCorrenti().FiltroAttivo);
+  // OK keeps them.
+  dialogo->show();
+  dialogo->TrackBar1->setValue(50);
+  QTest::mouseClick(dialogo->CheckBox1, Qt::LeftButton);
+  dialogo->BitBtn1->click();
   QCOMPARE(ImpostazioniCorrenti().VelocitaLinee, 0.5);
   QVERIFY(!ImpostazioniCorrenti().FiltroAttivo);
-  QVERIFY(ImpostazioniCorrenti().AssestamentoPoligoni);
 }
 
-void TestOptions::everyCloseWritesTheCheckBoxes_data() {
+void TestOptions::onlyOkWritesTheCheckBoxes_data() {
   QTest::addColumn<int>("modo");
   QTest::newRow("OK") << 0;
   QTest::newRow("Cancel") << 1;
@@ -257,7 +272,7 @@ void TestOptions::everyCloseWritesTheCheckBoxes_data() {
   QTest::newRow("Escape") << 3;
 }
 
-void TestOptions::everyCloseWritesTheCheckBoxes() {
+void TestOptions::onlyOkWritesTheCheckBoxes() {
   QFETCH(int, modo);
   dialogo->CheckAssestamento->setChecked(false);
   switch (modo) {
@@ -275,7 +290,8 @@ void TestOptions::everyCloseWritesTheCheckBoxes() {
       break;
   }
   QVERIFY(!dialogo->isVisible());
-  QVERIFY(!ImpostazioniCorrenti().AssestamentoPoligoni);
+  // OK writes the check box; every other way out gives the setting back.
+  QCOMPARE(ImpostazioniCorrenti().AssestamentoPoligoni, modo != 0);
   QVERIFY(ImpostazioniCorrenti().FiltroAttivo);
 }
 
@@ -314,6 +330,23 @@ void TestOptions::mostraPagina() {
   QCOMPARE(dialogo->PageControl1->currentWidget(), dialogo->Generale);
   dialogo->MostraPagina(-1);
   QCOMPARE(dialogo->PageControl1->currentWidget(), dialogo->Generale);
+}
+
+void TestOptions::helpButtonAndF1OpenThePagesSection() {
+  QList<int> chiesti;
+  aiuto::ImpostaMostraAiuto([&chiesti](int contesto) { chiesti.append(contesto); });
+  dialogo->MostraPagina(0);
+  dialogo->BitBtn3->click();
+  dialogo->MostraPagina(1);
+  dialogo->BitBtn3->click();
+  dialogo->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(dialogo.get()));
+  QTest::keyClick(dialogo->TrackBar1, Qt::Key_F1);
+  aiuto::ImpostaMostraAiuto(nullptr);
+  QCOMPARE(chiesti,
+           (QList<int>{aiuto::ContestoOpzioniGenerali, aiuto::ContestoOpzioniRiconoscimento,
+                       aiuto::ContestoOpzioniRiconoscimento}));
+  QVERIFY(dialogo->isVisible());
 }
 
 QTEST_MAIN(TestOptions)

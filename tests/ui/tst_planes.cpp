@@ -7,8 +7,11 @@
 #include <QtTest>
 #include <memory>
 
+#include "dialogs/Aiuto.h"
 #include "dialogs/GestionePiani.h"
+#include "model/Linea.h"
 #include "model/PianoDiLavoro.h"
+#include "ui/support/ScriptedDialoghi.h"
 
 namespace {
 
@@ -58,6 +61,10 @@ class TestPlanes : public QObject {
   void rename_data();
   void rename();
   void buttonsWithoutSelectionDoNothing();
+  void enterInTheNewNameAddsThePlane();
+  void deletingAPlaneThatHoldsSomethingAsks_data();
+  void deletingAPlaneThatHoldsSomethingAsks();
+  void helpButtonAndF1OpenThePlanesSection();
   void withoutAPlaneSetNothingHappens();
 
  private:
@@ -71,6 +78,71 @@ class TestPlanes : public QObject {
   }
   void Chiudi() { dialogo->BitBtn3->click(); }
 };
+
+void TestPlanes::enterInTheNewNameAddsThePlane() {
+  Apri();
+  dialogo->activateWindow();
+  dialogo->Edit1->setFocus();
+  QTest::keyClicks(dialogo->Edit1, "Nuovo");
+  QTest::keyClick(dialogo->Edit1, Qt::Key_Return);
+  QVERIFY(dialogo->isVisible());
+  QCOMPARE(Nomi(*piani).last(), QString("Nuovo"));
+  QCOMPARE(Righe(dialogo->ListBox1).last(), QString("Nuovo"));
+  QCOMPARE(dialogo->Edit1->text(), QString());
+  // Enter in the name field renames the selected plane.
+  ClickRiga(dialogo->ListBox1, 0);
+  dialogo->Edit2->setFocus();
+  dialogo->Edit2->setText("Primo");
+  QTest::keyClick(dialogo->Edit2, Qt::Key_Enter);
+  QVERIFY(dialogo->isVisible());
+  QCOMPARE(Nomi(*piani).first(), QString("Primo"));
+  // Enter elsewhere still closes with OK.
+  dialogo->ListBox1->setFocus();
+  QTest::keyClick(dialogo->ListBox1, Qt::Key_Return);
+  QVERIFY(!dialogo->isVisible());
+}
+
+void TestPlanes::deletingAPlaneThatHoldsSomethingAsks_data() {
+  QTest::addColumn<int>("contenuto");  // 0 empty, 1 an element, 2 a stroke
+  QTest::addColumn<bool>("risposta");
+  QTest::newRow("empty") << 0 << false;
+  QTest::newRow("element, No") << 1 << false;
+  QTest::newRow("element, Yes") << 1 << true;
+  QTest::newRow("stroke, No") << 2 << false;
+  QTest::newRow("stroke, Yes") << 2 << true;
+}
+
+void TestPlanes::deletingAPlaneThatHoldsSomethingAsks() {
+  QFETCH(int, contenuto);
+  QFETCH(bool, risposta);
+  ScriptedDialoghi dialoghi;
+  dialoghi.risposteConferma = {risposta};
+  PianoLavoro& b = *piani->Piano(1);
+  if (contenuto == 1) b.AggiungiElemento(std::make_unique<Linea>(0, 0, 9, 9, PennaCorrente()));
+  if (contenuto == 2) b.Schizzo().AggiungiTratto({{1, 1}, {2, 2}});
+  Apri();
+  ClickRiga(dialogo->ListBox1, 1);
+  dialogo->ButtonElimina->click();
+  QCOMPARE(dialoghi.conferme.size(), contenuto == 0 ? 0 : 1);
+  const bool eliminato = contenuto == 0 || risposta;
+  QCOMPARE(Nomi(*piani),
+           eliminato ? QStringList({"NoName01", "C"}) : QStringList({"NoName01", "B", "C"}));
+  QCOMPARE(Righe(dialogo->ListBox1), Nomi(*piani));
+  if (!eliminato) QCOMPARE(dialogo->Edit2->text(), QString("B"));
+}
+
+void TestPlanes::helpButtonAndF1OpenThePlanesSection() {
+  QList<int> chiesti;
+  aiuto::ImpostaMostraAiuto([&chiesti](int contesto) { chiesti.append(contesto); });
+  Apri();
+  dialogo->BitBtn1->click();
+  dialogo->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(dialogo.get()));
+  QTest::keyClick(dialogo->ListBox1, Qt::Key_F1);
+  aiuto::ImpostaMostraAiuto(nullptr);
+  QCOMPARE(chiesti, (QList<int>{aiuto::ContestoGestionePiani, aiuto::ContestoGestionePiani}));
+  QVERIFY(dialogo->isVisible());
+}
 
 void TestPlanes::proposedNamesCountUpAndAreNeverReused() {
   Piani set;
@@ -172,7 +244,9 @@ void TestPlanes::clickOnTheSelectedRowRefreshes() {
   QCOMPARE(dialogo->Edit2->text(), QString("B"));
   dialogo->ButtonElimina->click();
   QCOMPARE(Selezionata(dialogo->ListBox1), 0);
-  QCOMPARE(dialogo->Edit2->text(), QString("B"));
+  // After a deletion the name field shows the plane now selected.
+  QCOMPARE(dialogo->Edit2->text(), QString("NoName01"));
+  dialogo->Edit2->setText("scritto a mano");
   ClickRiga(dialogo->ListBox1, 0);
   QCOMPARE(dialogo->Edit2->text(), QString("NoName01"));
   QCOMPARE(dialogo->ButtonNascondi->text(), QString("Mostra"));
@@ -200,8 +274,9 @@ void TestPlanes::deleteSelectsThePreviousRow() {
   QCOMPARE(Righe(dialogo->ListBox1), restano);
   QCOMPARE(Nomi(*piani), restano);
   QCOMPARE(Selezionata(dialogo->ListBox1), selezionata);
-  // Selecting by program does not refresh the name field.
-  QCOMPARE(dialogo->Edit2->text(), nomeCliccato);
+  // The name field follows the plane now selected.
+  QVERIFY(dialogo->Edit2->text() != nomeCliccato);
+  QCOMPARE(dialogo->Edit2->text(), restano[selezionata]);
 }
 
 void TestPlanes::deletingTheOnlyPlaneKeepsItsRow() {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <ostream>
 
-#include "model/Coord.h"
+#include "geometry/Coord.h"
 
 // Euclidean distance.
 double Distanza(int x1, int y1, int x2, int y2);

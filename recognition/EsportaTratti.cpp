@@ -1,12 +1,14 @@
 // The export of a sketch's strokes for recognition: short strokes are dropped, the others
 // are logged as drawn, densified to pixel neighbours, then joined and closed.
+#include "recognition/EsportaTratti.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
 #include "files/ScritturaDisegno.h"
-#include "model/Numeri.h"
+#include "geometry/Numeri.h"
 #include "model/Schizzo.h"
 #include "recognition/ConcatenaTratti.h"
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/Schizzo.h"
+#include "recognition/EsportaTratti.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-#include "model/Coord.h"
+#include "geometry/Coord.h"
 
 struct Arco {
   Coord Centro;    // the fitted circle's centre, rounded to a pixel

@@ -3,14 +3,15 @@
 //
 // Differences of coordinates are taken in long double, so that no pair of 32-bit values can
 // overflow; every conversion back to an integer saturates.
-#include "recognition/Geometria.h"
+#include "geometry/Geometria.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
-#include "model/Numeri.h"
+#include "geometry/Numeri.h"
 
 using numeri::L;
 
@@ -130,11 +131,24 @@ RigaCerchio::RigaCerchio(Coord p) : punto(p), piccolo(Piccolo(p)) {
 
 namespace {
 
+// The largest magnitude of a row's three left-hand coefficients.
+long double Grandezza(const std::array<double, 3>& riga) {
+  return std::max({std::fabs(L(riga[0])), std::fabs(L(riga[1])), std::fabs(L(riga[2]))});
+}
+
+// A pivot counts as zero when it is at most 2^-40 of the largest coefficient its row had
+// before the elimination began: what is left of an exact zero after rounding lies far
+// below that, and no pivot of a solvable system of whole coordinates comes near it.
+bool PivotNullo(double pivot, long double grandezzaRiga) {
+  return std::fabs(L(pivot)) <= grandezzaRiga * 0x1p-40L;
+}
+
 // The elimination after the first row has been divided by its pivot: the solver's remaining
-// steps, shared by the general solver and the circle through a prepared first row.
+// steps, shared by the general solver and the circle through a prepared first row. g1 is
+// the size (Grandezza) that row 1 had before the elimination.
 [[gnu::always_inline]] inline bool CompletaSistema3(std::array<std::array<double, 3>, 3>& a,
-                                                    std::array<double, 3>& b, double& x0,
-                                                    double& x1, double& x2) {
+                                                    std::array<double, 3>& b, long double g1,
+                                                    double& x0, double& x1, double& x2) {
   for (int r = 1; r <= 2; ++r) {
     if (a[r][0] != 0) {
       a[r][1] = static_cast<double>(a[r][1] - L(a[r][0]) * a[0][1]);
@@ -143,7 +157,8 @@ namespace {
     }
   }
 
-  if (a[1][1] == 0) {
+  // A row whose entry is exactly 0 is not exchanged in for a pivot that only counts as zero.
+  if (PivotNullo(a[1][1], g1) && (a[1][1] == 0 || a[2][1] != 0)) {
     std::swap(a[1][1], a[2][1]);
     std::swap(a[1][2], a[2][2]);
     std::swap(b[1], b[2]);
@@ -202,11 +217,14 @@ bool CerchioPerTrePunti(const RigaCerchio& prima, Coord p2, Coord p3, double& D,
     }
     if (!(std::fabs(Determinante3(a)) >= 1.0)) return false;
   }
-  // The first pivot is not zero, so no rows are exchanged before its row is divided by it.
+  // The first pivot is a whole number other than 0 and the row's other coefficients are
+  // below 2^31 in size: it does not count as zero, and no rows are exchanged before its row
+  // is divided by it.
   a[0][1] = prima.y;
   a[0][2] = prima.uno;
   b[0] = prima.noto;
-  return CompletaSistema3(a, b, D, E, F);
+  return CompletaSistema3(
+      a, b, Grandezza({static_cast<double>(p2.x), static_cast<double>(p2.y), 1.0}), D, E, F);
 }
 
 namespace {
@@ -306,9 +324,14 @@ void RacchiudiCerchi(const RigaCerchio& prima, const Coord (&p2)[cerchiInsieme],
   const Intorni b1 = MenoProdotto(s[0], x[0], N);
   const Intorni a21 = MenoProdotto(y[1], x[1], Y), a22 = MenoProdotto(uno, x[1], U);
   const Intorni b2 = MenoProdotto(s[1], x[1], N);
-  // The second pivot must be certainly not 0: then the solver exchanges no rows.
+  // The second pivot must certainly not count as zero, that is lie beyond 2^-40 of its row's
+  // largest coefficient max(|x|, |y|, 1): then the solver exchanges no rows.
   double inverso[cerchiInsieme];
   Reciproco(a11, inverso, esito);
+  for (int k = 0; k < cerchiInsieme; ++k) {
+    const double grandezza = std::max({std::fabs(x[0].centro[k]), std::fabs(y[0].centro[k]), 1.0});
+    esito[k] &= std::fabs(a11.centro[k]) - a11.raggio[k] * allarga > grandezza * 0x1p-40 * allarga;
+  }
   const Intorni q12 = Quoziente(a12, a11, inverso), c1 = Quoziente(b1, a11, inverso);
   // A third row whose second entry is 0 is left alone by the solver; subtracting 0 times the
   // second row gives the same, and so for the other products of 0 that the solver skips.
@@ -376,15 +399,17 @@ bool RisolviSistema3(const std::array<std::array<double, 3>, 3>& ingresso,
   // singular too.
   if (!(std::fabs(det) >= 1.0)) return false;
 
-  // Rows are exchanged only for a pivot that is exactly zero.
-  if (a[0][0] == 0) {
-    const int altra = a[1][0] != 0 ? 1 : 2;
+  // Rows are exchanged only for a pivot that counts as zero; each row keeps the size it had.
+  std::array<long double, 3> g = {Grandezza(a[0]), Grandezza(a[1]), Grandezza(a[2])};
+  const int altra = a[1][0] != 0 ? 1 : 2;
+  if (PivotNullo(a[0][0], g[0]) && (a[0][0] == 0 || a[altra][0] != 0)) {
     std::swap(a[0], a[altra]);
     std::swap(b[0], b[altra]);
+    std::swap(g[0], g[altra]);
   }
   a[0][1] = static_cast<double>(L(a[0][1]) / a[0][0]);
   a[0][2] = static_cast<double>(L(a[0][2]) / a[0][0]);
   b[0] = static_cast<double>(L(b[0]) / a[0][0]);
 
-  return CompletaSistema3(a, b, x0, x1, x2);
+  return CompletaSistema3(a, b, g[1], x0, x1, x2);
 }

@@ -1,5 +1,5 @@
 // The settings of the run, owned here.
-#include "recognition/Impostazioni.h"
+#include "model/Impostazioni.h"
 
 Impostazioni& ImpostazioniCorrenti() {
   static Impostazioni impostazioni;

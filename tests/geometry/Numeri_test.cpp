@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "model/Numeri.h"
+#include "geometry/Numeri.h"
 
 namespace {
 

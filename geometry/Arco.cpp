@@ -1,5 +1,5 @@
 // Printing of arcs.
-#include "recognition/Arco.h"
+#include "geometry/Arco.h"
 
 std::ostream& operator<<(std::ostream& os, const Arco& a) {
   return os << "{" << a.Centro << " r" << a.Raggio << " " << a.Inizio << "->" << a.Fine

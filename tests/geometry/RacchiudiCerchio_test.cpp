@@ -7,8 +7,8 @@
 #include <random>
 #include <vector>
 
-#include "model/Coord.h"
-#include "recognition/Geometria.h"
+#include "geometry/Coord.h"
+#include "geometry/Geometria.h"
 #include "recognition/Grafico.h"
 
 namespace {
@@ -33,9 +33,11 @@ bool Verifica(const Terna& t) {
   const bool fuori = dD.centro - dD.raggio > 600.0 || dD.centro + dD.raggio < -1800.0 ||
                      dE.centro - dE.raggio > 600.0 || dE.centro + dE.raggio < -1400.0;
   if (fuori) {
-    EXPECT_FALSE(grafico::CentroInFinestra(D, E)) << t.p1 << t.p2 << t.p3;
+    const FinestraCentri finestra;  // the window about (300, 200)
+    EXPECT_TRUE(finestra.CentroFuori(dD, dE)) << t.p1 << t.p2 << t.p3;
+    EXPECT_FALSE(finestra.CentroDentro(D, E)) << t.p1 << t.p2 << t.p3;
     const Coord c = CentroCerchio(D, E);
-    EXPECT_FALSE(grafico::DentroFinestra(c.x, c.y)) << t.p1 << t.p2 << t.p3;
+    EXPECT_FALSE(finestra.Dentro(c.x, c.y)) << t.p1 << t.p2 << t.p3;
   }
   return true;
 }

@@ -1,5 +1,5 @@
 // Printing of points.
-#include "model/Coord.h"
+#include "geometry/Coord.h"
 
 std::ostream& operator<<(std::ostream& os, const Coord& c) {
   return os << '(' << c.x << ',' << c.y << ')';

@@ -2,10 +2,12 @@
 // the circle through three points and the 3x3 solver, with their sentinels.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
+#include <cmath>
 
-#include "model/Numeri.h"
-#include "recognition/Geometria.h"
+#include "geometry/Geometria.h"
+#include "geometry/Numeri.h"
 
 namespace {
 
@@ -214,6 +216,73 @@ TEST(Geometria, RisolviSistema3ExchangesRowsOnlyForZeroPivots) {
     EXPECT_NEAR(x1, 2.0, 1e-6);
     EXPECT_NEAR(x2, 3.0, 1e-6);
   }
+}
+
+TEST(Geometria, NearlyZeroPivotsCountAsZero) {
+  // (387,522) and (86,116) lie on a line through the origin: the second pivot is an exact
+  // zero that rounding leaves as a remainder, and the rows must still be exchanged.
+  const Coord p1{387, 522}, p2{86, 116}, p3{233, 134};
+  double D = 0, E = 0, F = 0;
+  ASSERT_TRUE(CerchioPerTrePunti(p1, p2, p3, D, E, F));
+  EXPECT_NEAR(D, -251.36996904024767, 1e-9);
+  EXPECT_NEAR(E, -802.3119195046439, 1e-9);
+  EXPECT_NEAR(F, 93834.0, 1e-6);
+  EXPECT_EQ(CentroCerchio(D, E), (Coord{126, 401}));
+  EXPECT_EQ(RaggioCerchio(D, E, F), 288);
+  double Dp = 0, Ep = 0, Fp = 0;
+  ASSERT_TRUE(CerchioPerTrePunti(RigaCerchio(p1), p2, p3, Dp, Ep, Fp));
+  EXPECT_EQ(Dp, D);
+  EXPECT_EQ(Ep, E);
+  EXPECT_EQ(Fp, F);
+}
+
+TEST(Geometria, RisolviSistema3ExchangesRowsAtPivotsUpTo2PowMinus40OfTheirRow) {
+  // A pivot p of a row whose largest coefficient is m counts as zero when |p| ≤ 2^-40·m: the
+  // system is then solved exactly as the one with those rows exchanged beforehand.
+  const auto risolvi = [](const Matrice& a, const std::array<double, 3>& b) {
+    std::array<double, 3> x{};
+    EXPECT_TRUE(RisolviSistema3(a, b, x[0], x[1], x[2]));
+    return x;
+  };
+  struct Caso {
+    const char* nome;
+    double p;  // the pivot
+    bool nullo;
+  };
+  const double soglia = std::ldexp(1.0, -40);
+  const Caso casi[] = {
+      {"at the bound", soglia, true},
+      {"below it", soglia / 3, true},
+      {"just above", std::nextafter(soglia, 1.0), false},
+      {"negative at the bound", -soglia, true},
+      {"far above", 1e-6, false},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    // The first pivot, in a row whose largest coefficient is 1.
+    const Matrice a{{{c.p, 1, 1}, {1, 1, 0}, {1, 0, 1}}};
+    const std::array<double, 3> b{5, 3, 4};
+    const Matrice scambiata{{a[1], a[0], a[2]}};
+    const auto x = risolvi(a, b);
+    const auto s = risolvi(scambiata, {b[1], b[0], b[2]});
+    EXPECT_EQ(x == s, c.nullo);
+    // The second pivot: row 0 clears nothing, so p is left as it is in a row whose
+    // largest coefficient is 1.
+    const Matrice a2{{{2, 0, 0}, {1, c.p, 1}, {1, 1, 1}}};
+    const std::array<double, 3> b2{2, 3, 4};
+    const Matrice scambiata2{{a2[0], a2[2], a2[1]}};
+    const auto y = risolvi(a2, b2);
+    const auto z = risolvi(scambiata2, {b2[0], b2[2], b2[1]});
+    EXPECT_EQ(y == z, c.nullo);
+  }
+  // A row whose entry is exactly 0 is not exchanged in for a pivot that only counts as zero:
+  // the tiny pivot is the only one there is.
+  double x0 = 0, x1 = 0, x2 = 0;
+  ASSERT_TRUE(RisolviSistema3({{{1e-20, 1, 0}, {0, 1e30, 0}, {0, 0, 1e30}}}, {1e-20, 1e30, 1e30},
+                              x0, x1, x2));
+  EXPECT_NEAR(x1, 1.0, 1e-12);
+  EXPECT_NEAR(x2, 1.0, 1e-12);
+  EXPECT_TRUE(std::isfinite(x0));
 }
 
 TEST(Geometria, RisolviSistema3RejectsDeterminantsBelowOne) {

@@ -1,0 +1,160 @@
+// quila-cli never leaves a cut or emptied result file: a write that fails or is killed
+// half-way leaves the old file as it was, a command may write over its own input when the
+// input and the output are of one kind, and refuses when they are not.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "support/EseguiCli.h"
+#include "support/TestData.h"
+
+namespace {
+
+using test::Esito;
+
+// A drawing of a few kilobytes, larger than the file size allowed below.
+std::string DisegnoGrande() {
+  std::string testo = "Start\r\nPiano (_NoName01_) {\r\n";
+  for (int i = 0; i < 200; ++i) {
+    testo += "    Linea da (" + std::to_string(i) + ",0) a (" + std::to_string(i) + ",500);\r\n";
+  }
+  return testo + "}\r\nEnd\r\n";
+}
+
+// Runs quila-cli with files limited to one block of 512 bytes. With the signal of an
+// oversized file ignored, the write fails as on a full disk; with it left alone, the
+// process is killed in the middle of writing.
+Esito EseguiConFileCorti(const std::string& argomenti, bool uccidi) {
+  // The shell's own report of the signal goes nowhere.
+  const std::string comando = std::string("exec 2> /dev/null; (") +
+                              (uccidi ? "" : "trap '' XFSZ; ") + "ulimit -f 1; exec '" +
+                              QUILA_CLI_PATH + "' " + argomenti + ") > uscita.txt 2> errori.txt";
+  const int stato = std::system(comando.c_str());
+  Esito e;
+  e.stato = WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
+  e.errori = test::LeggiFile("errori.txt");
+  return e;
+}
+
+// The temporary files beside the targets are hidden.
+int FileNascosti() {
+  int n = 0;
+  for (const auto& voce : std::filesystem::directory_iterator(".")) {
+    n += voce.path().filename().string().front() == '.';
+  }
+  return n;
+}
+
+TEST(CliWrites, AFailedOrKilledWriteLeavesTheOldFile) {
+  test::CartellaTemporanea cartella;
+  test::ScriviFile("grande.QSK", DisegnoGrande());
+  test::ScriviFile("log.tmp", "il vecchio log\r\n");
+  std::string tratto;
+  for (int x = 0; x < 300; x += 2) tratto += "(" + std::to_string(x) + ",10)-";
+  test::ScriviFile("punti.PTI", "Start\r\n" + tratto + "Pen Up\r\nEnd\r\n");
+  const std::string vecchio = "il vecchio disegno\r\n";
+  struct Caso {
+    const char* argomenti;
+    const char* bersaglio;
+  };
+  const Caso casi[] = {
+      {"convert grande.QSK -o out.QSK", "out.QSK"},
+      {"adjust grande.QSK -o out.QSK", "out.QSK"},
+      {"convert grande.QSK -o grande.QSK", "grande.QSK"},
+      {"adjust grande.QSK -o grande.QSK", "grande.QSK"},
+      // A log longer than the limit: the old log stays, and no drawing is written.
+      {"recognize punti.PTI --log log.tmp -o out.QSK", "log.tmp"},
+  };
+  for (const bool uccidi : {false, true}) {
+    for (const Caso& c : casi) {
+      SCOPED_TRACE(std::string(c.argomenti) + (uccidi ? " (killed)" : " (failed)"));
+      const std::string bersaglio = c.bersaglio;
+      const std::string prima = bersaglio == "out.QSK" ? vecchio : test::LeggiFile(c.bersaglio);
+      if (bersaglio == "out.QSK") test::ScriviFile("out.QSK", vecchio);
+
+      const Esito e = EseguiConFileCorti(c.argomenti, uccidi);
+      EXPECT_EQ(test::LeggiFile(c.bersaglio), prima);
+      EXPECT_EQ(test::LeggiFile("out.QSK"), vecchio);
+      if (uccidi) {
+        // The shell reports the signal as 128 + its number.
+        EXPECT_EQ(e.stato, 128 + SIGXFSZ);
+      } else {
+        // Reported, naming the file, and nothing left behind.
+        EXPECT_EQ(e.stato, 1);
+        EXPECT_NE(e.errori.find(c.bersaglio), std::string::npos) << e.errori;
+        EXPECT_EQ(FileNascosti(), 0);
+      }
+    }
+  }
+}
+
+TEST(CliWrites, AnOutputOfTheInputsKindMayReplaceIt) {
+  test::CartellaTemporanea cartella;
+  const std::string gap =
+      "Start\r\nPiano (_NoName01_) {\r\n    Linea da (0,0) a (100,0);\r\n"
+      "    Linea da (103,4) a (103,50);\r\n}\r\nEnd\r\n";
+  test::ScriviFile("gap.QSK", gap);
+  ASSERT_EQ(test::EseguiCli("adjust gap.QSK -o atteso.QSK").stato, 0);
+  ASSERT_EQ(test::EseguiCli("adjust gap.QSK -o gap.QSK").stato, 0);
+  EXPECT_EQ(test::LeggiFile("gap.QSK"), test::LeggiFile("atteso.QSK"));
+  EXPECT_NE(test::LeggiFile("gap.QSK"), gap);
+
+  test::ScriviFile("esempio.QSK", test::LeggiFile(test::DataDir() / "esempio.QSK"));
+  ASSERT_EQ(test::EseguiCli("convert esempio.QSK -o atteso.QSK").stato, 0);
+  ASSERT_EQ(test::EseguiCli("convert esempio.QSK -o esempio.QSK").stato, 0);
+  EXPECT_EQ(test::LeggiFile("esempio.QSK"), test::LeggiFile("atteso.QSK"));
+
+  test::ScriviFile("in.PTI", "Start\r\n(40,100)-(60,100)-(100,100)-(140,100)-Pen Up\r\nEnd\r\n");
+  test::ScriviFile("path.PTI", "Start\r\n(100,100)-Pen Up\r\nEnd\r\n");
+  ASSERT_EQ(test::EseguiCli("erase in.PTI path.PTI -o in.PTI").stato, 0);
+  EXPECT_EQ(test::LeggiFile("in.PTI"),
+            "Start\r\n(40,100)-(60,100)-(84,100)-Pen Up\r\n(116,100)-(140,100)-Pen Up\r\nEnd\r\n");
+}
+
+TEST(CliWrites, AnOutputOfAnotherKindNeverReplacesAnInput) {
+  test::CartellaTemporanea cartella;
+  const std::string punti = test::LeggiFile(test::DataDir() / "riconosci-quadrato.PTI");
+  test::ScriviFile("A.PTI", punti);
+  std::filesystem::create_directory("sotto");
+  const char* const casi[] = {
+      "recognize A.PTI -o A.PTI",
+      "recognize A.PTI --log A.PTI",
+      "recognize A.PTI -o ./sotto/../A.PTI",
+      "recognize sotto/../A.PTI -o A.PTI --log altro.tmp",
+      "recognize A.PTI -o stesso.tmp --log stesso.tmp",
+  };
+  for (const char* argomenti : casi) {
+    SCOPED_TRACE(argomenti);
+    const Esito e = test::EseguiCli(argomenti);
+    EXPECT_EQ(e.stato, 2);
+    EXPECT_NE(e.errori.find("would"), std::string::npos) << e.errori;
+    EXPECT_EQ(test::LeggiFile("A.PTI"), punti);
+    EXPECT_FALSE(std::filesystem::exists("altro.tmp"));
+    EXPECT_FALSE(std::filesystem::exists("stesso.tmp"));
+  }
+}
+
+TEST(CliWrites, AReplacedFileKeepsItsPermissionsAndLinksStayLinks) {
+  test::CartellaTemporanea cartella;
+  namespace fs = std::filesystem;
+  test::ScriviFile("esempio.QSK", test::LeggiFile(test::DataDir() / "esempio.QSK"));
+  test::ScriviFile("vero.QSK", "vecchio");
+  fs::permissions("vero.QSK",
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::create_symlink("vero.QSK", "collegamento.QSK");
+  ASSERT_EQ(test::EseguiCli("convert esempio.QSK -o collegamento.QSK").stato, 0);
+  EXPECT_TRUE(fs::is_symlink("collegamento.QSK"));
+  EXPECT_EQ(test::LeggiFile("vero.QSK"), test::LeggiFile("esempio.QSK"));
+  EXPECT_EQ(fs::status("vero.QSK").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  // A device is written, not replaced.
+  EXPECT_EQ(test::EseguiCli("convert esempio.QSK -o /dev/null").stato, 0);
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
+}  // namespace
