@@ -310,12 +310,12 @@ bool grafico::RetteEscluse(int i, const Ingombro& fini, long long coperti, long 
     pila[cima++] = {l, k >> l};
     k += 1LL << l;
     while (cima > 0) {
-      const Voce v = pila[--cima];
-      const Ingombro b = Scatola(v.livello, v.numero);
-      const long long cxa = static_cast<long long>(b.xmin) - p.x;
-      const long long cxb = static_cast<long long>(b.xmax) - p.x;
-      const long long cya = static_cast<long long>(b.ymin) - p.y;
-      const long long cyb = static_cast<long long>(b.ymax) - p.y;
+      const Voce voce = pila[--cima];
+      const Ingombro scatola = Scatola(voce.livello, voce.numero);
+      const long long cxa = static_cast<long long>(scatola.xmin) - p.x;
+      const long long cxb = static_cast<long long>(scatola.xmax) - p.x;
+      const long long cya = static_cast<long long>(scatola.ymin) - p.y;
+      const long long cyb = static_cast<long long>(scatola.ymax) - p.y;
       long long distanza = 0;
       if (asse) {
         const long long cx[4] = {cxa, cxa, cxb, cxb};
@@ -324,9 +324,9 @@ bool grafico::RetteEscluse(int i, const Ingombro& fini, long long coperti, long 
         double massimo = 0.0;
         for (int a = 0; a < 4; ++a) {
           for (int b = 0; b < 4; ++b) {
-            const double v = static_cast<double>(cx[a] * qy[b] - cy[a] * qx[b]) * inversi[b];
-            minimo = a + b == 0 ? v : std::min(minimo, v);
-            massimo = a + b == 0 ? v : std::max(massimo, v);
+            const double w = static_cast<double>(cx[a] * qy[b] - cy[a] * qx[b]) * inversi[b];
+            minimo = a + b == 0 ? w : std::min(minimo, w);
+            massimo = a + b == 0 ? w : std::max(massimo, w);
           }
         }
         const double vicino = minimo > 0.0 ? minimo : massimo < 0.0 ? -massimo : 0.0;
@@ -354,13 +354,13 @@ bool grafico::RetteEscluse(int i, const Ingombro& fini, long long coperti, long 
         distanza = static_cast<long long>(static_cast<double>(croce) * inverso * riduzione);
       }
       if (distanza > 0) {
-        const long long primo = v.numero << v.livello;
-        const long long ultimo = std::min(n, (v.numero + 1) << v.livello) - 1;
+        const long long primo = voce.numero << voce.livello;
+        const long long ultimo = std::min(n, (voce.numero + 1) << voce.livello) - 1;
         somma += distanza * (ultimo - primo + 1);
         if (somma >= budget) return true;
-      } else if (v.livello > livelloMinimo) {
-        pila[cima++] = {v.livello - 1, 2 * v.numero + 1};
-        pila[cima++] = {v.livello - 1, 2 * v.numero};
+      } else if (voce.livello > livelloMinimo) {
+        pila[cima++] = {voce.livello - 1, 2 * voce.numero + 1};
+        pila[cima++] = {voce.livello - 1, 2 * voce.numero};
       }
     }
   }
