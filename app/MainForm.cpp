@@ -11,11 +11,13 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLockFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSaveFile>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -86,7 +88,26 @@ QRect GeometriaRipristinata(QSize schermo) {
   return QRect(sinistra, alto, larghezza, altezza);
 }
 
-TMainForm::TMainForm(QWidget* padre) : QMainWindow(padre), FLog(CartellaCorrente()) {
+std::filesystem::path TMainForm::CartellaDiLavoro(std::unique_ptr<QLockFile>& blocco) {
+  const std::filesystem::path avvio = CartellaCorrente();
+  auto file = std::make_unique<QLockFile>(QFile::decodeName((avvio / "quila.lock").c_str()));
+  // Only an editor that has ended leaves a stale lock; a live one keeps it however long.
+  file->setStaleLockTime(0);
+  if (file->tryLock(0)) {
+    blocco = std::move(file);
+    return avvio;
+  }
+  // Another editor works here: this one keeps its log apart, where it stays after the run.
+  QTemporaryDir privata(QDir::temp().filePath(QStringLiteral("quila-lavoro-XXXXXX")));
+  privata.setAutoRemove(false);
+  if (privata.isValid()) return QFile::encodeName(privata.path()).toStdString();
+  // Without a folder of its own the log cannot be written (and says so): it never falls
+  // back on the other editor's files.
+  return QFile::encodeName(QDir::temp().filePath(QStringLiteral("quila-lavoro-mancante/x")))
+      .toStdString();
+}
+
+TMainForm::TMainForm(QWidget* padre) : QMainWindow(padre), FLog(CartellaDiLavoro(FBloccoLavoro)) {
   // 1. The window from its layout.
   setObjectName(QStringLiteral("MainForm"));
   setWindowTitle(tr("QUILA: Sketch Editor"));
@@ -144,6 +165,11 @@ TMainForm::TMainForm(QWidget* padre) : QMainWindow(padre), FLog(CartellaCorrente
   FCartellaIniziale = QDir::currentPath();
   // 9, 10.
   FLog.Riavvia(FRigheLog, FRighePrimaUltimo);
+  if (!FBloccoLavoro)
+    StatusLine->showMessage(
+        tr("Un altro editor usa i file di lavoro di questa cartella: questi sono in %1")
+            .arg(QDir::toNativeSeparators(QFile::decodeName(FLog.Cartella().c_str()))));
+  ControllaRegistro();
   ImpostazioniCorrenti().AngoliPreferiti = Impostazioni::AngoliPreferitiIniziali();
   ImpostazioniCorrenti().SpostamentoMassimo = 15;
   // 11.
@@ -156,6 +182,11 @@ TMainForm::~TMainForm() {
   aiuto::ImpostaMostraAiuto(nullptr);
   Timer1->stop();
   FLog.Chiudi();
+  // A private folder whose log holds no stroke keeps nothing worth finding again.
+  if (!FBloccoLavoro && FRigheLog <= 1) {
+    std::error_code errore;
+    std::filesystem::remove_all(FLog.Cartella(), errore);
+  }
 }
 
 void TMainForm::ImpostaFinestre(const FinestreEditor& altre) {
@@ -514,11 +545,14 @@ void TMainForm::DisattivaGomma1Click() {
 // ---- recognition
 
 void TMainForm::SpeedButton1Click() {
+  // A log that failed starts again: the recognition to come can then be undone.
+  if (!FLog.Integro()) FLog.Riavvia(FRigheLog, FRighePrimaUltimo);
   FPianoUltimoRiconoscimento = FPianoSelezionato;
   const int registrati = RiconosciCorrente(FPiani, FLog.Scrivi(), [this] { Ridisegna(); });
   FLog.Scrivi().flush();
   ContaRigheRegistrate(registrati, FRighePrimaUltimo, FRigheLog);
   SegnaModificato();
+  ControllaRegistro();
   AggiornaListato();
   // A pencil drag still under way goes on from the pointer in the pencil's pen, not from
   // wherever the repaint left the canvas.
@@ -719,13 +753,43 @@ QString TMainForm::Avviso(const QString& testo, const QString& file) {
   return messaggio;
 }
 
-void TMainForm::Undo1Click() {
-  if (!AnnullaRiconoscimento(FPiani, FLog, FRighePrimaUltimo, FRigheLog,
-                             FPianoUltimoRiconoscimento))
+void TMainForm::ControllaRegistro() {
+  const bool integro = FLog.Integro();
+  Undo1->setEnabled(integro);
+  if (integro) {
+    registroAvvisato = false;
     return;
+  }
+  if (registroAvvisato) return;
+  registroAvvisato = true;
+  Avviso(tr("Il file di lavoro %1 non si può scrivere. Il riconoscimento funziona, ma non "
+            "si potrà annullare finché il file non si potrà scrivere di nuovo."),
+         QFile::decodeName(FLog.File(registro::NomeLog).c_str()));
+}
+
+void TMainForm::Undo1Click() {
+  const QString log = QFile::decodeName(FLog.File(registro::NomeLog).c_str());
+  switch (AnnullaRiconoscimento(FPiani, FLog, FRighePrimaUltimo, FRigheLog,
+                                FPianoUltimoRiconoscimento)) {
+    case EsitoAnnulla::NienteDaAnnullare:
+      return;
+    case EsitoAnnulla::RegistroGuasto:
+      Avviso(tr("Il riconoscimento non si può annullare: il file di lavoro %1 non si può "
+                "leggere o scrivere. Il disegno non è stato cambiato."),
+             log);
+      return;
+    case EsitoAnnulla::RegistroCambiato:
+      Avviso(tr("Il riconoscimento non si può annullare: il file di lavoro %1 non contiene "
+                "più i tratti dell'ultimo riconoscimento. Il disegno non è stato cambiato."),
+             log);
+      return;
+    case EsitoAnnulla::Annullato:
+      break;
+  }
   SegnaModificato();
   Ridisegna();
   AggiornaListato();
+  ControllaRegistro();
 }
 
 void TMainForm::SelezionaTutto1Click() {
@@ -739,6 +803,7 @@ void TMainForm::SelezionaTutto1Click() {
   AggiornaSelettore();
   FNomeFile.clear();
   FLog.Riavvia(FRigheLog, FRighePrimaUltimo);
+  ControllaRegistro();
 }
 
 // Reads the file into a plane set of its own; the drawing is replaced only when the
@@ -762,6 +827,7 @@ void TMainForm::Open1Click() {
         FNomeFile = *scelto;
         FModificato = false;  // the drawing is the file's
         FLog.Riavvia(FRigheLog, FRighePrimaUltimo);
+        ControllaRegistro();
       } else {
         Avviso(tr("Il file %1 non si può leggere o non contiene un disegno."), *scelto);
       }

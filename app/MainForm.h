@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <filesystem>
+#include <memory>
 
 #include "files/Registro.h"
 #include "model/AlberoPunti.h"
@@ -19,6 +21,7 @@ class QtCanvas;
 class QButtonGroup;
 class QComboBox;
 class QLabel;
+class QLockFile;
 class QMenu;
 class QStatusBar;
 class QTimer;
@@ -64,6 +67,7 @@ class TMainForm : public QMainWindow {
   bool ModoMatita() const { return FModoMatita; }
   int MezzoLatoGomma() const { return FMezzoLatoGomma; }
   const RegistroLavoro& Log() const { return FLog; }
+  RegistroLavoro& Log() { return FLog; }
   int RighePrimaUltimo() const { return FRighePrimaUltimo; }
   int RigheLog() const { return FRigheLog; }
   int PianoSelezionato() const { return FPianoSelezionato; }
@@ -194,6 +198,12 @@ class TMainForm : public QMainWindow {
   void RipristinaCartella();
   void AggiornaListato();
   QString Avviso(const QString& testo, const QString& file);
+  // After every step that writes the log: the undo is on only while the log holds what was
+  // written; the first failure is reported once, until the log works again.
+  void ControllaRegistro();
+  // The folder of this editor's working files: the start-up folder when this editor holds
+  // its lock, otherwise a private folder of its own.
+  static std::filesystem::path CartellaDiLavoro(std::unique_ptr<QLockFile>& blocco);
 
   // The window's state, in this order.
   Piani FPiani;
@@ -201,6 +211,7 @@ class TMainForm : public QMainWindow {
   bool FTracciando = false;
   bool FModoMatita = true;
   int FMezzoLatoGomma = 15;
+  std::unique_ptr<QLockFile> FBloccoLavoro;  // held while the working files are this editor's
   RegistroLavoro FLog;
   int FRighePrimaUltimo = 1;
   int FRigheLog = 1;
@@ -213,5 +224,6 @@ class TMainForm : public QMainWindow {
 
   FinestreEditor finestre;
   bool chiusuraConfermata = false;
-  QPoint posizionePuntatore;  // the last press or move on the drawing surface
+  bool registroAvvisato = false;  // the log's failure was reported
+  QPoint posizionePuntatore;      // the last press or move on the drawing surface
 };

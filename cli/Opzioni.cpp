@@ -35,6 +35,9 @@ const Voce voci[] = {
     {"VelocitaCurve", Genere::Frazione, &Impostazioni::VelocitaCurve},
     {"PerfezionamentoLinee", Genere::Frazione, &Impostazioni::PerfezionamentoLinee},
     {"SpostamentoMassimo", Genere::Pixel, nullptr, nullptr, &Impostazioni::SpostamentoMassimo},
+    {"RiconoscimentoAvanzato", Genere::Interruttore, nullptr,
+     &Impostazioni::RiconoscimentoAvanzato},
+    {"AllineaAgliAssi", Genere::Interruttore, nullptr, &Impostazioni::AllineaAgliAssi},
 };
 
 // The largest displacement accepted on the command line, in pixels.

@@ -1,7 +1,7 @@
 # The core must stay free of Qt: fail the configure step if any core source includes a Qt header.
 function(quila_check_no_qt target)
   get_target_property(_sources ${target} SOURCES)
-  file(GLOB _headers ${CMAKE_SOURCE_DIR}/geometry/*.h ${CMAKE_SOURCE_DIR}/model/*.h ${CMAKE_SOURCE_DIR}/recognition/*.h ${CMAKE_SOURCE_DIR}/files/*.h)
+  file(GLOB _headers ${CMAKE_SOURCE_DIR}/geometry/*.h ${CMAKE_SOURCE_DIR}/model/*.h ${CMAKE_SOURCE_DIR}/recognition/*.h ${CMAKE_SOURCE_DIR}/recognition/avanzato/*.h ${CMAKE_SOURCE_DIR}/files/*.h)
   foreach(_file IN LISTS _sources _headers)
     file(STRINGS ${_file} _qt REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]Q")
     if(_qt)

@@ -165,6 +165,17 @@ void TOptions::CreaPaginaRiconoscimento() {
   RxSpinEdit2 = NuovoSpin(GroupBox2, 328, 32);
   RxSpinEdit2->setObjectName(QStringLiteral("RxSpinEdit2"));
 
+  CheckAvanzato = new QCheckBox(tr("Riconoscimento avanzato"), Rette);
+  CheckAvanzato->setObjectName(QStringLiteral("CheckAvanzato"));
+  CheckAvanzato->move(16, 292);
+  CheckAvanzato->adjustSize();
+  CheckAllinea = new QCheckBox(tr("Allinea agli assi"), Rette);
+  CheckAllinea->setObjectName(QStringLiteral("CheckAllinea"));
+  CheckAllinea->move(224, 292);
+  CheckAllinea->adjustSize();
+  // Snapping to the axes belongs to the advanced mode only.
+  connect(CheckAvanzato, &QCheckBox::toggled, CheckAllinea, &QWidget::setEnabled);
+
   connect(TrackBar1, &QSlider::valueChanged, this, &TOptions::TrackBar1Change);
   connect(TrackBar8, &QSlider::valueChanged, this, &TOptions::TrackBar8Change);
   connect(TrackBar2, &QSlider::valueChanged, this, &TOptions::TrackBar2Change);
@@ -197,6 +208,9 @@ void TOptions::FormActivate() {
   TrackBar8->setValue(Percento(imp.VelocitaCurve));
   TrackBar2->setValue(PercentoInverso(imp.PerfezionamentoLinee));
   RxSpinEdit2->SetValue(PercentoInverso(imp.PerfezionamentoLinee));
+  CheckAvanzato->setChecked(imp.RiconoscimentoAvanzato);
+  CheckAllinea->setChecked(imp.AllineaAgliAssi);
+  CheckAllinea->setEnabled(imp.RiconoscimentoAvanzato);
   riempimento = false;
 }
 
@@ -214,6 +228,8 @@ void TOptions::FormClose() {
   Impostazioni& imp = ImpostazioniCorrenti();
   imp.FiltroAttivo = CheckBox1->isChecked();
   imp.AssestamentoPoligoni = CheckAssestamento->isChecked();
+  imp.RiconoscimentoAvanzato = CheckAvanzato->isChecked();
+  imp.AllineaAgliAssi = CheckAllinea->isChecked();
 }
 
 void TOptions::TrackBar1Change() {

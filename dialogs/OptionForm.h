@@ -1,6 +1,6 @@
 // The options dialog: the recognition settings on the pages "Generale" and "Riconoscimento".
-// Track bars and spin edits write their setting the moment they move; the two check
-// boxes are written back whenever the dialog closes.
+// Track bars and spin edits write their setting the moment they move; the check boxes are
+// written back whenever the dialog closes.
 #pragma once
 
 #include <QDialog>
@@ -46,9 +46,11 @@ class TOptions : public QDialog {
   QGroupBox* GroupBox2 = nullptr;
   QSlider* TrackBar2 = nullptr;
   TRxSpinEdit* RxSpinEdit2 = nullptr;
-  QPushButton* BitBtn1 = nullptr;  // OK
-  QPushButton* BitBtn2 = nullptr;  // Cancel
-  QPushButton* BitBtn3 = nullptr;  // Help
+  QCheckBox* CheckAvanzato = nullptr;  // "Riconoscimento avanzato"
+  QCheckBox* CheckAllinea = nullptr;   // "Allinea agli assi", used by the advanced mode
+  QPushButton* BitBtn1 = nullptr;      // OK
+  QPushButton* BitBtn2 = nullptr;      // Cancel
+  QPushButton* BitBtn3 = nullptr;      // Help
 
   // Every way of closing (OK, Cancel, the close box) passes here.
   void done(int risultato) override;

@@ -194,14 +194,7 @@ std::optional<std::vector<Tratto>> Leggi(const std::string& nomeFile) {
 std::optional<int> schizzo::ImportaFilePunti(const std::string& nomeFile) {
   const std::optional<std::vector<Tratto>> letti = FilePTI::Leggi(nomeFile);
   if (!letti) return std::nullopt;
-  int aggiunti = 0;
-  for (const Tratto& t : *letti) {
-    if (t.empty()) continue;
-    AggiungiTratto(t);
-    ++aggiunti;
-  }
-  consumato = false;
-  return aggiunti;
+  return ImportaTratti(*letti);
 }
 
 bool schizzo::ImportaPunti(const std::string& nomeFile) {

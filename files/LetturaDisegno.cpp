@@ -18,6 +18,7 @@
 #include "geometry/Arco.h"
 #include "model/Angolo.h"
 #include "model/Curva.h"
+#include "model/Ellisse.h"
 #include "model/Linea.h"
 #include "model/Penna.h"
 #include "model/PoligonoIrregolare.h"
@@ -38,6 +39,7 @@ enum class Simbolo {
   Regolare,
   Curva,
   Tratto,     // "Tratto", only where an element may begin
+  Ellisse,    // "Ellisse", only where an element may begin
   Penna,      // "Penna", only where an element's statement may end
   TipoLinea,  // a line type's name, only after the width of a pen clause
   Da,
@@ -103,6 +105,8 @@ class Scanner {
   bool Combacia(std::string_view parola);
   // The token of a word that only this place of the grammar knows, if one begins at pos.
   std::optional<Simbolo> Contestuale(Contesto contesto);
+  // Whether the first character from pos + k on that is not a blank is "(".
+  bool ParentesiDopo(std::size_t k);
   bool FineInput() {
     Riempi(1);
     return pos >= buffer.size();
@@ -148,11 +152,24 @@ constexpr StilePenna StiliClausola[] = {
     StilePenna::Tratteggio,       StilePenna::Punto,       StilePenna::Nullo,
 };
 
+bool Scanner::ParentesiDopo(std::size_t k) {
+  for (std::size_t i = k;; ++i) {
+    Riempi(i + 1);
+    if (buffer.size() - pos <= i) return false;
+    const char c = buffer[pos + i];
+    if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return c == '(';
+  }
+}
+
 std::optional<Simbolo> Scanner::Contestuale(Contesto contesto) {
   switch (contesto) {
     case Contesto::Normale:
       return std::nullopt;
     case Contesto::InizioElemento:
+      if (Combacia("Ellisse") && ParentesiDopo(7)) {
+        pos += 7;
+        return Simbolo::Ellisse;
+      }
       if (!Combacia("Tratto")) return std::nullopt;
       pos += 6;
       return Simbolo::Tratto;
@@ -245,6 +262,7 @@ Simbolo Scanner::Prossimo(Contesto contesto) {
 //   plane-list := plane | plane-list plane
 //   plane      := "Piano" "(" name ")" "{" element-list "}"
 //   element    := line | rectangle | polygon | regular-polygon | polyline | curve | stroke
+//                 | ellipse
 //   line       := "Linea" "da" point "a" point end
 //   rectangle  := "Rettangolo" "da" point "-" number "-" number "-" number end
 //   polygon    := "Poligono" point-list end
@@ -253,6 +271,7 @@ Simbolo Scanner::Prossimo(Contesto contesto) {
 //   curve      := "Curva" "da" point "a" point "," arc-list end
 //   end        := ";" | "Penna" "(" number "," number "," number ")" "-" number "-" type ";"
 //   stroke     := "Tratto" point-list ";"
+//   ellipse    := "Ellisse" point "-" number "-" number "-" number end
 //   point-list := point | point-list "-" point
 //   point      := "(" number "," number ")"
 //   arc-list   := arc | arc-list "-" arc
@@ -294,6 +313,7 @@ class Lettore {
   bool Spezzata();
   bool Curva();
   bool TrattoSchizzo();
+  bool Ellisse();
   bool Arco();
   // The optional pen clause and the ";" that close an element's statement; the pen of the
   // element goes to penna.
@@ -361,6 +381,8 @@ bool Lettore::Elemento() {
       return Curva();
     case Simbolo::Tratto:
       return TrattoSchizzo();
+    case Simbolo::Ellisse:
+      return Ellisse();
     default:
       return false;
   }
@@ -435,6 +457,22 @@ bool Lettore::TrattoSchizzo() {
   // The stroke as it was held, short or not: the store's rules applied when it was drawn.
   bersaglio->Schizzo().Tratti().push_back(std::move(puntiLetti));
   puntiLetti.clear();
+  return true;
+}
+
+bool Lettore::Ellisse() {
+  std::int32_t a = 0;
+  std::int32_t b = 0;
+  std::int32_t gradi = 0;
+  if (!Accetta(Simbolo::Ellisse) || !Punto()) return false;
+  const Coord centro = corrente;
+  if (!Accetta(Simbolo::Meno) || !Numero(a) || !Accetta(Simbolo::Meno) || !Numero(b) ||
+      !Accetta(Simbolo::Meno) || !Numero(gradi, Contesto::FineElemento)) {
+    return false;
+  }
+  if (!Chiusura()) return false;
+  bersaglio->AggiungiElemento(
+      std::make_unique<::Ellisse>(centro, a, b, Angolo::DaGradiLetti(gradi), penna));
   return true;
 }
 

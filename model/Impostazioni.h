@@ -19,7 +19,9 @@ struct Impostazioni {
   double VelocitaCurve = 0.2;         // arc tolerance 0.5 + 9.5·(1 − v)
   double PerfezionamentoLinee = 0.2;  // tolerance of the merge of neighbouring runs
   std::array<AngoloPreferito, 9> AngoliPreferiti = AngoliPreferitiIniziali();
-  int SpostamentoMassimo = 15;  // pixels a vertex may move when a polygon is turned
+  int SpostamentoMassimo = 15;          // pixels a vertex may move when a polygon is turned
+  bool RiconoscimentoAvanzato = false;  // recognise with the advanced recogniser instead
+  bool AllineaAgliAssi = true;  // advanced mode: lines and rectangles near the axes snap to them
 
   static constexpr std::array<AngoloPreferito, 9> AngoliPreferitiIniziali() {
     return {{{0, true},

@@ -7,6 +7,17 @@ void schizzo::Pulisci() {
   consumato = false;
 }
 
+int schizzo::ImportaTratti(const std::vector<Tratto>& letti) {
+  int aggiunti = 0;
+  for (const Tratto& t : letti) {
+    if (t.empty()) continue;
+    AggiungiTratto(t);
+    ++aggiunti;
+  }
+  consumato = false;
+  return aggiunti;
+}
+
 const std::vector<Tratto>* schizzo::TrattiDaDisegnare() const {
   if (consumato) return nullptr;
   return &Tratti();

@@ -37,6 +37,9 @@ class schizzo : public AlberoPunti {
   // number of strokes added, or none (and nothing changed) when the file cannot be read or
   // is not a valid point file.
   std::optional<int> ImportaFilePunti(const std::string& nomeFile);
+  // Adds the non-empty strokes of a list read from a point file, under the store's rules,
+  // and clears Consumato; the number of strokes added.
+  int ImportaTratti(const std::vector<Tratto>& letti);
 
  private:
   std::vector<Tratto> trattiPronti;

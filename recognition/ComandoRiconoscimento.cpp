@@ -10,6 +10,7 @@
 #include "model/Penna.h"
 #include "recognition/CostruisciElemento.h"
 #include "recognition/Grafico.h"
+#include "recognition/avanzato/ComandoAvanzato.h"
 
 ElementoPtr RiconosciTratto(const Tratto& tratto, const Penna& pen) {
   grafico g(tratto);
@@ -27,6 +28,9 @@ ElementoPtr RiconosciTratto(const Tratto& tratto, const Penna& pen) {
 }
 
 int RiconosciCorrente(Piani& piani, std::ostream& log, const std::function<void()>& ridisegna) {
+  if (ImpostazioniCorrenti().RiconoscimentoAvanzato) {
+    return avanzato::RiconosciCorrente(piani, log, ridisegna);
+  }
   piani.AzzeraContatore();
   PianoLavoro* piano = piani.PianoCorrente();
   if (!piano) return 0;

@@ -13,7 +13,8 @@
 // element per prepared stroke with PennaCorrente and adds it to the current plane (counted
 // in ElementiAggiunti), calls ridisegna (when given) while the sketch is still consumed, then
 // empties the sketch. Returns the number of stroke lines logged. Nothing without a current
-// plane.
+// plane. With the setting RiconoscimentoAvanzato on, the advanced recogniser does the work
+// instead (recognition/avanzato/ComandoAvanzato.h).
 int RiconosciCorrente(Piani& piani, std::ostream& log, const std::function<void()>& ridisegna);
 
 // The element of one prepared stroke: the builder's for a polygonal stroke, a curve of its

@@ -9,6 +9,7 @@
 #include "files/LetturaDisegno.h"
 #include "files/ScritturaDisegno.h"
 #include "model/Curva.h"
+#include "model/Ellisse.h"
 #include "model/Impostazioni.h"
 #include "model/Linea.h"
 #include "model/PianoDiLavoro.h"
@@ -40,6 +41,9 @@ std::string Descrivi(const Elemento& e) {
     os << "Poligono " << Punti(pi->Punti());
   } else if (const auto* s = dynamic_cast<const Spezzata*>(&e)) {
     os << "Spezzata " << Punti(s->Punti());
+  } else if (const auto* el = dynamic_cast<const Ellisse*>(&e)) {
+    os << "Ellisse " << el->Centro() << ' ' << el->SemiasseA() << ' ' << el->SemiasseB() << ' '
+       << el->Direzione().Gradi();
   } else if (const auto* c = dynamic_cast<const Curva*>(&e)) {
     os << "Curva " << c->Inizio() << c->Fine();
     for (const Arco& a : c->Archi()) {
@@ -105,6 +109,10 @@ TEST_F(LetturaDisegno, EachStatementBuildsItsElement) {
       // Keywords inside longer words: "Lineare" is "Linea", "dato" is "da".
       {"Lineare dato (1,2) a (3,4);", "P: Linea (1,2)(3,4)"},
       {"", "P:"},
+      // The ellipse: centre, the two semi-axes, the direction of the first.
+      {"Ellisse (300,200) - 80 - 40 - 30 ;", "P: Ellisse (300,200) 80 40 30"},
+      {"Ellisse (-3,4) - 5 - 6 - 135 ;", "P: Ellisse (-3,4) 5 6 -45"},
+      {"Ellisse (0,0) - 7 - 7 - -90 ;", "P: Ellisse (0,0) 7 7 -90"},
       {"Linea da (1,2) a (3,4);\r\n    Spezzata (0,0) - (1,1);",
        "P: Linea (1,2)(3,4) Spezzata (0,0)(1,1)"},
   };
@@ -113,6 +121,15 @@ TEST_F(LetturaDisegno, EachStatementBuildsItsElement) {
     EXPECT_TRUE(Carica(piani, UnPiano(c.testo)));
     EXPECT_EQ(Descrivi(piani), c.atteso);
     EXPECT_EQ(piani.ElementiAggiunti(), 0);
+  }
+}
+
+TEST_F(LetturaDisegno, AnEllipseStatementCutShortFailsTheLoad) {
+  for (const char* testo : {"Ellisse (1,2) - 3 - 4 ;", "Ellisse (1,2) - 3 - 4 - 5",
+                            "Ellisse da (1,2) - 3 - 4 - 5 ;", "Ellisse (1,2) 3 - 4 - 5 ;"}) {
+    SCOPED_TRACE(testo);
+    EXPECT_FALSE(Carica(piani, UnPiano(testo)));
+    EXPECT_EQ(Descrivi(piani), "NoName01:");
   }
 }
 

@@ -66,8 +66,16 @@ class Registro : public ::testing::Test {
     }
     ContaRigheRegistrate(static_cast<int>(tratti.size()), righePrimaUltimo, righeLog);
   }
-  bool Annulla() {
+  bool Annulla() { return Esito() == EsitoAnnulla::Annullato; }
+  EsitoAnnulla Esito() {
     return AnnullaRiconoscimento(piani, log, righePrimaUltimo, righeLog, pianoUltimo);
+  }
+  // What an undo that refuses must leave as it was.
+  std::string Stato() {
+    std::string s = Elementi(*piani.PianoCorrente()) + "|" + std::to_string(righeLog) + "," +
+                    std::to_string(righePrimaUltimo) + "|";
+    for (const Tratto& t : Tratti()) s += std::to_string(t.size()) + " ";
+    return s;
   }
   std::string Log() {
     log.Scrivi().flush();
@@ -176,16 +184,116 @@ TEST_F(Registro, UndoUsesTheStartUpDirectoryWhereverTheProcessIs) {
   EXPECT_EQ(Tratti().size(), 1u);
 }
 
-TEST_F(Registro, WithoutALogUndoStillDeletesTheCountedElements) {
-  RegistroLavoro senza(cartella.Percorso() / "manca");
-  senza.Riavvia(righeLog, righePrimaUltimo);
+// A log that cannot be written: the folder is missing, or a folder stands in the file's
+// place. Nothing throws, the failure is reported, and an undo changes nothing.
+TEST_F(Registro, WithoutALogUndoChangesNothing) {
+  fs::create_directory(cartella.Percorso() / "cartella");
+  fs::create_directory(cartella.Percorso() / "cartella" / "temporaneo.tmp");
+  for (const fs::path& dove : {cartella.Percorso() / "manca", cartella.Percorso() / "cartella"}) {
+    SCOPED_TRACE(dove.string());
+    RegistroLavoro senza(dove);
+    EXPECT_FALSE(senza.Riavvia(righeLog, righePrimaUltimo));
+    EXPECT_FALSE(senza.Integro());
+    piani.AggiungiElemento(std::make_unique<Segno>(7));
+    senza.Scrivi() << Riga(7);
+    ContaRigheRegistrate(1, righePrimaUltimo, righeLog);
+    const std::string prima = Stato();
+    EXPECT_EQ(AnnullaRiconoscimento(piani, senza, righePrimaUltimo, righeLog, 0),
+              EsitoAnnulla::RegistroGuasto);
+    EXPECT_EQ(Stato(), prima);
+    EXPECT_FALSE(Recupera(dove, 1, "Annulla.tmp"));
+    senza.Chiudi();
+  }
+  EXPECT_TRUE(fs::is_directory(cartella.Percorso() / "cartella" / "temporaneo.tmp"));
+}
+
+// The log changed between the recognition and the undo: the undo leaves the drawing, the
+// counters and the file alone.
+TEST_F(Registro, AnUndoChecksTheLogBeforeItChangesAnything) {
+  const std::string giusto = "Start\r\n" + Riga(1) + Riga(2) + Riga(3);
+  struct Caso {
+    const char* nome;
+    std::string log;  // none: the file is deleted
+    EsitoAnnulla esito;
+  };
+  const Caso casi[] = {
+      {"deleted", "", EsitoAnnulla::RegistroGuasto},
+      {"emptied", "", EsitoAnnulla::RegistroCambiato},
+      {"garbage", "\x89PNG\r\n\x1a\n garbage", EsitoAnnulla::RegistroCambiato},
+      {"another point file", "Start\r\n" + Riga(1) + Riga(8) + Riga(9),
+       EsitoAnnulla::RegistroCambiato},
+      {"another editor restarted it", "Start\r\n", EsitoAnnulla::RegistroCambiato},
+      {"last line cut", giusto.substr(0, giusto.size() - 3), EsitoAnnulla::RegistroCambiato},
+      {"one digit changed", "Start\r\n" + Riga(1) + Riga(2) + Riga(4),
+       EsitoAnnulla::RegistroCambiato},
+      {"a line more", giusto + Riga(4), EsitoAnnulla::RegistroCambiato},
+      {"ended with End", giusto + "End\r\n", EsitoAnnulla::RegistroCambiato},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    piani.PianoCorrente()->SvuotaElementi();
+    piani.PianoCorrente()->Schizzo().Svuota();
+    log.Riavvia(righeLog, righePrimaUltimo);
+    Riconosci({1});
+    Riconosci({2, 3});
+    ASSERT_EQ(Log(), giusto);
+    const fs::path file = cartella.Percorso() / "temporaneo.tmp";
+    if (std::string(c.nome) == "deleted")
+      fs::remove(file);
+    else
+      test::ScriviFile(file, c.log);
+    const std::string prima = Stato();
+    EXPECT_EQ(Esito(), c.esito);
+    EXPECT_EQ(Stato(), prima);
+    EXPECT_EQ(Elementi(*piani.PianoCorrente()), "123");
+    if (std::string(c.nome) != "deleted") {
+      EXPECT_EQ(test::LeggiFile(file), c.log);
+    }
+  }
+}
+
+TEST_F(Registro, OnlyTheLastRecognitionsLinesMustBeAsWritten) {
+  Riconosci({1});
+  Riconosci({2});
+  ASSERT_EQ(Log(), "Start\r\n" + Riga(1) + Riga(2));
+  // The earlier lines were rewritten from outside: the undo keeps them as the file has them.
+  const std::string altro = "Start\r\n" + Riga(5);
+  test::ScriviFile(cartella.Percorso() / "temporaneo.tmp", altro + Riga(2));
+  ASSERT_TRUE(Annulla());
+  EXPECT_EQ(Log(), altro);
+  EXPECT_EQ(Estratto(), "Start\n" + Riga(2) + "End\n");
+  EXPECT_EQ(Elementi(*piani.PianoCorrente()), "1");
+}
+
+// A full disk: the log is a device on which every write fails.
+TEST_F(Registro, AFullDiskIsAFailedLogAndTheUndoIsOff) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  test::CartellaTemporanea piena;
+  fs::create_symlink("/dev/full", piena.Percorso() / "temporaneo.tmp");
+  RegistroLavoro pieno(piena.Percorso());
+  EXPECT_FALSE(pieno.Riavvia(righeLog, righePrimaUltimo));
   piani.AggiungiElemento(std::make_unique<Segno>(7));
-  piani.AggiungiElemento(std::make_unique<Segno>(8));
-  ContaRigheRegistrate(2, righePrimaUltimo, righeLog);
-  EXPECT_TRUE(AnnullaRiconoscimento(piani, senza, righePrimaUltimo, righeLog, 0));
-  EXPECT_EQ(Elementi(*piani.PianoCorrente()), "");
-  EXPECT_TRUE(Tratti().empty());
-  EXPECT_EQ(righeLog, righePrimaUltimo);
+  pieno.Scrivi() << Riga(7);
+  ContaRigheRegistrate(1, righePrimaUltimo, righeLog);
+  EXPECT_FALSE(pieno.Integro());
+  const std::string prima = Stato();
+  EXPECT_EQ(AnnullaRiconoscimento(piani, pieno, righePrimaUltimo, righeLog, 0),
+            EsitoAnnulla::RegistroGuasto);
+  EXPECT_EQ(Stato(), prima);
+  // Space again: the log starts anew and works.
+  fs::remove(piena.Percorso() / "temporaneo.tmp");
+  EXPECT_TRUE(pieno.Riavvia(righeLog, righePrimaUltimo));
+  EXPECT_TRUE(pieno.Integro());
+
+  // The same for the stream alone, and a write that fails only at its flush.
+  BufferRegistro buffer;
+  ASSERT_TRUE(buffer.Apri("/dev/full", std::ios::out | std::ios::app | std::ios::binary));
+  std::ostream flusso(&buffer);
+  flusso << Riga(1);
+  EXPECT_TRUE(flusso.good());  // the recognition goes on
+  flusso.flush();
+  EXPECT_TRUE(buffer.Guasto());
+  EXPECT_EQ(buffer.Scritto(), Riga(1));
 }
 
 TEST_F(Registro, TheRecognitionCommandsStrokesComeBackAsDrawn) {

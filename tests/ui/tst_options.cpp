@@ -80,6 +80,7 @@ class TestOptions : public QObject {
   void reopeningShowsTheCurrentSettings();
   void angleSettingReadsBackAsItWas();
   void mostraPagina();
+  void advancedModeCheckBoxes();
   void helpButtonAndF1OpenThePagesSection();
 
  private:
@@ -330,6 +331,34 @@ void TestOptions::mostraPagina() {
   QCOMPARE(dialogo->PageControl1->currentWidget(), dialogo->Generale);
   dialogo->MostraPagina(-1);
   QCOMPARE(dialogo->PageControl1->currentWidget(), dialogo->Generale);
+}
+
+void TestOptions::advancedModeCheckBoxes() {
+  // Off at first start, with snapping to the axes on and waiting for it.
+  QCOMPARE(dialogo->CheckAvanzato->text(), QString("Riconoscimento avanzato"));
+  QCOMPARE(dialogo->CheckAllinea->text(), QString("Allinea agli assi"));
+  QCOMPARE(dialogo->CheckAvanzato->parentWidget(), dialogo->Rette);
+  QVERIFY(!dialogo->CheckAvanzato->isChecked());
+  QVERIFY(dialogo->CheckAllinea->isChecked());
+  QVERIFY(!dialogo->CheckAllinea->isEnabled());
+  dialogo->CheckAvanzato->setChecked(true);
+  QVERIFY(dialogo->CheckAllinea->isEnabled());
+  dialogo->CheckAllinea->setChecked(false);
+  // Like the other check boxes, written by OK and given back by Cancel.
+  QVERIFY(!ImpostazioniCorrenti().RiconoscimentoAvanzato);
+  dialogo->BitBtn2->click();
+  QVERIFY(!ImpostazioniCorrenti().RiconoscimentoAvanzato);
+  QVERIFY(ImpostazioniCorrenti().AllineaAgliAssi);
+  dialogo->show();
+  QVERIFY(!dialogo->CheckAvanzato->isChecked());
+  dialogo->CheckAvanzato->setChecked(true);
+  dialogo->CheckAllinea->setChecked(false);
+  dialogo->BitBtn1->click();
+  QVERIFY(ImpostazioniCorrenti().RiconoscimentoAvanzato);
+  QVERIFY(!ImpostazioniCorrenti().AllineaAgliAssi);
+  dialogo->show();
+  QVERIFY(dialogo->CheckAvanzato->isChecked());
+  QVERIFY(!dialogo->CheckAllinea->isChecked());
 }
 
 void TestOptions::helpButtonAndF1OpenThePagesSection() {

@@ -1,0 +1,870 @@
+// The advanced recogniser: resampling, closing, corners, fits and the choice of a shape.
+#include "recognition/avanzato/Riconoscitore.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
+
+#include "geometry/Numeri.h"
+#include "model/Angolo.h"
+#include "model/Curva.h"
+#include "model/Ellisse.h"
+#include "model/Impostazioni.h"
+#include "model/Linea.h"
+#include "model/PoligonoIrregolare.h"
+#include "model/PoligonoRegolare.h"
+#include "model/Rettangolo.h"
+#include "model/Spezzata.h"
+#include "recognition/avanzato/Adattamenti.h"
+
+namespace avanzato {
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+
+// Samples per bounding-box diagonal after resampling, and the most samples a path keeps.
+constexpr double CampioniPerDiagonale = 48.0;
+constexpr std::size_t CampioniMassimi = 3000;
+// Half-width of a straw, in samples.
+constexpr int Straw = 3;
+// The largest closing gap, as a fraction of the larger extent.
+constexpr double VuotoChiusura = 0.26;
+// Angles (degrees) within which a rectangle or a line snaps to the axes, a corner counts as
+// right, and a direction change counts as a corner.
+constexpr double GradiAllineamento = 6.0;
+constexpr double GradiRetto = 16.0;
+constexpr double GradiSpigolo = 38.0;
+// A richer description must fit this much better (ratio of residuals) to win.
+constexpr double Vantaggio = 0.55;
+// The most sides of a polygon or polyline and the most arcs of a curve.
+constexpr std::size_t LatiMassimi = 12;
+constexpr std::size_t ArchiMassimi = 6;
+
+double Gradi(double radianti) { return radianti * 180.0 / Pi; }
+
+// The angle between two directions, 0 to π.
+double AngoloTra(Punto a, Punto b) {
+  const double na = Norma(a);
+  const double nb = Norma(b);
+  if (na <= 0.0 || nb <= 0.0) return 0.0;
+  return std::acos(std::clamp(Scalare(a, b) / (na * nb), -1.0, 1.0));
+}
+
+// A residual that fits, for a path of extent e: a fraction of the size with a floor for
+// the tremor of a hand at the smallest sizes.
+double Tolleranza(double e, double frazione) { return frazione * e + 0.6; }
+
+std::vector<Punto> Ricampiona(std::span<const Coord> punti, double passo) {
+  std::vector<Punto> out;
+  out.reserve(static_cast<std::size_t>(punti.size()) + 8);
+  Punto prec{static_cast<double>(punti[0].x), static_cast<double>(punti[0].y)};
+  out.push_back(prec);
+  double accumulo = 0.0;
+  for (std::size_t i = 1; i < punti.size(); ++i) {
+    const Punto q{static_cast<double>(punti[i].x), static_cast<double>(punti[i].y)};
+    double d = Distanza(prec, q);
+    while (accumulo + d >= passo && d > 0.0) {
+      const double t = (passo - accumulo) / d;
+      const Punto r = prec + t * (q - prec);
+      out.push_back(r);
+      prec = r;
+      d = Distanza(prec, q);
+      accumulo = 0.0;
+    }
+    accumulo += d;
+    prec = q;
+  }
+  const Punto ultimo{static_cast<double>(punti.back().x), static_cast<double>(punti.back().y)};
+  if (Distanza(out.back(), ultimo) > 0.4 * passo) {
+    out.push_back(ultimo);
+  } else if (out.size() > 1) {
+    out.back() = ultimo;
+  }
+  return out;
+}
+
+// Drops a short flick at either end: a piece of at most a tenth of the path that turns
+// sharply into the rest of the stroke.
+void TogliUncini(std::vector<Punto>& r) {
+  const std::size_t n = r.size();
+  if (n < 16) return;
+  const std::size_t m = std::max<std::size_t>(2, n / 10);
+  const auto migliore = [&](auto punto) {
+    std::size_t k = 0;
+    double angolo = 0.0;
+    for (std::size_t i = 2; i <= m; ++i) {
+      const double a = AngoloTra(punto(i) - punto(0), punto(std::min(i + m, n - 1)) - punto(i));
+      if (a > angolo) {
+        angolo = a;
+        k = i;
+      }
+    }
+    return angolo > 75.0 * Pi / 180.0 ? k : 0;
+  };
+  const std::size_t testa = migliore([&](std::size_t i) { return r[i]; });
+  const std::size_t coda = migliore([&](std::size_t i) { return r[n - 1 - i]; });
+  r.erase(r.end() - static_cast<std::ptrdiff_t>(coda), r.end());
+  r.erase(r.begin(), r.begin() + static_cast<std::ptrdiff_t>(testa));
+}
+
+struct Scatola {
+  double minx = 0.0, miny = 0.0, maxx = 0.0, maxy = 0.0;
+  double Estensione() const { return std::max(maxx - minx, maxy - miny); }
+  double Diagonale() const {
+    return std::sqrt((maxx - minx) * (maxx - minx) + (maxy - miny) * (maxy - miny));
+  }
+};
+
+template <class P>
+Scatola Ingombro(std::span<const P> p) {
+  Scatola q{static_cast<double>(p[0].x), static_cast<double>(p[0].y), static_cast<double>(p[0].x),
+            static_cast<double>(p[0].y)};
+  for (const P& c : p) {
+    q.minx = std::min(q.minx, static_cast<double>(c.x));
+    q.maxx = std::max(q.maxx, static_cast<double>(c.x));
+    q.miny = std::min(q.miny, static_cast<double>(c.y));
+    q.maxy = std::max(q.maxy, static_cast<double>(c.y));
+  }
+  return q;
+}
+
+// Whether the path comes back to its start; cuts an overshoot off.
+bool Chiudi(std::vector<Punto>& r, double estensione) {
+  const std::size_t n = r.size();
+  if (n < 12) return false;
+  std::size_t migliore = n - 1;
+  double dMin = Distanza(r[n - 1], r[0]);
+  for (std::size_t i = n * 55 / 100; i < n; ++i) {
+    const double d = Distanza(r[i], r[0]);
+    if (d < dMin) {
+      dMin = d;
+      migliore = i;
+    }
+  }
+  if (dMin > VuotoChiusura * estensione) return false;
+  // A closed outline is at least twice as long as its extent.
+  double lunghezza = 0.0;
+  for (std::size_t i = 1; i <= migliore; ++i) lunghezza += Distanza(r[i - 1], r[i]);
+  if (lunghezza < 2.0 * estensione) return false;
+  r.resize(migliore + 1);
+  return true;
+}
+
+// Corner indices (ascending) by straws and the turn at each candidate. A closed path is
+// read round its closing, so that a corner where the pen began is found as well.
+std::vector<std::size_t> Spigoli(const std::vector<Punto>& r, bool chiusa) {
+  const std::size_t n = r.size();
+  std::vector<std::size_t> angoli;
+  if (n < 2 * Straw + 3) return angoli;
+  const auto punto = [&](std::ptrdiff_t i) -> const Punto& {
+    const auto m = static_cast<std::ptrdiff_t>(n);
+    return r[static_cast<std::size_t>(((i % m) + m) % m)];
+  };
+  const std::size_t inizio = chiusa ? 0 : Straw;
+  const std::size_t fine = chiusa ? n : n - Straw;
+  std::vector<double> straw(n, 1e300);
+  std::vector<double> valori;
+  valori.reserve(n);
+  for (std::size_t i = inizio; i < fine; ++i) {
+    const auto k = static_cast<std::ptrdiff_t>(i);
+    straw[i] = Distanza(punto(k - Straw), punto(k + Straw));
+    valori.push_back(straw[i]);
+  }
+  const auto mezzo = valori.begin() + static_cast<std::ptrdiff_t>(valori.size() / 2);
+  std::nth_element(valori.begin(), mezzo, valori.end());
+  const double soglia = 0.95 * *mezzo;
+  std::vector<std::size_t> candidati;
+  for (std::size_t i = inizio; i < fine; ++i) {
+    if (straw[i] >= soglia) continue;
+    // The lowest straw of the run below the threshold.
+    std::size_t minimo = i;
+    while (i < fine && straw[i] < soglia) {
+      if (straw[i] < straw[minimo]) minimo = i;
+      ++i;
+    }
+    candidati.push_back(minimo);
+  }
+  // A run across the closing is one corner.
+  if (chiusa && candidati.size() >= 2 && candidati.front() == 0 && straw[n - 1] < soglia) {
+    if (straw[candidati.back()] < straw[0]) candidati.front() = candidati.back();
+    candidati.pop_back();
+    std::sort(candidati.begin(), candidati.end());
+  }
+  // Keep a candidate only where the direction turns clearly over a window that reaches
+  // half way to its neighbours; drop the weakest first, then look again at its neighbours.
+  const auto m = static_cast<std::ptrdiff_t>(n);
+  const auto giroDi = [&](std::size_t j) {
+    const std::size_t k = candidati.size();
+    const auto c = static_cast<std::ptrdiff_t>(candidati[j]);
+    std::ptrdiff_t prima = 0;
+    std::ptrdiff_t dopo = m - 1;
+    if (chiusa) {
+      prima = k == 1 ? c - m : static_cast<std::ptrdiff_t>(candidati[(j + k - 1) % k]);
+      dopo = k == 1 ? c + m : static_cast<std::ptrdiff_t>(candidati[(j + 1) % k]);
+      if (prima >= c) prima -= m;
+      if (dopo <= c) dopo += m;
+    } else {
+      if (j > 0) prima = static_cast<std::ptrdiff_t>(candidati[j - 1]);
+      if (j + 1 < k) dopo = static_cast<std::ptrdiff_t>(candidati[j + 1]);
+    }
+    const std::ptrdiff_t w =
+        std::clamp<std::ptrdiff_t>(std::min(c - prima, dopo - c) / 2, 2, 3 * Straw);
+    const std::ptrdiff_t a = chiusa ? c - w : std::max<std::ptrdiff_t>(0, c - w);
+    const std::ptrdiff_t b = chiusa ? c + w : std::min<std::ptrdiff_t>(m - 1, c + w);
+    return Gradi(AngoloTra(punto(c) - punto(a), punto(b) - punto(c)));
+  };
+  std::vector<double> giri;
+  giri.reserve(candidati.size());
+  for (std::size_t j = 0; j < candidati.size(); ++j) giri.push_back(giroDi(j));
+  while (!candidati.empty()) {
+    const auto debole = std::min_element(giri.begin(), giri.end());
+    if (*debole >= GradiSpigolo) break;
+    const auto j = static_cast<std::size_t>(debole - giri.begin());
+    candidati.erase(candidati.begin() + static_cast<std::ptrdiff_t>(j));
+    giri.erase(debole);
+    const std::size_t k = candidati.size();
+    if (k == 0) break;
+    // The two neighbours now reach farther.
+    const std::size_t prima = j == 0 ? (chiusa ? k - 1 : 0) : j - 1;
+    const std::size_t dopo = j < k ? j : (chiusa ? 0 : k - 1);
+    giri[prima] = giroDi(prima);
+    giri[dopo] = giroDi(dopo);
+  }
+  return candidati;
+}
+
+struct Lato {
+  std::size_t da = 0;  // breakpoint where the side begins (index into the path)
+  std::size_t a = 0;   // breakpoint where it ends; below da when it runs across the closing
+  RettaFit retta;      // its direction oriented along the path
+  double lunghezza = 0.0;
+  double sommaQuadrati = 0.0;
+  std::size_t campioni = 0;
+};
+
+// The line through the points of a side, leaving out a sixth at each end where a rounded
+// corner bends. A side of a closed path may run across its closing, from da round to a.
+std::optional<Lato> AdattaLato(const std::vector<Punto>& r, std::size_t da, std::size_t a,
+                               std::vector<Punto>& appoggio) {
+  appoggio.clear();
+  if (a > da) {
+    appoggio.assign(r.begin() + static_cast<std::ptrdiff_t>(da),
+                    r.begin() + static_cast<std::ptrdiff_t>(a) + 1);
+  } else {
+    appoggio.assign(r.begin() + static_cast<std::ptrdiff_t>(da), r.end());
+    appoggio.insert(appoggio.end(), r.begin(), r.begin() + static_cast<std::ptrdiff_t>(a) + 1);
+  }
+  const std::size_t n = appoggio.size();
+  if (n < 2) return std::nullopt;
+  const std::size_t taglio = n >= 9 ? n / 6 : 0;
+  const std::optional<RettaFit> f =
+      AdattaRetta(std::span<const Punto>(appoggio.data() + taglio, n - 2 * taglio));
+  if (!f) return std::nullopt;
+  Lato l;
+  l.da = da;
+  l.a = a;
+  l.retta = *f;
+  const Punto corda = appoggio.back() - appoggio.front();
+  if (Scalare(l.retta.direzione, corda) < 0.0) l.retta.direzione = -1.0 * l.retta.direzione;
+  l.lunghezza = Norma(corda);
+  l.campioni = n - 2 * taglio;
+  l.sommaQuadrati = f->rms * f->rms * static_cast<double>(l.campioni);
+  return l;
+}
+
+// The description of a path by its corners: the sides and the polygon's or chain's vertices.
+struct Catena {
+  std::vector<Lato> lati;
+  std::vector<Punto> vertici;
+  double rms = 0.0;
+  bool valida = false;
+};
+
+// Sides between the breakpoints: for an open path from its first to its last point, for a
+// closed one from each corner to the next and round the closing.
+bool Lati(const std::vector<Punto>& r, const std::vector<std::size_t>& tagli, bool chiusa,
+          std::vector<Lato>& lati, std::vector<Punto>& appoggio) {
+  lati.clear();
+  if (chiusa) {
+    for (std::size_t i = 0; i < tagli.size(); ++i) {
+      std::optional<Lato> l = AdattaLato(r, tagli[i], tagli[(i + 1) % tagli.size()], appoggio);
+      if (!l) return false;
+      lati.push_back(*l);
+    }
+    return true;
+  }
+  for (std::size_t i = 0; i + 1 < tagli.size(); ++i) {
+    std::optional<Lato> l = AdattaLato(r, tagli[i], tagli[i + 1], appoggio);
+    if (!l) return false;
+    lati.push_back(*l);
+  }
+  return true;
+}
+
+// Corners that are no corners are taken away one at a time, the weakest first: where the
+// two sides meeting there turn by little, or together still make one straight side.
+// For an open path a short piece at either end that turns away is a hook and goes too.
+Catena FaiCatena(const std::vector<Punto>& r, const std::vector<std::size_t>& angoli, bool chiusa,
+                 double e, double lunghezza) {
+  Catena c;
+  // The start of a closed path is a breakpoint too: where the pen began may be a corner,
+  // whose straw the closing gap spoils, or the middle of a side, and then it goes.
+  std::vector<std::size_t> tagli{0};
+  tagli.insert(tagli.end(), angoli.begin(), angoli.end());
+  if (!chiusa) tagli.push_back(r.size() - 1);
+  if (tagli.size() < 2) return c;
+  std::vector<Punto> appoggio;
+  const double dritto = Tolleranza(e, 0.012);
+  // A side that bends holds a corner the straws missed (under tremor a soft corner barely
+  // shortens its straw): split it where it lies farthest from its chord, as Douglas and
+  // Peucker split a line. The merging below takes away what turns out to be no corner.
+  for (std::size_t giro = 0; giro < 2 * LatiMassimi; ++giro) {
+    if (!Lati(r, tagli, chiusa, c.lati, appoggio)) return c;
+    bool diviso = false;
+    for (const Lato& l : c.lati) {
+      if (l.retta.rms <= 2.0 * dritto) continue;
+      const std::size_t n = r.size();
+      const std::size_t fine = l.a > l.da ? l.a : l.a + n;
+      const Punto p0 = r[l.da];
+      const Punto p1 = r[l.a];
+      const Punto d = p1 - p0;
+      const double nd = Norma(d);
+      double lontano = 0.0;
+      std::size_t dove = 0;
+      for (std::size_t i = l.da + 1; i < fine; ++i) {
+        const Punto q = r[i % n];
+        const double dist = nd > 0.0 ? std::abs(Vettoriale(d, q - p0)) / nd : Distanza(q, p0);
+        if (dist > lontano) {
+          lontano = dist;
+          dove = i % n;
+        }
+      }
+      if (lontano <= 3.0 * dritto || dove == 0) continue;
+      tagli.insert(std::upper_bound(tagli.begin(), tagli.end(), dove), dove);
+      diviso = true;
+      break;
+    }
+    if (!diviso) break;
+  }
+  for (;;) {
+    if (!Lati(r, tagli, chiusa, c.lati, appoggio)) return c;
+    const std::size_t k = c.lati.size();
+    // Joint j lies between side j - 1 and side j (closed: cyclic; open: 1 .. k - 1).
+    double minimo = 1e300;
+    std::size_t scelto = 0;
+    const std::size_t primo = chiusa ? 0 : 1;
+    if (chiusa ? k > 2 : k > 1) {
+      for (std::size_t j = primo; j < k; ++j) {
+        const Lato& s1 = c.lati[(j + k - 1) % k];
+        const Lato& s2 = c.lati[j];
+        const double giro = Gradi(AngoloTra(s1.retta.direzione, s2.retta.direzione));
+        if (giro < minimo) {
+          minimo = giro;
+          scelto = j;
+        }
+      }
+    }
+    bool togli = minimo < 25.0;
+    if (!togli && minimo < 1e300) {
+      // Still one straight side without the joint?
+      const std::size_t da = c.lati[(scelto + k - 1) % k].da;
+      const std::size_t a = c.lati[scelto].a;
+      const std::optional<Lato> unito = AdattaLato(r, da, a, appoggio);
+      togli = unito && unito->retta.rms <= dritto;
+    }
+    if (togli) {
+      tagli.erase(tagli.begin() + static_cast<std::ptrdiff_t>(chiusa ? scelto : scelto));
+      if (chiusa && tagli.size() < 3) return c;
+      continue;
+    }
+    if (!chiusa && k >= 2) {
+      // Hooks: a short end piece.
+      const double corto = std::min(0.1 * lunghezza, 0.15 * e);
+      if (c.lati.front().lunghezza < corto) {
+        tagli.erase(tagli.begin());
+        continue;
+      }
+      if (c.lati.back().lunghezza < corto) {
+        tagli.pop_back();
+        continue;
+      }
+    }
+    if (chiusa && k > 3) {
+      // A closed outline has no side much shorter than the others' share of it.
+      double perimetro = 0.0;
+      for (const Lato& l : c.lati) perimetro += l.lunghezza;
+      std::size_t corto = 0;
+      for (std::size_t j = 1; j < k; ++j) {
+        if (c.lati[j].lunghezza < c.lati[corto].lunghezza) corto = j;
+      }
+      if (c.lati[corto].lunghezza < 0.05 * perimetro) {
+        // Of its two ends, the one where the direction turns less goes.
+        const double g0 =
+            AngoloTra(c.lati[(corto + k - 1) % k].retta.direzione, c.lati[corto].retta.direzione);
+        const double g1 =
+            AngoloTra(c.lati[corto].retta.direzione, c.lati[(corto + 1) % k].retta.direzione);
+        tagli.erase(tagli.begin() +
+                    static_cast<std::ptrdiff_t>(g0 <= g1 ? corto : (corto + 1) % k));
+        continue;
+      }
+    }
+    break;
+  }
+  double somma = 0.0;
+  std::size_t n = 0;
+  for (const Lato& l : c.lati) {
+    somma += l.sommaQuadrati;
+    n += l.campioni;
+  }
+  c.rms = n > 0 ? std::sqrt(somma / static_cast<double>(n)) : 0.0;
+  const std::size_t k = c.lati.size();
+  if (chiusa) {
+    if (k < 3) return c;
+    for (std::size_t i = 0; i < k; ++i) {
+      const std::optional<Punto> p = Intersezione(c.lati[(i + k - 1) % k].retta, c.lati[i].retta);
+      if (!p) return c;
+      c.vertici.push_back(*p);
+    }
+  } else {
+    c.vertici.push_back(r[tagli.front()]);
+    for (std::size_t i = 1; i < k; ++i) {
+      const std::optional<Punto> p = Intersezione(c.lati[i - 1].retta, c.lati[i].retta);
+      if (!p) return c;
+      c.vertici.push_back(*p);
+    }
+    c.vertici.push_back(r[tagli.back()]);
+  }
+  c.valida = true;
+  return c;
+}
+
+// The vertices of a chain must lie near the points where the stroke turned.
+bool VerticiVicini(const Catena& c, const std::vector<Punto>& r, bool chiusa, double e) {
+  const std::size_t k = c.lati.size();
+  for (std::size_t i = 0; i < k; ++i) {
+    if (!chiusa && i == 0) continue;
+    if (Distanza(c.vertici[i], r[c.lati[i].da]) > 0.25 * e) return false;
+  }
+  return true;
+}
+
+Coord Pixel(Punto p) { return {numeri::ArrotondaInt(p.x), numeri::ArrotondaInt(p.y)}; }
+
+double Direzione180(Punto d) {
+  double g = Gradi(std::atan2(d.y, d.x));
+  while (g <= -90.0) g += 180.0;
+  while (g > 90.0) g -= 180.0;
+  return g;
+}
+
+// An angle brought to the nearest axis when it lies within a few degrees of it.
+double Allinea(double gradi, double periodo) {
+  if (!ImpostazioniCorrenti().AllineaAgliAssi) return gradi;
+  const double vicino = std::round(gradi / periodo) * periodo;
+  return std::abs(gradi - vicino) <= GradiAllineamento ? vicino : gradi;
+}
+
+ElementoPtr FaiLinea(Punto p, Punto q, const Penna& pen) {
+  const double g = Direzione180(q - p);
+  const double allineato = Allinea(g, 90.0);
+  if (allineato != g) {
+    // Turned about its middle onto the axis.
+    const Punto m = 0.5 * (p + q);
+    const double l = 0.5 * Distanza(p, q);
+    const double t = allineato * Pi / 180.0;
+    const double verso = Scalare(q - p, {std::cos(t), std::sin(t)}) >= 0.0 ? 1.0 : -1.0;
+    const Punto u = (verso * l) * Punto{std::cos(t), std::sin(t)};
+    p = m - u;
+    q = m + u;
+  }
+  const Coord a = Pixel(p);
+  const Coord b = Pixel(q);
+  return std::make_unique<Linea>(a.x, a.y, b.x, b.y, pen);
+}
+
+// A closed four-sided outline with near-right corners, as a rectangle of its own aspect.
+ElementoPtr FaiRettangolo(const std::vector<Punto>& v, const std::vector<Lato>& lati,
+                          const Penna& pen) {
+  // The common direction of the sides, modulo a right angle, weighted by their lengths.
+  double sx = 0.0;
+  double sy = 0.0;
+  for (const Lato& l : lati) {
+    const double t = 4.0 * std::atan2(l.retta.direzione.y, l.retta.direzione.x);
+    sx += l.lunghezza * std::cos(t);
+    sy += l.lunghezza * std::sin(t);
+  }
+  double gradi = Gradi(std::atan2(sy, sx)) / 4.0;  // (-45, 45]
+  gradi = Allinea(gradi, 90.0);
+  gradi = std::round(gradi);
+  const double t = gradi * Pi / 180.0;
+  const Punto u{std::cos(t), std::sin(t)};
+  const Punto w{-std::sin(t), std::cos(t)};
+  // Side lengths along each direction: the mean of the two opposite sides.
+  double lungoU = 0.0;
+  double lungoW = 0.0;
+  int nU = 0;
+  int nW = 0;
+  for (std::size_t i = 0; i < 4; ++i) {
+    const Punto d = v[(i + 1) % 4] - v[i];
+    if (std::abs(Scalare(d, u)) >= std::abs(Scalare(d, w))) {
+      lungoU += std::abs(Scalare(d, u));
+      ++nU;
+    } else {
+      lungoW += std::abs(Scalare(d, w));
+      ++nW;
+    }
+  }
+  if (nU != 2 || nW != 2) return nullptr;
+  double base = lungoU / 2.0;
+  double altezza = lungoW / 2.0;
+  // A square only when the sides are nearly equal.
+  if (std::abs(base - altezza) <= 0.08 * std::max(base, altezza)) {
+    base = altezza = 0.5 * (base + altezza);
+  }
+  const Punto centro = 0.25 * (v[0] + v[1] + v[2] + v[3]);
+  const Punto angolo = centro - (0.5 * base) * u - (0.5 * altezza) * w;
+  const Coord a = Pixel(angolo);
+  return std::make_unique<Rettangolo>(a.x, a.y, numeri::ArrotondaInt(base),
+                                      numeri::ArrotondaInt(altezza), Angolo::DaGradi(gradi), pen);
+}
+
+// Sides and corners nearly equal: the regular polygon through their mean circle.
+ElementoPtr FaiRegolare(const std::vector<Punto>& v, const Penna& pen) {
+  const std::size_t k = v.size();
+  Punto centro{0.0, 0.0};
+  for (const Punto& p : v) centro = centro + p;
+  centro = (1.0 / static_cast<double>(k)) * centro;
+  double raggio = 0.0;
+  for (const Punto& p : v) raggio += Distanza(p, centro);
+  raggio /= static_cast<double>(k);
+  // The turn of the vertex star that fits every vertex best: a circular mean of k·angle.
+  double sx = 0.0;
+  double sy = 0.0;
+  for (const Punto& p : v) {
+    const double a = static_cast<double>(k) * std::atan2(p.y - centro.y, p.x - centro.x);
+    sx += std::cos(a);
+    sy += std::sin(a);
+  }
+  const double fase = std::atan2(sy, sx) / static_cast<double>(k);
+  const Punto vertice = centro + raggio * Punto{std::cos(fase), std::sin(fase)};
+  const Coord c = Pixel(centro);
+  const Coord q = Pixel(vertice);
+  return std::make_unique<PoligonoRegolare>(c.x, c.y, q.x, q.y, static_cast<int>(k), pen);
+}
+
+bool SembraRegolare(const std::vector<Punto>& v) {
+  const std::size_t k = v.size();
+  double minimo = 1e300;
+  double massimo = 0.0;
+  double somma = 0.0;
+  const double interno = 180.0 - 360.0 / static_cast<double>(k);
+  for (std::size_t i = 0; i < k; ++i) {
+    const double l = Distanza(v[i], v[(i + 1) % k]);
+    minimo = std::min(minimo, l);
+    massimo = std::max(massimo, l);
+    somma += l;
+    const double angolo =
+        180.0 - Gradi(AngoloTra(v[i] - v[(i + k - 1) % k], v[(i + 1) % k] - v[i]));
+    if (std::abs(angolo - interno) > 12.0) return false;
+  }
+  return massimo - minimo <= 0.2 * somma / static_cast<double>(k);
+}
+
+bool AngoliRetti(const std::vector<Punto>& v) {
+  for (std::size_t i = 0; i < 4; ++i) {
+    const double angolo = Gradi(AngoloTra(v[i] - v[(i + 3) % 4], v[(i + 1) % 4] - v[i]));
+    if (std::abs(angolo - 90.0) > GradiRetto) return false;
+  }
+  return true;
+}
+
+ElementoPtr FaiPoligono(std::vector<Punto> v, const std::vector<Lato>& lati, const Penna& pen) {
+  if (v.size() == 4 && AngoliRetti(v)) {
+    if (ElementoPtr r = FaiRettangolo(v, lati, pen)) return r;
+  }
+  if (SembraRegolare(v)) return FaiRegolare(v, pen);
+  std::vector<Coord> vertici;
+  for (const Punto& p : v) vertici.push_back(Pixel(p));
+  return std::make_unique<PoligonoIrregolare>(std::move(vertici), pen);
+}
+
+// The sense about a centre in which the points run: true when the polar angle grows
+// (clockwise on the screen, whose y axis points down).
+bool Orario(std::span<const Punto> p, Punto centro) {
+  double s = 0.0;
+  for (std::size_t i = 1; i < p.size(); ++i) s += Vettoriale(p[i - 1] - centro, p[i] - centro);
+  return s > 0.0;
+}
+
+// The angle an arc of points sweeps about a centre, radians.
+double Ampiezza(std::span<const Punto> p, Punto centro) {
+  double s = 0.0;
+  for (std::size_t i = 1; i < p.size(); ++i) {
+    const Punto a = p[i - 1] - centro;
+    const Punto b = p[i] - centro;
+    s += std::atan2(Vettoriale(a, b), Scalare(a, b));
+  }
+  return std::abs(s);
+}
+
+Arco FaiArco(const CerchioFit& c, Punto inizio, Punto fine, bool orario) {
+  Arco a;
+  a.Centro = Pixel(c.centro);
+  a.Raggio = numeri::ArrotondaInt(c.raggio);
+  a.Inizio = Pixel(inizio);
+  a.Fine = Pixel(fine);
+  a.Orario = orario;
+  return a;
+}
+
+// Pieces of a smooth path that turn one way, cut where the turn changes sign.
+std::vector<std::size_t> Flessi(const std::vector<Punto>& r) {
+  std::vector<std::size_t> tagli;
+  const std::size_t n = r.size();
+  const std::size_t w = 4;
+  if (n < 4 * w) return tagli;
+  std::vector<double> giro(n, 0.0);
+  for (std::size_t i = w; i + w < n; ++i) {
+    const Punto a = r[i] - r[i - w];
+    const Punto b = r[i + w] - r[i];
+    giro[i] = std::atan2(Vettoriale(a, b), Scalare(a, b));
+  }
+  // Runs of one sign whose turn adds up to more than 20 degrees.
+  int segno = 0;
+  double accumulo = 0.0;
+  std::size_t inizioRun = w;
+  for (std::size_t i = w; i + w < n; ++i) {
+    const int s = giro[i] > 0.0 ? 1 : (giro[i] < 0.0 ? -1 : 0);
+    if (s == 0) continue;
+    if (segno == 0) {
+      segno = s;
+      inizioRun = i;
+    }
+    if (s == segno) {
+      accumulo += std::abs(giro[i]) / static_cast<double>(w);
+      continue;
+    }
+    // The sign changed: a real inflection only if the run so far turned enough and the
+    // new sign persists.
+    double avanti = 0.0;
+    for (std::size_t j = i; j + w < n && j < i + 3 * w; ++j) avanti += giro[j];
+    if (accumulo > 20.0 * Pi / 180.0 && avanti * s > 0.0 &&
+        std::abs(avanti) / static_cast<double>(w) > 10.0 * Pi / 180.0) {
+      tagli.push_back(i);
+      segno = s;
+      accumulo = std::abs(giro[i]) / static_cast<double>(w);
+      inizioRun = i;
+    }
+  }
+  (void)inizioRun;
+  return tagli;
+}
+
+// Total turn of a path, radians, at a scale of a thirty-second of it: coarse enough that
+// tremor adds little, fine enough for every loop and corner.
+double GiroTotale(const std::vector<Punto>& r) {
+  const std::size_t w = std::max<std::size_t>(3, r.size() / 32);
+  double s = 0.0;
+  for (std::size_t i = w; i + w < r.size(); i += w) {
+    s += std::abs(AngoloTra(r[i] - r[i - w], r[i + w] - r[i]));
+  }
+  return s;
+}
+
+ElementoPtr Cerchio(const CerchioFit& c, Punto inizio, const Penna& pen) {
+  // One whole arc, from and to the circle's point nearest the drawn start.
+  const Punto d = inizio - c.centro;
+  const double l = Norma(d);
+  const Punto p = l > 0.0 ? c.centro + (c.raggio / l) * d : c.centro + Punto{c.raggio, 0.0};
+  const Arco a = FaiArco(c, p, p, true);
+  return std::make_unique<Curva>(std::vector<Arco>{a}, a.Inizio, a.Fine, pen);
+}
+
+ElementoPtr FaiEllisse(const EllisseFit& e, const Penna& pen) {
+  const double gradi =
+      std::round(Allinea(Direzione180({std::cos(e.angolo), std::sin(e.angolo)}), 90.0));
+  return std::make_unique<Ellisse>(Pixel(e.centro), numeri::ArrotondaInt(e.a),
+                                   numeri::ArrotondaInt(e.b), Angolo::DaGradi(gradi), pen);
+}
+
+ElementoPtr Chiuso(const std::vector<Punto>& r, double e, const Penna& pen) {
+  const std::vector<std::size_t> angoli = Spigoli(r, false);
+  const Catena catena = FaiCatena(r, angoli, true, e, 0.0);
+  const bool poligono = catena.valida && catena.lati.size() >= 3 &&
+                        catena.lati.size() <= LatiMassimi && VerticiVicini(catena, r, true, e) &&
+                        catena.rms <= Tolleranza(e, 0.03);
+  const std::optional<CerchioFit> cerchio = AdattaCerchio(r);
+  std::optional<EllisseFit> ellisse;
+  double liscio = 1e300;
+  enum class Liscio { Nessuno, Cerchio, Ellisse } tipoLiscio = Liscio::Nessuno;
+  if (GiroTotale(r) < 2.0 * 2.0 * Pi) {
+    ellisse = AdattaEllisse(r);
+    if (ellisse && ellisse->b > 0.0 && ellisse->a / ellisse->b >= 1.15 &&
+        ellisse->rms <= Tolleranza(e, 0.03)) {
+      tipoLiscio = Liscio::Ellisse;
+      liscio = ellisse->rms;
+    } else if (cerchio && cerchio->rms <= Tolleranza(e, 0.035) && cerchio->raggio < e) {
+      tipoLiscio = Liscio::Cerchio;
+      liscio = cerchio->rms;
+    }
+  }
+  if (poligono && (tipoLiscio == Liscio::Nessuno || catena.rms < Vantaggio * liscio)) {
+    return FaiPoligono(catena.vertici, catena.lati, pen);
+  }
+  if (tipoLiscio == Liscio::Ellisse) return FaiEllisse(*ellisse, pen);
+  if (tipoLiscio == Liscio::Cerchio) return Cerchio(*cerchio, r.front(), pen);
+  return nullptr;
+}
+
+struct CurvaFit {
+  ElementoPtr curva;
+  double rms = 0.0;
+};
+
+// A curve of arcs over the pieces between the cuts; none when a piece fits no arc.
+CurvaFit CurvaDiArchi(const std::vector<Punto>& r, std::vector<std::size_t> tagli, double e,
+                      const Penna& pen) {
+  tagli.insert(tagli.begin(), 0);
+  tagli.push_back(r.size() - 1);
+  std::vector<Arco> archi;
+  double somma = 0.0;
+  std::size_t n = 0;
+  for (std::size_t i = 0; i + 1 < tagli.size(); ++i) {
+    const std::span<const Punto> pezzo(r.data() + tagli[i], tagli[i + 1] - tagli[i] + 1);
+    if (pezzo.size() < 4) continue;
+    const std::optional<RettaFit> retta = AdattaRetta(pezzo);
+    const double lunghezza = Distanza(pezzo.front(), pezzo.back());
+    // A straight piece is the line the curve draws between two arcs.
+    if (retta && retta->rms <= 0.01 * lunghezza + 0.3) {
+      somma += retta->rms * retta->rms * static_cast<double>(pezzo.size());
+      n += pezzo.size();
+      continue;
+    }
+    const std::optional<CerchioFit> c = AdattaCerchio(pezzo);
+    if (!c || c->rms > Tolleranza(e, 0.025) || c->raggio > 4.0 * e) return {};
+    somma += c->rms * c->rms * static_cast<double>(pezzo.size());
+    n += pezzo.size();
+    archi.push_back(FaiArco(*c, pezzo.front(), pezzo.back(), Orario(pezzo, c->centro)));
+  }
+  if (archi.empty() || archi.size() > ArchiMassimi || n == 0) return {};
+  CurvaFit f;
+  f.rms = std::sqrt(somma / static_cast<double>(n));
+  f.curva = std::make_unique<Curva>(std::move(archi), Pixel(r.front()), Pixel(r.back()), pen);
+  return f;
+}
+
+ElementoPtr Aperto(const std::vector<Punto>& r, double e, double lunghezza, const Penna& pen) {
+  // Loops, spirals and handwriting turn round and round; no open shape turns much more
+  // than twice, even with the tremor this scale still sees.
+  const double giro = GiroTotale(r);
+  if (giro > 4.5 * Pi) return nullptr;
+  const std::vector<std::size_t> angoli = Spigoli(r, false);
+  const Catena catena = FaiCatena(r, angoli, false, e, lunghezza);
+  // A line: one side that the points follow closely.
+  if (catena.valida && catena.lati.size() == 1 && catena.rms <= Tolleranza(lunghezza, 0.02)) {
+    return FaiLinea(r.front(), r.back(), pen);
+  }
+  const bool spezzata = catena.valida && catena.lati.size() >= 2 &&
+                        catena.lati.size() <= LatiMassimi && VerticiVicini(catena, r, false, e) &&
+                        catena.rms <= Tolleranza(e, 0.025);
+  // The smooth description: one arc, else arcs between the inflections.
+  CurvaFit liscia;
+  const std::optional<CerchioFit> arco = AdattaCerchio(r);
+  if (arco && arco->rms <= Tolleranza(e, 0.025) && arco->raggio <= 4.0 * e &&
+      Ampiezza(r, arco->centro) < 2.0 * Pi * 0.97) {
+    const Arco a = FaiArco(*arco, r.front(), r.back(), Orario(r, arco->centro));
+    liscia.curva = std::make_unique<Curva>(std::vector<Arco>{a}, a.Inizio, a.Fine, pen);
+    liscia.rms = arco->rms;
+  } else if (giro <= 2.2 * Pi) {
+    liscia = CurvaDiArchi(r, Flessi(r), e, pen);
+  }
+  if (spezzata && (!liscia.curva || catena.rms < Vantaggio * liscia.rms)) {
+    std::vector<Coord> vertici;
+    for (const Punto& p : catena.vertici) vertici.push_back(Pixel(p));
+    return std::make_unique<Spezzata>(std::move(vertici), pen);
+  }
+  return std::move(liscia.curva);
+}
+
+}  // namespace
+
+ElementoPtr RiconosciPercorso(std::span<const Coord> percorso, const Penna& pen) {
+  if (percorso.size() < 2) return nullptr;
+  const Scatola box = Ingombro(percorso);
+  const double diagonale = box.Diagonale();
+  if (diagonale < 4.0) return nullptr;
+  double lunghezza = 0.0;
+  for (std::size_t i = 1; i < percorso.size(); ++i) {
+    const double dx = static_cast<double>(percorso[i].x) - percorso[i - 1].x;
+    const double dy = static_cast<double>(percorso[i].y) - percorso[i - 1].y;
+    lunghezza += std::sqrt(dx * dx + dy * dy);
+  }
+  const double passo =
+      std::max(diagonale / CampioniPerDiagonale, lunghezza / static_cast<double>(CampioniMassimi));
+  std::vector<Punto> r = Ricampiona(percorso, passo);
+  TogliUncini(r);
+  if (r.size() < 4) return nullptr;
+  const Scatola netto = Ingombro(std::span<const Punto>(r));
+  const double e = netto.Estensione();
+  if (e <= 0.0) return nullptr;
+  if (Chiudi(r, e)) return Chiuso(r, e, pen);
+  double l = 0.0;
+  for (std::size_t i = 1; i < r.size(); ++i) l += Distanza(r[i - 1], r[i]);
+  return Aperto(r, e, l, pen);
+}
+
+std::vector<Gruppo> Unisci(const std::vector<Tratto>& tratti) {
+  std::vector<Gruppo> gruppi;
+  const auto estensione = [](const std::vector<Coord>& t) {
+    return Ingombro(std::span<const Coord>(t)).Estensione();
+  };
+  const auto distanza = [](Coord a, Coord b) {
+    return std::hypot(static_cast<double>(a.x) - b.x, static_cast<double>(a.y) - b.y);
+  };
+  // A path whose ends already meet takes no other stroke.
+  const auto chiuso = [&](const std::vector<Coord>& t) {
+    return distanza(t.front(), t.back()) <= VuotoChiusura * estensione(t);
+  };
+  for (std::size_t i = 0; i < tratti.size(); ++i) {
+    const Tratto& t = tratti[i];
+    if (t.empty()) continue;
+    const double et = estensione(t);
+    Gruppo* migliore = nullptr;
+    int come = 0;
+    double dMin = 1e300;
+    if (!chiuso(t)) {
+      for (Gruppo& g : gruppi) {
+        if (chiuso(g.percorso)) continue;
+        const double tolleranza = 0.2 * std::min(et, estensione(g.percorso)) + 2.0;
+        const double d[4] = {
+            distanza(g.percorso.back(), t.front()), distanza(g.percorso.back(), t.back()),
+            distanza(g.percorso.front(), t.front()), distanza(g.percorso.front(), t.back())};
+        for (int k = 0; k < 4; ++k) {
+          if (d[k] <= tolleranza && d[k] < dMin) {
+            dMin = d[k];
+            migliore = &g;
+            come = k;
+          }
+        }
+      }
+    }
+    if (!migliore) {
+      gruppi.push_back({{i}, t});
+      continue;
+    }
+    std::vector<Coord>& p = migliore->percorso;
+    // The earlier path keeps its place; the new stroke is turned to continue it.
+    if (come == 2 || come == 3) std::reverse(p.begin(), p.end());
+    if (come == 1 || come == 3) {
+      p.insert(p.end(), t.rbegin(), t.rend());
+    } else {
+      p.insert(p.end(), t.begin(), t.end());
+    }
+    migliore->tratti.push_back(i);
+  }
+  return gruppi;
+}
+
+}  // namespace avanzato
