@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "app/ConversioniQt.h"
@@ -23,6 +24,7 @@ TPaintBox::TPaintBox(QWidget* padre) : QWidget(padre) {
   setStatusTip(tr("Click and Drad To Draw"));
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMinimumSize(1, 1);
+  setFocusPolicy(Qt::ClickFocus);
   NuovaImmagine(QSize(1, 1));
 }
 
@@ -30,13 +32,27 @@ TPaintBox::~TPaintBox() = default;
 
 void TPaintBox::NuovaImmagine(QSize dimensione) {
   dimensione = dimensione.expandedTo(QSize(1, 1));
+  const double rapporto = std::max(1.0, devicePixelRatioF());
+  if (tela) tela->Termina();
+  immagine = QImage(dimensione * rapporto, QImage::Format_RGB32);
+  immagine.setDevicePixelRatio(rapporto);
+  immagine.fill(Qt::white);
+  if (clipVista == Riquadro{}) clipVista = Riquadro{0, 0, dimensione.width(), dimensione.height()};
+  NuovaTela();
+}
+
+void TPaintBox::NuovaTela() {
   std::unique_ptr<QtCanvas> vecchia = std::move(tela);
   if (vecchia) vecchia->Termina();
-  immagine = QImage(dimensione, QImage::Format_RGB32);
-  immagine.fill(Qt::white);
-  tela = std::make_unique<QtCanvas>(&immagine,
-                                    Riquadro{0, 0, dimensione.width(), dimensione.height()});
+  tela = std::make_unique<QtCanvas>(&immagine, clipVista, vista);
   if (vecchia) tela->CopiaStato(*vecchia);
+}
+
+void TPaintBox::ImpostaVista(const VistaTela& nuova, const Riquadro& clip) {
+  if (nuova == vista && clip == clipVista) return;
+  vista = nuova;
+  clipVista = clip;
+  NuovaTela();
 }
 
 void TPaintBox::MostraModifiche() {
@@ -46,19 +62,30 @@ void TPaintBox::MostraModifiche() {
 
 void TPaintBox::paintEvent(QPaintEvent* evento) {
   QPainter p(this);
-  p.drawImage(evento->rect(), immagine, evento->rect());
+  const double rapporto = immagine.devicePixelRatio();
+  const QRect r = evento->rect();
+  p.drawImage(
+      QRectF(r), immagine,
+      QRectF(r.x() * rapporto, r.y() * rapporto, r.width() * rapporto, r.height() * rapporto));
 }
 
 void TPaintBox::resizeEvent(QResizeEvent* evento) {
-  if (evento->size() == immagine.size()) return;
+  const QSize dispositivo = evento->size() * std::max(1.0, devicePixelRatioF());
+  if (dispositivo == immagine.size()) return;
   NuovaImmagine(evento->size());
   emit DaRidisegnare();
   update();
 }
 
+void TPaintBox::wheelEvent(QWheelEvent* evento) {
+  emit Rotella(evento->angleDelta(), evento->position().toPoint(), evento->modifiers());
+  evento->accept();
+}
+
 void TPaintBox::mousePressEvent(QMouseEvent* evento) {
   if (!PulsanteDelDisegno(evento->button())) return;
   const QPoint p = evento->position().toPoint();
+  modificatori = evento->modifiers();
   emit Premuto(evento->button(), p.x(), p.y());
   MostraModifiche();
 }

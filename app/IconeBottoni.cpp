@@ -51,6 +51,20 @@ QIcon Riconoscimento() {
   });
 }
 
+QIcon Selezione() {
+  return DueStati([](QPainter& p) {
+    p.setPen(QPen(QColor(255, 128, 0), 1, Qt::DotLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(2.5, 2.5, 12, 12));
+    QPolygonF freccia;
+    freccia << QPointF(8, 6) << QPointF(8, 20) << QPointF(11, 16) << QPointF(14, 20)
+            << QPointF(16, 19) << QPointF(13, 15) << QPointF(18, 14);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::white);
+    p.drawPolygon(freccia);
+  });
+}
+
 QIcon Matita() {
   return DueStati([](QPainter& p) {
     p.setPen(QPen(Qt::black, 1));

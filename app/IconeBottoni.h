@@ -9,6 +9,7 @@ namespace icone {
 QIcon Riconoscimento();  // shapes appearing out of a freehand stroke
 QIcon Matita();
 QIcon Gomma();
+QIcon Selezione();        // an arrow pointer over a dashed box
 QIcon PianoVisibile();    // an open eye
 QIcon PianoInvisibile();  // a closed eye
 QIcon Assestamento();     // two segment ends drawn together

@@ -1,16 +1,20 @@
-// The main window: its construction, layout, the drawing surface's handlers and the
-// commands of the tool bar and the menu.
+// The main window: its construction, layout and wiring, the drawing surface's handlers and
+// the commands of the tool bar and the menu, each of which becomes a command on the
+// document's undo stack.
 #include "app/MainForm.h"
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QLockFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,19 +26,26 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QUndoStack>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <sstream>
 #include <string>
 #include <system_error>
 
 #include "app/AreaDisegno.h"
+#include "app/Comandi.h"
 #include "app/Esportazione.h"
 #include "app/FinestraAiuto.h"
 #include "app/IconeBottoni.h"
 #include "app/InfoBox.h"
+#include "app/Strumenti.h"
+#include "app/Vista.h"
+#include "dialogs/Aiuto.h"
 #include "dialogs/Dialoghi.h"
 #include "dialogs/GestionePiani.h"
 #include "dialogs/ListatoForm.h"
@@ -43,8 +54,14 @@
 #include "dialogs/SelezionePenna.h"
 #include "files/LetturaDisegno.h"
 #include "files/ScritturaDisegno.h"
+#include "model/Curva.h"
 #include "model/Impostazioni.h"
+#include "model/Linea.h"
 #include "model/Penna.h"
+#include "model/PoligonoIrregolare.h"
+#include "model/PoligonoRegolare.h"
+#include "model/Rettangolo.h"
+#include "model/Spezzata.h"
 #include "recognition/ComandoRiconoscimento.h"
 
 namespace {
@@ -57,26 +74,43 @@ std::filesystem::path CartellaCorrente() {
 
 std::string NomeLocale(const QString& nome) { return QFile::encodeName(nome).toStdString(); }
 
-// Coordinates far outside the surface must not overflow the square's sides.
-int Limitato(std::int64_t v) {
-  return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(),
-                                                   std::numeric_limits<int>::max()));
+// Where pasted and duplicated elements land from the ones they copy, in drawing pixels.
+constexpr int ScostamentoCopia = 10;
+
+// The kind of an element as the status line names it.
+QString NomeTipo(const Elemento& e) {
+  if (dynamic_cast<const Rettangolo*>(&e))
+    return QCoreApplication::translate("TMainForm", "Rettangolo");
+  if (dynamic_cast<const PoligonoRegolare*>(&e))
+    return QCoreApplication::translate("TMainForm", "Poligono regolare");
+  if (dynamic_cast<const PoligonoIrregolare*>(&e))
+    return QCoreApplication::translate("TMainForm", "Poligono irregolare");
+  if (dynamic_cast<const Spezzata*>(&e))
+    return QCoreApplication::translate("TMainForm", "Spezzata");
+  if (dynamic_cast<const Linea*>(&e)) return QCoreApplication::translate("TMainForm", "Linea");
+  if (dynamic_cast<const Curva*>(&e)) return QCoreApplication::translate("TMainForm", "Curva");
+  return QCoreApplication::translate("TMainForm", "Elemento");
 }
 
-// The eraser square around (x, y) with half side h.
-Riquadro QuadratoGomma(int x, int y, int h) {
-  return {Limitato(std::int64_t{x} - h), Limitato(std::int64_t{y} - h),
-          Limitato(std::int64_t{x} + h), Limitato(std::int64_t{y} + h)};
+// A plane set as text: every plane's name, visibility, elements with their pens and strokes,
+// and the current index, so that two sets compare equal exactly when nothing differs.
+std::string Impronta(const Piani& piani) {
+  std::ostringstream s;
+  s << piani.Corrente() << '\n';
+  for (const auto& piano : piani.ListaPiani()) {
+    s << piano->Nome() << '|' << piano->Visibile() << '|' << piano->Schizzo().Tratti().size()
+      << '\n';
+    for (const Tratto& t : piano->Schizzo().Tratti()) s << t.size() << ' ';
+    for (const ElementoPtr& e : piano->Elementi()) {
+      const Penna& p = e->PennaPropria();
+      s << e->Scrivi() << ' ' << int{p.colore.r} << ',' << int{p.colore.g} << ',' << int{p.colore.b}
+        << ',' << p.larghezza << ',' << static_cast<int>(p.stile) << '\n';
+    }
+  }
+  return s.str();
 }
 
 const char* const ProprietaContesto = "contestoAiuto";
-
-// The drawing as its file would hold it.
-std::string TestoDisegno(const Piani& piani) {
-  std::ostringstream testo;
-  testo << piani;
-  return testo.str();
-}
 
 }  // namespace
 
@@ -107,18 +141,22 @@ std::filesystem::path TMainForm::CartellaDiLavoro(std::unique_ptr<QLockFile>& bl
       .toStdString();
 }
 
-TMainForm::TMainForm(QWidget* padre) : QMainWindow(padre), FLog(CartellaDiLavoro(FBloccoLavoro)) {
+TMainForm::TMainForm(QWidget* padre)
+    : QMainWindow(padre), documento(std::make_unique<TDocumento>(CartellaDiLavoro(FBloccoLavoro))) {
   // 1. The window from its layout.
   setObjectName(QStringLiteral("MainForm"));
-  setWindowTitle(tr("QUILA: Sketch Editor"));
   setWindowIcon(icone::Programma());
   setProperty(ProprietaContesto, aiuto::ContestoFinestra);
   CreaToolBar();
-  Paint = new TPaintBox(this);
-  setCentralWidget(Paint);
+  vista = new TVista(this);
+  Paint = vista->Superficie();
+  setCentralWidget(vista);
   StatusLine = new QStatusBar(this);
   StatusLine->setObjectName(QStringLiteral("StatusLine"));
   setStatusBar(StatusLine);
+  matita = std::make_unique<StrumentoMatita>(*documento, *vista);
+  gomma = std::make_unique<StrumentoGomma>(*documento, *vista);
+  selezione = std::make_unique<StrumentoSelezione>(*documento, *vista);
   CreaMenu();
   ProConfirmDialog1 = new TProConfirmDialog(
       this, TestiConferma{tr("richiesta di conferma"), tr("Attenzione:"),
@@ -133,6 +171,16 @@ TMainForm::TMainForm(QWidget* padre) : QMainWindow(padre), FLog(CartellaDiLavoro
   connect(Paint, &TPaintBox::Rilasciato, this,
           [this](Qt::MouseButton, int x, int y) { PaintMouseUp(x, y); });
   connect(Paint, &TPaintBox::DaRidisegnare, this, &TMainForm::Ridisegna);
+  connect(Paint, &TPaintBox::Rotella, this, &TMainForm::PaintWheel);
+  connect(vista, &TVista::VistaCambiata, this, &TMainForm::Ridisegna);
+  connect(documento.get(), &TDocumento::Cambiato, this, &TMainForm::DocumentoCambiato);
+  connect(documento.get(), &TDocumento::Ridisegno, this, &TMainForm::Ridisegna);
+  connect(documento.get(), &TDocumento::SelezioneCambiata, this, [this] {
+    AggiornaSelezioneListato();
+    AggiornaAzioni();
+  });
+  connect(documento.get(), &TDocumento::NomeCambiato, this, &TMainForm::AggiornaTitolo);
+  connect(documento.get(), &TDocumento::ModificatoCambiato, this, &TMainForm::AggiornaTitolo);
 
   // 2. Size and place; the window opens maximised, this is its restored geometry.
   if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
@@ -143,11 +191,10 @@ TMainForm::TMainForm(QWidget* padre) : QMainWindow(padre), FLog(CartellaDiLavoro
   setWindowState(Qt::WindowMaximized);
 
   // 3.
-  FTracciando = false;
   FPianoSelezionato = 0;
-  FPianoUltimoRiconoscimento = 0;
+  documento->pianoUltimoRiconoscimento = 0;
   // 4.
-  FPiani.AggiungiPiano("NoName01");
+  PianiDisegno().AggiungiPiano("NoName01");
   LayerSelector->addItem(QStringLiteral("NoName01"));
   LayerSelector->setCurrentIndex(0);
   Disattivo->setChecked(true);
@@ -157,21 +204,23 @@ TMainForm::TMainForm(QWidget* padre) : QMainWindow(padre), FLog(CartellaDiLavoro
   DisattivaGomma1->setEnabled(false);
   // 6.
   FMezzoLatoGomma = 15;
+  gomma->mezzoLato = FMezzoLatoGomma;
   ImpostazioniCorrenti().AssestamentoPoligoni = true;
-  FModificato = false;
   // 7.
   CreaPenne();
   // 8.
   FCartellaIniziale = QDir::currentPath();
   // 9, 10.
-  FLog.Riavvia(FRigheLog, FRighePrimaUltimo);
+  documento->Log().Riavvia(documento->righeLog, documento->righePrimaUltimo);
   if (!FBloccoLavoro)
     StatusLine->showMessage(
         tr("Un altro editor usa i file di lavoro di questa cartella: questi sono in %1")
-            .arg(QDir::toNativeSeparators(QFile::decodeName(FLog.Cartella().c_str()))));
+            .arg(QDir::toNativeSeparators(QFile::decodeName(Log().Cartella().c_str()))));
   ControllaRegistro();
   ImpostazioniCorrenti().AngoliPreferiti = Impostazioni::AngoliPreferitiIniziali();
   ImpostazioniCorrenti().SpostamentoMassimo = 15;
+  AggiornaTitolo();
+  AggiornaAzioni();
   // 11.
   Timer1->start();
   // The dialogs' help buttons and F1 inside them open the manual here.
@@ -181,22 +230,28 @@ TMainForm::TMainForm(QWidget* padre) : QMainWindow(padre), FLog(CartellaDiLavoro
 TMainForm::~TMainForm() {
   aiuto::ImpostaMostraAiuto(nullptr);
   Timer1->stop();
-  FLog.Chiudi();
+  // The commands on the stack borrow the document; the tools borrow the document and view.
+  documento->Ricomincia();
+  documento->Log().Chiudi();
   // A private folder whose log holds no stroke keeps nothing worth finding again.
-  if (!FBloccoLavoro && FRigheLog <= 1) {
+  if (!FBloccoLavoro && documento->righeLog <= 1) {
     std::error_code errore;
-    std::filesystem::remove_all(FLog.Cartella(), errore);
+    std::filesystem::remove_all(Log().Cartella(), errore);
   }
 }
 
 void TMainForm::ImpostaFinestre(const FinestreEditor& altre) {
   finestre = altre;
   if (finestre.listato) {
-    connect(finestre.listato, &TTextForm::RichiestaAnnulla, this, &TMainForm::Undo1Click);
+    connect(finestre.listato, &TTextForm::RichiestaAnnulla, &documento->Pila(), &QUndoStack::undo);
     connect(finestre.listato, &TTextForm::RichiestaTaglia, this, &TMainForm::TagliaElementi);
     connect(finestre.listato, &TTextForm::RichiestaIncolla, this, &TMainForm::IncollaElementi);
+    connect(finestre.listato->ListBox1, &QListWidget::itemSelectionChanged, this,
+            &TMainForm::SelezioneDalListato);
     AggiornaListato();
   }
+  if (finestre.penna)
+    connect(finestre.penna, &TDialogPen::PennaScelta, this, &TMainForm::ApplicaPenna);
 }
 
 // ---- layout
@@ -229,8 +284,10 @@ void TMainForm::CreaToolBar() {
       CreaBottone(QStringLiteral("SpeedButton1"), icone::Riconoscimento(), tr("Riconoscimento"));
   SpeedButton3 = CreaBottone(QStringLiteral("SpeedButton3"), icone::Matita(), tr("Matita"));
   SpeedButton2 = CreaBottone(QStringLiteral("SpeedButton2"), icone::Gomma(), tr("Gomma"));
+  SpeedButtonSelezione =
+      CreaBottone(QStringLiteral("SpeedButtonSelezione"), icone::Selezione(), tr("Selezione (S)"));
   auto* gruppo1 = new QButtonGroup(this);
-  for (QToolButton* b : {SpeedButton3, SpeedButton2}) {
+  for (QToolButton* b : {SpeedButton3, SpeedButton2, SpeedButtonSelezione}) {
     b->setCheckable(true);
     gruppo1->addButton(b);
   }
@@ -263,6 +320,7 @@ void TMainForm::CreaToolBar() {
   connect(SpeedButton1, &QToolButton::clicked, this, &TMainForm::SpeedButton1Click);
   connect(SpeedButton3, &QToolButton::clicked, this, &TMainForm::SpeedButton3Click);
   connect(SpeedButton2, &QToolButton::clicked, this, &TMainForm::SpeedButton2Click);
+  connect(SpeedButtonSelezione, &QToolButton::clicked, this, &TMainForm::SelezioneClick);
   connect(LayerSelector, &QComboBox::activated, this, &TMainForm::LayerSelectorChange);
   connect(Disattivo, &QToolButton::clicked, this, &TMainForm::DisattivoClick);
   connect(Attivo, &QToolButton::clicked, this, &TMainForm::AttivoClick);
@@ -292,16 +350,7 @@ void TMainForm::CreaMenu() {
   File1->addSeparator();
   Exit1 = CreaVoce(File1, QStringLiteral("Exit1"), tr("E&sci"), ContestoFile);
 
-  Modifica1 = menuBar()->addMenu(tr("&Modifica"));
-  Modifica1->setObjectName(QStringLiteral("Modifica1"));
-  Modifica1->setProperty(ProprietaContesto, ContestoModifica);
-  Undo1 =
-      CreaVoce(Modifica1, QStringLiteral("Undo1"), tr("&Annulla Riconoscimento"), ContestoModifica);
-  Modifica1->addSeparator();
-  AttivaGomma1 =
-      CreaVoce(Modifica1, QStringLiteral("AttivaGomma1"), tr("Attiva Gomma"), ContestoModifica);
-  DisattivaGomma1 = CreaVoce(Modifica1, QStringLiteral("DisattivaGomma1"), tr("Disattiva Gomma"),
-                             ContestoModifica);
+  CreaMenuModifica();
 
   PianiDiLavoro1 = menuBar()->addMenu(tr("&Piani di Lavoro"));
   PianiDiLavoro1->setObjectName(QStringLiteral("PianiDiLavoro1"));
@@ -314,6 +363,8 @@ void TMainForm::CreaMenu() {
   Hide1 = CreaVoce(PianiDiLavoro1, QStringLiteral("Hide1"), tr("&Nascondi"), ContestoPiani);
   Show1 = CreaVoce(PianiDiLavoro1, QStringLiteral("Show1"), tr("&Mostra"), ContestoPiani);
 
+  CreaMenuVista();
+
   Opzioni1 = menuBar()->addMenu(tr("&Opzioni"));
   Opzioni1->setObjectName(QStringLiteral("Opzioni1"));
   Opzioni1->setProperty(ProprietaContesto, ContestoOpzioni);
@@ -324,6 +375,11 @@ void TMainForm::CreaMenu() {
   Opzioni1->addSeparator();
   PenEditor1 = CreaVoce(Opzioni1, QStringLiteral("PenEditor1"), tr("&Penna..."), ContestoOpzioni);
   TextWindow1 = CreaVoce(Opzioni1, QStringLiteral("TextWindow1"), tr("&Listato"), ContestoOpzioni);
+  Opzioni1->addSeparator();
+  Antialiasing =
+      CreaVoce(Opzioni1, QStringLiteral("Antialiasing"), tr("Linee s&fumate"), ContestoOpzioni);
+  Antialiasing->setCheckable(true);
+  Antialiasing->setChecked(false);
 
   Aiuto1 = menuBar()->addMenu(tr("&Aiuto"));
   Aiuto1->setObjectName(QStringLiteral("Aiuto1"));
@@ -334,8 +390,6 @@ void TMainForm::CreaMenu() {
       CreaVoce(Aiuto1, QStringLiteral("SearchforHelpOn1"), tr("&Indice..."), ContestoAiuto);
   About1 = CreaVoce(Aiuto1, QStringLiteral("About1"), tr("&Autori..."), ContestoAiuto);
 
-  // The toolkit's shortcut 16474 is Ctrl+Z; the others are the usual ones.
-  Undo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
   SelezionaTutto1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
   Open1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   Save1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -347,7 +401,7 @@ void TMainForm::CreaMenu() {
   AiutoContestuale->setShortcutContext(Qt::WindowShortcut);
   addAction(AiutoContestuale);
 
-  for (QMenu* menu : {File1, Modifica1, PianiDiLavoro1, Opzioni1, Aiuto1})
+  for (QMenu* menu : {File1, Modifica1, PianiDiLavoro1, Vista1, Opzioni1, Aiuto1})
     menu->installEventFilter(this);
 
   connect(SelezionaTutto1, &QAction::triggered, this, &TMainForm::SelezionaTutto1Click);
@@ -358,9 +412,6 @@ void TMainForm::CreaMenu() {
   connect(EsportaSVG1, &QAction::triggered, this, &TMainForm::EsportaSVG1Click);
   connect(EsportaPNG1, &QAction::triggered, this, &TMainForm::EsportaPNG1Click);
   connect(Exit1, &QAction::triggered, this, &TMainForm::Exit1Click);
-  connect(Undo1, &QAction::triggered, this, &TMainForm::Undo1Click);
-  connect(AttivaGomma1, &QAction::triggered, this, &TMainForm::AttivaGomma1Click);
-  connect(DisattivaGomma1, &QAction::triggered, this, &TMainForm::DisattivaGomma1Click);
   connect(NewWindow1, &QAction::triggered, this, &TMainForm::NewWindow1Click);
   connect(SelezionaPiano, &QAction::triggered, this, &TMainForm::SelezionaPianoClick);
   connect(Hide1, &QAction::triggered, this, &TMainForm::Hide1Click);
@@ -369,11 +420,118 @@ void TMainForm::CreaMenu() {
   connect(RiconoscimentoLinee1, &QAction::triggered, this, &TMainForm::RiconoscimentoLinee1Click);
   connect(PenEditor1, &QAction::triggered, this, &TMainForm::PenEditor1Click);
   connect(TextWindow1, &QAction::triggered, this, &TMainForm::TextWindow1Click);
+  connect(Antialiasing, &QAction::toggled, vista, &TVista::ImpostaAntialias);
   connect(Contents1, &QAction::triggered, this, &TMainForm::Contents1Click);
   connect(SearchforHelpOn1, &QAction::triggered, this, &TMainForm::SearchforHelpOn1Click);
   connect(About1, &QAction::triggered, this, &TMainForm::About1Click);
   connect(AiutoContestuale, &QAction::triggered, this,
           [this] { MostraAiuto(aiuto::ContestoFinestra); });
+}
+
+// The items of the Parts first, as they always were; the editing commands after them.
+void TMainForm::CreaMenuModifica() {
+  using namespace aiuto;
+  Modifica1 = menuBar()->addMenu(tr("&Modifica"));
+  Modifica1->setObjectName(QStringLiteral("Modifica1"));
+  Modifica1->setProperty(ProprietaContesto, ContestoModifica);
+  Undo1 =
+      CreaVoce(Modifica1, QStringLiteral("Undo1"), tr("&Annulla Riconoscimento"), ContestoModifica);
+  Modifica1->addSeparator();
+  AttivaGomma1 =
+      CreaVoce(Modifica1, QStringLiteral("AttivaGomma1"), tr("Attiva Gomma"), ContestoModifica);
+  DisattivaGomma1 = CreaVoce(Modifica1, QStringLiteral("DisattivaGomma1"), tr("Disattiva Gomma"),
+                             ContestoModifica);
+  Selezione1 =
+      CreaVoce(Modifica1, QStringLiteral("Selezione1"), tr("Sele&zione"), ContestoModifica);
+  Modifica1->addSeparator();
+
+  QUndoStack& pila = documento->Pila();
+  Annulla = pila.createUndoAction(this, tr("Annulla"));
+  Annulla->setObjectName(QStringLiteral("Annulla"));
+  Annulla->setProperty(ProprietaContesto, ContestoModifica);
+  Annulla->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  Ripeti = pila.createRedoAction(this, tr("Ripeti"));
+  Ripeti->setObjectName(QStringLiteral("Ripeti"));
+  Ripeti->setProperty(ProprietaContesto, ContestoModifica);
+  Ripeti->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  Modifica1->addAction(Annulla);
+  Modifica1->addAction(Ripeti);
+  Modifica1->addSeparator();
+  Taglia = CreaVoce(Modifica1, QStringLiteral("Taglia"), tr("&Taglia"), ContestoModifica);
+  Copia = CreaVoce(Modifica1, QStringLiteral("Copia"), tr("&Copia"), ContestoModifica);
+  Incolla = CreaVoce(Modifica1, QStringLiteral("Incolla"), tr("&Incolla"), ContestoModifica);
+  Duplica = CreaVoce(Modifica1, QStringLiteral("Duplica"), tr("&Duplica"), ContestoModifica);
+  Elimina = CreaVoce(Modifica1, QStringLiteral("Elimina"), tr("&Elimina"), ContestoModifica);
+  Modifica1->addSeparator();
+  SelezionaTutto = CreaVoce(Modifica1, QStringLiteral("SelezionaTutto"), tr("Seleziona &tutto"),
+                            ContestoModifica);
+  Deseleziona =
+      CreaVoce(Modifica1, QStringLiteral("Deseleziona"), tr("Deseleziona"), ContestoModifica);
+  Modifica1->addSeparator();
+  AgganciaEstremi = CreaVoce(Modifica1, QStringLiteral("AgganciaEstremi"), tr("Aggancia estremi"),
+                             ContestoModifica);
+  AgganciaEstremi->setCheckable(true);
+
+  Selezione1->setShortcut(QKeySequence(Qt::Key_S));
+  Taglia->setShortcut(QKeySequence::Cut);
+  Copia->setShortcut(QKeySequence::Copy);
+  Incolla->setShortcut(QKeySequence::Paste);
+  Duplica->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+  Elimina->setShortcuts({QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Backspace)});
+  SelezionaTutto->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+  Deseleziona->setShortcut(QKeySequence(Qt::Key_Escape));
+
+  // The arrow keys move the selection by one pixel, ten with Shift.
+  const struct {
+    Qt::Key tasto;
+    int dx, dy;
+  } frecce[] = {
+      {Qt::Key_Left, -1, 0}, {Qt::Key_Right, 1, 0}, {Qt::Key_Up, 0, -1}, {Qt::Key_Down, 0, 1}};
+  for (const auto& f : frecce) {
+    for (const int passo : {1, 10}) {
+      auto* azione = new QAction(this);
+      azione->setShortcut(passo == 1 ? QKeySequence(f.tasto) : QKeySequence(Qt::SHIFT | f.tasto));
+      const int dx = f.dx * passo, dy = f.dy * passo;
+      connect(azione, &QAction::triggered, this, [this, dx, dy] { SpostaClick(dx, dy); });
+      addAction(azione);
+      Frecce.append(azione);
+    }
+  }
+
+  connect(Undo1, &QAction::triggered, this, &TMainForm::Undo1Click);
+  connect(AttivaGomma1, &QAction::triggered, this, &TMainForm::AttivaGomma1Click);
+  connect(DisattivaGomma1, &QAction::triggered, this, &TMainForm::DisattivaGomma1Click);
+  connect(Selezione1, &QAction::triggered, this, &TMainForm::SelezioneClick);
+  connect(Taglia, &QAction::triggered, this, &TMainForm::TagliaClick);
+  connect(Copia, &QAction::triggered, this, &TMainForm::CopiaClick);
+  connect(Incolla, &QAction::triggered, this, &TMainForm::IncollaClick);
+  connect(Duplica, &QAction::triggered, this, &TMainForm::DuplicaClick);
+  connect(Elimina, &QAction::triggered, this, &TMainForm::EliminaClick);
+  connect(SelezionaTutto, &QAction::triggered, this, &TMainForm::SelezionaTuttoClick);
+  connect(Deseleziona, &QAction::triggered, this, &TMainForm::DeselezionaClick);
+  connect(AgganciaEstremi, &QAction::toggled, this,
+          [this](bool attivo) { selezione->aggancia = attivo; });
+}
+
+void TMainForm::CreaMenuVista() {
+  using namespace aiuto;
+  Vista1 = menuBar()->addMenu(tr("&Vista"));
+  Vista1->setObjectName(QStringLiteral("Vista1"));
+  Vista1->setProperty(ProprietaContesto, ContestoFinestra);
+  ZoomAvanti = CreaVoce(Vista1, QStringLiteral("ZoomAvanti"), tr("Ingrandisci"), ContestoFinestra);
+  ZoomIndietro = CreaVoce(Vista1, QStringLiteral("ZoomIndietro"), tr("Riduci"), ContestoFinestra);
+  Zoom100 = CreaVoce(Vista1, QStringLiteral("Zoom100"), tr("Dimensione reale"), ContestoFinestra);
+  AdattaFinestra = CreaVoce(Vista1, QStringLiteral("AdattaFinestra"), tr("Adatta alla finestra"),
+                            ContestoFinestra);
+  ZoomAvanti->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+  ZoomIndietro->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+  Zoom100->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+  connect(ZoomAvanti, &QAction::triggered, this, &TMainForm::ZoomAvantiClick);
+  connect(ZoomIndietro, &QAction::triggered, this, &TMainForm::ZoomIndietroClick);
+  connect(Zoom100, &QAction::triggered, this, &TMainForm::Zoom100Click);
+  connect(AdattaFinestra, &QAction::triggered, this, &TMainForm::AdattaClick);
 }
 
 // F1 inside an open menu opens the topic of that menu rather than the window's.
@@ -395,6 +553,25 @@ bool TMainForm::eventFilter(QObject* oggetto, QEvent* evento) {
   return QMainWindow::eventFilter(oggetto, evento);
 }
 
+// Space held turns a drag on the surface into a pan.
+void TMainForm::keyPressEvent(QKeyEvent* evento) {
+  if (evento->key() == Qt::Key_Space) {
+    if (!evento->isAutoRepeat()) spazio = true;
+    evento->accept();
+    return;
+  }
+  QMainWindow::keyPressEvent(evento);
+}
+
+void TMainForm::keyReleaseEvent(QKeyEvent* evento) {
+  if (evento->key() == Qt::Key_Space) {
+    if (!evento->isAutoRepeat()) spazio = false;
+    evento->accept();
+    return;
+  }
+  QMainWindow::keyReleaseEvent(evento);
+}
+
 // ---- start and end
 
 void TMainForm::Timer1Timer() {
@@ -408,17 +585,77 @@ void TMainForm::Timer1Timer() {
 void TMainForm::Exit1Click() { close(); }
 
 void TMainForm::closeEvent(QCloseEvent* evento) {
-  if (!chiusuraConfermata && CiSonoModificheNonSalvate() && !ProConfirmDialog1->Execute()) {
+  if (!chiusuraConfermata && Modificato() && !ProConfirmDialog1->Execute()) {
     evento->ignore();
     return;
   }
   chiusuraConfermata = true;
-  FLog.Chiudi();
+  documento->Log().Chiudi();
   evento->accept();
   emit Chiusa();
 }
 
+// ---- feedback
+
+// "name.QSK[*] - QUILA: Sketch Editor"; the toolkit shows the mark while the drawing differs
+// from its saved state.
+void TMainForm::AggiornaTitolo() {
+  const QString nome = NomeFile().isEmpty() ? tr("Senza nome") : QFileInfo(NomeFile()).fileName();
+  setWindowTitle(nome + QStringLiteral("[*] - ") + tr("QUILA: Sketch Editor"));
+  setWindowModified(Modificato());
+}
+
+void TMainForm::AggiornaAzioni() {
+  const bool scelti = !documento->Selezione().empty();
+  for (QAction* a : {Taglia, Copia, Duplica, Elimina}) a->setEnabled(scelti);
+  for (QAction* a : std::as_const(Frecce)) a->setEnabled(scelti);
+  Deseleziona->setEnabled(scelti);
+}
+
+// "3 elementi: 1 Rettangolo, 1 Curva, 1 Linea", the kinds in the order they were first made,
+// and the strokes too short to be recognised.
+void TMainForm::MostraEsito(const ComandoRiconoscimento& comando) {
+  std::vector<std::pair<QString, int>> tipi;
+  for (const Elemento* e : comando.Nuovi()) {
+    const QString nome = NomeTipo(*e);
+    auto trovato =
+        std::find_if(tipi.begin(), tipi.end(), [&](const auto& t) { return t.first == nome; });
+    if (trovato == tipi.end())
+      tipi.emplace_back(nome, 1);
+    else
+      ++trovato->second;
+  }
+  const int quanti = static_cast<int>(comando.Nuovi().size());
+  QString testo = quanti == 1 ? tr("1 elemento") : tr("%1 elementi").arg(quanti);
+  QStringList parti;
+  for (const auto& [nome, n] : tipi) parti << QStringLiteral("%1 %2").arg(n).arg(nome);
+  if (!parti.isEmpty()) testo += QStringLiteral(": ") + parti.join(QStringLiteral(", "));
+  const int corti = comando.TrattiCorti();
+  if (corti == 1)
+    testo += tr("; 1 tratto troppo corto");
+  else if (corti > 1)
+    testo += tr("; %1 tratti troppo corti").arg(corti);
+  StatusLine->showMessage(testo);
+}
+
 // ---- drawing surface
+
+const AlberoPunti& TMainForm::TracciaGomma() const { return gomma->Traccia(); }
+Riquadro TMainForm::UltimoQuadratoGomma() const { return gomma->UltimoQuadrato(); }
+
+Strumento* TMainForm::StrumentoAttivo() const {
+  switch (attrezzo) {
+    case Attrezzo::Matita:
+      return matita.get();
+    case Attrezzo::Gomma:
+      return gomma.get();
+    case Attrezzo::Selezione:
+      return selezione.get();
+  }
+  return matita.get();
+}
+
+bool TMainForm::Tracciando() const { return StrumentoAttivo()->Trascinando() || panoramica; }
 
 void TMainForm::PaintMouseDown(Qt::MouseButton pulsante, int x, int y) {
   posizionePuntatore = QPoint(x, y);
@@ -426,98 +663,104 @@ void TMainForm::PaintMouseDown(Qt::MouseButton pulsante, int x, int y) {
     SpeedButton1Click();
     return;
   }
-  FTracciando = true;
-  QtCanvas& tela = Paint->Tela();
-  if (FModoMatita) {
-    schizzo& s = FPiani.PianoCorrente()->Schizzo();
-    s.NuovoTratto();
-    s.AggiungiPunto(x, y);
-    SegnaModificato();
-    tela.ImpostaPenna(PennaCorrente());
-    tela.MuoviA(x, y);
-  } else {
-    FTracciaGomma.AggiungiPunto(x, y);
-    MostraQuadratoGomma(tela, x, y);
+  if (StrumentoAttivo()->Trascinando()) return;
+  // The middle button pans when there is somewhere to pan; otherwise it draws, as it always did.
+  if (spazio || (pulsante == Qt::MiddleButton && vista->Scorrevole())) {
+    panoramica = QPoint(x, y);
+    Paint->setCursor(Qt::ClosedHandCursor);
+    return;
   }
-  Paint->MostraModifiche();
+  StrumentoAttivo()->Premi(vista->ADisegno({x, y}), Paint->ModificatoriPressione());
 }
 
 void TMainForm::PaintMouseMove(int x, int y) {
   posizionePuntatore = QPoint(x, y);
-  if (!FTracciando) return;
-  QtCanvas& tela = Paint->Tela();
-  if (FModoMatita) {
-    FPiani.PianoCorrente()->Schizzo().AggiungiPunto(x, y);
-    tela.LineaA(x, y);
-  } else {
-    FTracciaGomma.AggiungiPunto(x, y);
-    tela.RiempiRettangolo(FUltimoQuadratoGomma);  // with the brush as it is
-    MostraQuadratoGomma(tela, x, y);
+  if (panoramica) {
+    vista->Scorri(*panoramica - QPoint(x, y));
+    panoramica = QPoint(x, y);
+    return;
   }
-  Paint->MostraModifiche();
-}
-
-// The new eraser square wipes the screen white, is outlined in black and is remembered, so
-// that the next move can wipe its outline again.
-void TMainForm::MostraQuadratoGomma(QtCanvas& tela, int x, int y) {
-  const Riquadro quadrato = QuadratoGomma(x, y, FMezzoLatoGomma);
-  tela.ImpostaPennello(colori::Bianco);
-  tela.RiempiRettangolo(quadrato);
-  tela.ImpostaColorePenna(colori::Nero);
-  tela.DisegnaRettangolo(quadrato);
-  FUltimoQuadratoGomma = quadrato;
+  StrumentoAttivo()->Muovi(vista->ADisegno({x, y}));
 }
 
 void TMainForm::PaintMouseUp(int x, int y) {
-  if (!FTracciando) return;
-  if (FModoMatita) {
-    FTracciando = false;
-    FPiani.PianoCorrente()->Schizzo().AggiungiPunto(x, y);
+  if (panoramica) {
+    panoramica.reset();
+    Paint->setCursor(Qt::CrossCursor);
     return;
   }
-  QtCanvas& tela = Paint->Tela();
-  FTracciaGomma.AggiungiPunto(x, y);
-  tela.RiempiRettangolo(FUltimoQuadratoGomma);
-  tela.ImpostaPennello(colori::Bianco);
-  tela.RiempiRettangolo(QuadratoGomma(x, y, FMezzoLatoGomma));
-  const std::vector<Tratto> prima = FPiani.PianoCorrente()->Schizzo().Tratti();
-  FPiani.CancellaConGomma(FTracciaGomma, FMezzoLatoGomma);
-  if (FPiani.PianoCorrente()->Schizzo().Tratti() != prima) SegnaModificato();
-  FTracciaGomma.Svuota();
-  FTracciando = false;
-  Ridisegna();
+  StrumentoAttivo()->Rilascia(vista->ADisegno({x, y}));
 }
 
-void TMainForm::Ridisegna() {
-  QtCanvas& tela = Paint->Tela();
-  tela.ImpostaColorePenna(colori::Verde);
-  tela.ImpostaPennello(colori::Bianco);
-  tela.RiempiRettangolo(tela.RettangoloClip());
-  if (const PianoLavoro* piano = FPiani.PianoCorrente()) {
-    if (const std::vector<Tratto>* tratti = piano->Schizzo().TrattiDaDisegnare()) {
-      for (const Tratto& tratto : *tratti) {
-        if (tratto.empty()) continue;
-        tela.MuoviA(tratto.front().x, tratto.front().y);
-        for (std::size_t i = 1; i < tratto.size(); ++i) tela.LineaA(tratto[i].x, tratto[i].y);
-      }
+void TMainForm::PaintWheel(QPoint angolo, QPoint punto, Qt::KeyboardModifiers modificatori) {
+  if (modificatori.testFlag(Qt::ControlModifier)) {
+    if (angolo.y() > 0)
+      vista->ZoomAvanti(punto);
+    else if (angolo.y() < 0)
+      vista->ZoomIndietro(punto);
+    return;
+  }
+  // An eighth of a degree per unit; a notch of 15 degrees scrolls 40 pixels.
+  QPoint pixel = -angolo / 3;
+  if (modificatori.testFlag(Qt::ShiftModifier)) pixel = QPoint(pixel.y(), pixel.x());
+  vista->Scorri(pixel);
+}
+
+void TMainForm::Ridisegna() { vista->Ridisegna(*documento, selezione->Fascia()); }
+
+void TMainForm::DocumentoCambiato() {
+  AggiornaEstensione();
+  const Piani& piani = PianiDisegno();
+  if (LayerSelector->count() != piani.NumeroPiani() || FPianoSelezionato != piani.Corrente())
+    AggiornaSelettore();
+  else
+    PremiVisibilita(piani.CorrenteVisibile());
+  Ridisegna();
+  AggiornaListato();
+  AggiornaAzioni();
+}
+
+// The surface grows to hold every element and stroke.
+void TMainForm::AggiornaEstensione() {
+  const Piani& piani = PianiDisegno();
+  std::vector<Coord> angoli;
+  for (const auto& piano : piani.ListaPiani()) {
+    for (const ElementoPtr& e : piano->Elementi()) {
+      const Riquadro r = e->Ingombro();
+      if (r.right <= r.left) continue;
+      angoli.push_back({r.left, r.top});
+      angoli.push_back({r.right - 1, r.bottom - 1});
     }
   }
-  FPiani.DisegnaTutti(tela);
-  Paint->MostraModifiche();
+  if (const PianoLavoro* corrente = piani.PianoCorrente())
+    for (const Tratto& t : corrente->Schizzo().Tratti())
+      for (Coord c : t) angoli.push_back(c);
+  vista->ImpostaEstensione(RiquadroDiPunti(angoli));
 }
 
 // ---- modes
 
-void TMainForm::PremiModo(bool matita) {
-  (matita ? SpeedButton3 : SpeedButton2)->setChecked(true);
-  AttivaGomma1->setEnabled(matita);
-  DisattivaGomma1->setEnabled(!matita);
+void TMainForm::PremiModo(bool matita_) {
+  (matita_ ? SpeedButton3 : SpeedButton2)->setChecked(true);
+  AttivaGomma1->setEnabled(matita_);
+  DisattivaGomma1->setEnabled(!matita_);
+}
+
+void TMainForm::ScegliAttrezzo(Attrezzo nuovo) {
+  if (StrumentoAttivo()->Trascinando()) return;
+  attrezzo = nuovo;
+  FModoMatita = nuovo == Attrezzo::Matita;
+  Paint->setCursor(nuovo == Attrezzo::Selezione ? Qt::ArrowCursor : Qt::CrossCursor);
+  if (nuovo != Attrezzo::Selezione && !documento->Selezione().empty()) {
+    documento->SvuotaSelezione();
+    Ridisegna();
+  }
 }
 
 void TMainForm::SpeedButton3Click() {
   Paint->setCursor(Qt::CrossCursor);
-  FModoMatita = SpeedButton3->isChecked();
   if (SpeedButton3->isChecked()) {
+    ScegliAttrezzo(Attrezzo::Matita);
     AttivaGomma1->setEnabled(true);
     DisattivaGomma1->setEnabled(false);
   }
@@ -525,8 +768,8 @@ void TMainForm::SpeedButton3Click() {
 
 void TMainForm::SpeedButton2Click() {
   Paint->setCursor(Qt::CrossCursor);
-  FModoMatita = !SpeedButton2->isChecked();
   if (SpeedButton2->isChecked()) {
+    ScegliAttrezzo(Attrezzo::Gomma);
     AttivaGomma1->setEnabled(false);
     DisattivaGomma1->setEnabled(true);
   }
@@ -534,37 +777,79 @@ void TMainForm::SpeedButton2Click() {
 
 void TMainForm::AttivaGomma1Click() {
   PremiModo(false);
-  FModoMatita = false;
+  ScegliAttrezzo(Attrezzo::Gomma);
 }
 
 void TMainForm::DisattivaGomma1Click() {
   PremiModo(true);
-  FModoMatita = true;
+  ScegliAttrezzo(Attrezzo::Matita);
+}
+
+// The selection tool: both eraser items stay available to leave it.
+void TMainForm::SelezioneClick() {
+  SpeedButtonSelezione->setChecked(true);
+  ScegliAttrezzo(Attrezzo::Selezione);
+  AttivaGomma1->setEnabled(true);
+  DisattivaGomma1->setEnabled(true);
 }
 
 // ---- recognition
 
 void TMainForm::SpeedButton1Click() {
+  // A pencil drag under way gives its stroke so far to the recognition and goes on into a
+  // new stroke.
+  const bool tracciando = attrezzo == Attrezzo::Matita && matita->Trascinando();
+  if (tracciando) matita->Registra();
   // A log that failed starts again: the recognition to come can then be undone.
-  if (!FLog.Integro()) FLog.Riavvia(FRigheLog, FRighePrimaUltimo);
-  FPianoUltimoRiconoscimento = FPianoSelezionato;
-  const int registrati = RiconosciCorrente(FPiani, FLog.Scrivi(), [this] { Ridisegna(); });
-  FLog.Scrivi().flush();
-  ContaRigheRegistrate(registrati, FRighePrimaUltimo, FRigheLog);
-  SegnaModificato();
+  if (!Log().Integro()) Log().Riavvia(documento->righeLog, documento->righePrimaUltimo);
+  auto* comando = new ComandoRiconoscimento(*documento);
+  documento->Esegui(comando);
   ControllaRegistro();
-  AggiornaListato();
-  // A pencil drag still under way goes on from the pointer in the pencil's pen, not from
-  // wherever the repaint left the canvas.
-  if (FTracciando && FModoMatita) {
-    Paint->Tela().ImpostaPenna(PennaCorrente());
-    Paint->Tela().MuoviA(posizionePuntatore.x(), posizionePuntatore.y());
-  }
+  MostraEsito(*comando);
+  if (tracciando)
+    matita->Riprendi(
+        QPoint(vista->ADisegno(posizionePuntatore).x, vista->ADisegno(posizionePuntatore).y));
 }
 
-void TMainForm::DimenticaUltimoRiconoscimento() {
-  FRighePrimaUltimo = FRigheLog;
-  FPiani.AzzeraContatore();
+// The undo of recognition keeps its own rules and working files, and stays in step with the
+// stack: right after the recognition its undo is the stack's undo of that recognition; after
+// other changes it is a command of its own, which can be undone in turn.
+void TMainForm::Undo1Click() {
+  QUndoStack& pila = documento->Pila();
+  auto* cima = pila.index() > 0 ? dynamic_cast<ComandoRiconoscimento*>(
+                                      const_cast<QUndoCommand*>(pila.command(pila.index() - 1)))
+                                : nullptr;
+  const bool inCima = cima && cima->DescrittoDalLog() && cima->Piano() == PianiDisegno().Corrente();
+  Piani prima = inCima ? Piani() : PianiDisegno().Copia();
+  const QString log = QFile::decodeName(Log().File(registro::NomeLog).c_str());
+  switch (AnnullaRiconoscimento(PianiDisegno(), Log(), documento->righePrimaUltimo,
+                                documento->righeLog, documento->pianoUltimoRiconoscimento)) {
+    case EsitoAnnulla::NienteDaAnnullare:
+      return;
+    case EsitoAnnulla::RegistroGuasto:
+      Avviso(tr("Il riconoscimento non si può annullare: il file di lavoro %1 non si può "
+                "leggere o scrivere. Il disegno non è stato cambiato."),
+             log);
+      return;
+    case EsitoAnnulla::RegistroCambiato:
+      Avviso(tr("Il riconoscimento non si può annullare: il file di lavoro %1 non contiene "
+                "più i tratti dell'ultimo riconoscimento. Il disegno non è stato cambiato."),
+             log);
+      return;
+    case EsitoAnnulla::Annullato:
+      break;
+  }
+  if (inCima) {
+    // The recognition was undone just now: the stack steps below it.
+    cima->GiaAnnullato();
+    pila.undo();
+  } else {
+    documento->Esegui(new ComandoPiani(*documento, tr("Annulla Riconoscimento"), std::move(prima),
+                                       PianiDisegno().Copia()));
+    documento->SvuotaSelezione();
+    DocumentoCambiato();
+  }
+  ControllaRegistro();
 }
 
 // ---- planes
@@ -574,69 +859,90 @@ void TMainForm::PremiVisibilita(bool visibile) {
 }
 
 void TMainForm::AggiornaSelettore() {
+  const Piani& piani = PianiDisegno();
   LayerSelector->clear();
-  for (int i = 0; i < FPiani.NumeroPiani(); ++i) {
-    LayerSelector->addItem(QString::fromStdString(FPiani.NomeDi(i)));
-    if (i == FPiani.Corrente()) {
+  for (int i = 0; i < piani.NumeroPiani(); ++i) {
+    LayerSelector->addItem(QString::fromStdString(piani.NomeDi(i)));
+    if (i == piani.Corrente()) {
       LayerSelector->setCurrentIndex(i);
       FPianoSelezionato = i;
-      PremiVisibilita(FPiani.CorrenteVisibile());
+      PremiVisibilita(piani.CorrenteVisibile());
     }
   }
 }
 
 void TMainForm::LayerSelectorChange(int indice) {
   FPianoSelezionato = indice;
-  FPiani.ImpostaCorrente(indice);
-  PremiVisibilita(FPiani.CorrenteVisibile());
+  PianiDisegno().ImpostaCorrente(indice);
+  documento->SvuotaSelezione();
+  PremiVisibilita(PianiDisegno().CorrenteVisibile());
   Ridisegna();
   AggiornaListato();
 }
 
-void TMainForm::DisattivoClick() {
-  FPiani.MostraCorrente();
-  PremiVisibilita(true);
+void TMainForm::CambiaVisibilita(bool visibile) {
+  Piani& piani = PianiDisegno();
+  PremiVisibilita(visibile);
+  if (!piani.PianoCorrente() || piani.CorrenteVisibile() == visibile) return;
+  documento->Esegui(new ComandoVisibilita(*documento, piani.Corrente(), visibile));
 }
 
-void TMainForm::AttivoClick() {
-  FPiani.NascondiCorrente();
-  PremiVisibilita(false);
-}
-
+void TMainForm::DisattivoClick() { CambiaVisibilita(true); }
+void TMainForm::AttivoClick() { CambiaVisibilita(false); }
 void TMainForm::Show1Click() { DisattivoClick(); }
 void TMainForm::Hide1Click() { AttivoClick(); }
 
 void TMainForm::NewWindow1Click() {
   if (finestre.piani) finestre.piani->ProponiNome();
-  SelezionaPianoClick();
+  EseguiDialogoPiani(tr("Nuovo Piano"));
 }
 
-void TMainForm::SelezionaPianoClick() {
+void TMainForm::SelezionaPianoClick() { EseguiDialogoPiani(tr("Gestione Piani")); }
+
+void TMainForm::EseguiDialogoPiani(const QString& nome) {
   if (!finestre.piani) return;
+  Piani& piani = PianiDisegno();
+  Piani prima = piani.Copia();
+  const std::string improntaPrima = Impronta(prima);
   // The plane of the last recognition and its elements, to see whether the dialog moved or
   // emptied it: undo would then delete elements that the recognition did not make.
-  const PianoLavoro* riconosciuto = FPiani.Piano(FPianoUltimoRiconoscimento);
+  const PianoLavoro* riconosciuto = piani.Piano(documento->pianoUltimoRiconoscimento);
   const std::size_t elementi = riconosciuto ? riconosciuto->Elementi().size() : 0;
-  // What a file keeps of the planes, to see whether the dialog added, deleted or renamed
-  // one (hiding and showing is not kept).
-  const std::string prima = TestoDisegno(FPiani);
-  finestre.piani->ImpostaPiani(&FPiani);
+  finestre.piani->ImpostaPiani(&piani);
   finestre.piani->exec();
-  const PianoLavoro* dopo = FPiani.Piano(FPianoUltimoRiconoscimento);
+  activateWindow();  // the keyboard comes back to the drawing
+  const PianoLavoro* dopo = piani.Piano(documento->pianoUltimoRiconoscimento);
   if (dopo != riconosciuto || (dopo && dopo->Elementi().size() != elementi))
-    DimenticaUltimoRiconoscimento();
-  if (TestoDisegno(FPiani) != prima) SegnaModificato();
+    documento->DimenticaUltimoRiconoscimento();
+  // Only a change of the planes themselves is a command; a new current plane is not.
+  Piani confronto = piani.Copia();
+  confronto.ImpostaCorrente(prima.Corrente());
+  if (Impronta(confronto) != improntaPrima)
+    documento->Esegui(new ComandoPiani(*documento, nome, std::move(prima), piani.Copia()));
+  documento->SvuotaSelezione();
   AggiornaSelettore();
-  Ridisegna();
-  AggiornaListato();
+  DocumentoCambiato();
 }
 
 void TMainForm::SpeedButton4Click() {
-  const std::string prima = TestoDisegno(FPiani);
-  FPiani.AssestaCorrente(8);
-  if (TestoDisegno(FPiani) != prima) SegnaModificato();
-  Ridisegna();
-  AggiornaListato();
+  Piani& piani = PianiDisegno();
+  PianoLavoro* piano = piani.PianoCorrente();
+  if (!piano) return;
+  std::vector<int> tutti(piano->Elementi().size());
+  std::iota(tutti.begin(), tutti.end(), 0);
+  std::vector<ElementoPtr> prima = CopieDi(*piano, tutti);
+  piani.AssestaCorrente(8);
+  std::vector<ElementoPtr> dopo = CopieDi(*piano, tutti);
+  const bool cambiato =
+      !std::equal(prima.begin(), prima.end(), dopo.begin(), dopo.end(),
+                  [](const ElementoPtr& a, const ElementoPtr& b) {
+                    return a->Scrivi() == b->Scrivi() && a->Spostato() == b->Spostato();
+                  });
+  if (cambiato)
+    documento->Esegui(new ComandoSostituisci(*documento, tr("Assesta"), piani.Corrente(), tutti,
+                                             std::move(prima), std::move(dopo), true));
+  documento->SvuotaSelezione();
+  DocumentoCambiato();
 }
 
 // ---- options, help, about, other windows
@@ -685,62 +991,192 @@ void TMainForm::TextWindow1Click() {
   finestre.listato->show();
 }
 
-// The listing shows the current plane's elements, one entry each, in plane order.
+// The listing shows the current plane's elements, one entry each, in plane order; its
+// selected lines are the selected elements.
 void TMainForm::AggiornaListato() {
   TTextForm* listato = finestre.listato;
   if (!listato) return;
+  aggiornandoListato = true;
   listato->SvuotaVoci();
   listato->ThreeText->clear();
-  const PianoLavoro* piano = FPiani.PianoCorrente();
-  if (!piano) return;
-  for (const ElementoPtr& e : piano->Elementi()) {
-    std::optional<QStringList> sottoTesti;
-    if (auto segmenti = e->ScriviSegmenti()) {
-      sottoTesti.emplace();
-      for (const std::string& s : *segmenti) sottoTesti->append(QString::fromStdString(s));
+  if (const PianoLavoro* piano = PianiDisegno().PianoCorrente()) {
+    for (const ElementoPtr& e : piano->Elementi()) {
+      std::optional<QStringList> sottoTesti;
+      if (auto segmenti = e->ScriviSegmenti()) {
+        sottoTesti.emplace();
+        for (const std::string& s : *segmenti) sottoTesti->append(QString::fromStdString(s));
+      }
+      // The statement with its pen clause, so that "Copia" carries the pen along.
+      listato->AggiungiVoce(QString::fromStdString(Istruzione(*e)), std::move(sottoTesti));
     }
-    // The statement with its pen clause, so that "Copia" carries the pen along.
-    listato->AggiungiVoce(QString::fromStdString(Istruzione(*e)), std::move(sottoTesti));
   }
+  aggiornandoListato = false;
+  AggiornaSelezioneListato();
+}
+
+void TMainForm::AggiornaSelezioneListato() {
+  TTextForm* listato = finestre.listato;
+  if (!listato) return;
+  aggiornandoListato = true;
+  const QSignalBlocker blocco(listato->ListBox1);
+  for (int i = 0; i < listato->ListBox1->count(); ++i)
+    listato->ListBox1->item(i)->setSelected(documento->Selezionato(i));
+  aggiornandoListato = false;
+  listato->ListBox1->viewport()->update();
+}
+
+void TMainForm::SelezioneDalListato() {
+  if (aggiornandoListato || !finestre.listato) return;
+  std::vector<int> scelti;
+  for (int i = 0; i < finestre.listato->ListBox1->count(); ++i)
+    if (finestre.listato->ListBox1->item(i)->isSelected()) scelti.push_back(i);
+  documento->ImpostaSelezione(std::move(scelti));
+  Ridisegna();
 }
 
 void TMainForm::TagliaElementi(const QList<int>& righe) {
-  PianoLavoro* piano = FPiani.PianoCorrente();
+  const PianoLavoro* piano = PianiDisegno().PianoCorrente();
   if (!piano) return;
-  QList<int> ordinate = righe;
-  std::sort(ordinate.begin(), ordinate.end(), std::greater<int>());
-  ordinate.erase(std::unique(ordinate.begin(), ordinate.end()), ordinate.end());
-  auto& elementi = piano->Elementi();
-  bool tagliato = false;
-  for (int riga : ordinate) {
-    if (riga < 0 || riga >= static_cast<int>(elementi.size())) continue;
-    elementi.erase(elementi.begin() + riga);
-    tagliato = true;
-  }
-  if (!tagliato) return;
-  DimenticaUltimoRiconoscimento();
-  SegnaModificato();
-  Ridisegna();
-  AggiornaListato();
+  std::vector<int> indici;
+  for (int riga : righe)
+    if (riga >= 0 && riga < static_cast<int>(piano->Elementi().size())) indici.push_back(riga);
+  if (indici.empty()) return;
+  documento->Esegui(
+      new ComandoTogli(*documento, tr("Taglia"), PianiDisegno().Corrente(), std::move(indici)));
 }
 
-void TMainForm::IncollaElementi(const QString& testo) {
-  PianoLavoro* piano = FPiani.PianoCorrente();
-  if (!piano || testo.trimmed().isEmpty()) return;
+std::vector<ElementoPtr> TMainForm::ElementiDiTesto(const QString& testo) const {
+  if (testo.trimmed().isEmpty()) return {};
   // The statements become a drawing of one plane, read by the drawing-file reader.
   std::istringstream disegno("Start\r\nPiano (_x_) {\r\n" + testo.toStdString() +
                              "\r\n}\r\nEnd\r\n");
   // A statement without a pen clause takes the current pen, as if it were drawn now.
   Piani letti;
-  if (!LeggiDisegno(disegno, letti, PennaCorrente()) || letti.NumeroPiani() != 1) return;
-  auto& nuovi = letti.Piano(0)->Elementi();
+  if (!LeggiDisegno(disegno, letti, PennaCorrente()) || letti.NumeroPiani() != 1) return {};
+  return std::move(letti.Piano(0)->Elementi());
+}
+
+void TMainForm::IncollaElementi(const QString& testo) {
+  if (!PianiDisegno().PianoCorrente()) return;
+  std::vector<ElementoPtr> nuovi = ElementiDiTesto(testo);
   if (nuovi.empty()) return;
-  for (ElementoPtr& e : nuovi) piano->AggiungiElemento(std::move(e));
-  nuovi.clear();
-  DimenticaUltimoRiconoscimento();
-  SegnaModificato();
+  documento->Esegui(new ComandoInserisci(*documento, tr("Incolla"), PianiDisegno().Corrente(),
+                                         std::move(nuovi), attrezzo == Attrezzo::Selezione));
+}
+
+// ---- editing the selection
+
+void TMainForm::SelezionaTuttoClick() {
+  const PianoLavoro* piano = PianiDisegno().PianoCorrente();
+  if (!piano) return;
+  if (attrezzo != Attrezzo::Selezione) SelezioneClick();
+  std::vector<int> tutti(piano->Elementi().size());
+  std::iota(tutti.begin(), tutti.end(), 0);
+  documento->ImpostaSelezione(std::move(tutti));
   Ridisegna();
-  AggiornaListato();
+}
+
+void TMainForm::DeselezionaClick() {
+  documento->SvuotaSelezione();
+  Ridisegna();
+}
+
+void TMainForm::EliminaClick() {
+  if (documento->Selezione().empty()) return;
+  documento->Esegui(new ComandoTogli(*documento, tr("Elimina"), PianiDisegno().Corrente(),
+                                     documento->Selezione()));
+}
+
+void TMainForm::DuplicaClick() {
+  const PianoLavoro* piano = PianiDisegno().PianoCorrente();
+  if (!piano || documento->Selezione().empty()) return;
+  std::vector<ElementoPtr> copie = CopieDi(*piano, documento->Selezione());
+  for (ElementoPtr& e : copie) e->Trasla(ScostamentoCopia, ScostamentoCopia);
+  documento->Esegui(new ComandoInserisci(*documento, tr("Duplica"), PianiDisegno().Corrente(),
+                                         std::move(copie), true));
+}
+
+// The selected statements as drawing-language text with their pen clauses: one statement
+// per line, CR LF, as the listing copies them.
+QString TMainForm::TestoSelezione() const {
+  const PianoLavoro* piano = PianiDisegno().PianoCorrente();
+  QString testo;
+  if (!piano) return testo;
+  for (int i : documento->Selezione())
+    testo += QString::fromStdString(Istruzione(*piano->Elementi()[static_cast<std::size_t>(i)])) +
+             QStringLiteral("\r\n");
+  return testo;
+}
+
+void TMainForm::CopiaClick() {
+  if (documento->Selezione().empty()) return;
+  QGuiApplication::clipboard()->setText(TestoSelezione());
+}
+
+void TMainForm::TagliaClick() {
+  if (documento->Selezione().empty()) return;
+  QGuiApplication::clipboard()->setText(TestoSelezione());
+  documento->Esegui(new ComandoTogli(*documento, tr("Taglia"), PianiDisegno().Corrente(),
+                                     documento->Selezione()));
+}
+
+// Pasted elements land offset from where they were copied, so that they are seen.
+void TMainForm::IncollaClick() {
+  if (!PianiDisegno().PianoCorrente()) return;
+  std::vector<ElementoPtr> nuovi = ElementiDiTesto(QGuiApplication::clipboard()->text());
+  if (nuovi.empty()) return;
+  for (ElementoPtr& e : nuovi) e->Trasla(ScostamentoCopia, ScostamentoCopia);
+  if (attrezzo != Attrezzo::Selezione) SelezioneClick();
+  documento->Esegui(new ComandoInserisci(*documento, tr("Incolla"), PianiDisegno().Corrente(),
+                                         std::move(nuovi), true));
+}
+
+void TMainForm::SpostaClick(int dx, int dy) { SpostaSelezione(*documento, dx, dy); }
+
+void TMainForm::ApplicaPenna(const Penna& nuova, bool colore, bool stile, bool larghezza) {
+  const PianoLavoro* piano = PianiDisegno().PianoCorrente();
+  if (!piano || documento->Selezione().empty()) return;
+  const std::vector<int> indici = documento->Selezione();
+  std::vector<ElementoPtr> prima = CopieDi(*piano, indici);
+  std::vector<ElementoPtr> dopo = CopieDi(*piano, indici);
+  for (ElementoPtr& e : dopo) {
+    Penna p = e->PennaPropria();
+    if (colore) p.colore = nuova.colore;
+    if (stile) p.stile = nuova.stile;
+    if (larghezza) p.larghezza = nuova.larghezza;
+    e->ImpostaPenna(p);
+  }
+  documento->Esegui(new ComandoSostituisci(*documento, tr("Penna"), PianiDisegno().Corrente(),
+                                           indici, std::move(prima), std::move(dopo), false));
+}
+
+// ---- view
+
+QPoint TMainForm::PernoZoom() const {
+  const QPoint puntatore = Paint->mapFromGlobal(QCursor::pos());
+  return Paint->rect().contains(puntatore) ? puntatore : Paint->rect().center();
+}
+
+void TMainForm::ZoomAvantiClick() { vista->ZoomAvanti(PernoZoom()); }
+void TMainForm::ZoomIndietroClick() { vista->ZoomIndietro(PernoZoom()); }
+void TMainForm::Zoom100Click() { vista->ImpostaZoom(1.0, PernoZoom()); }
+
+void TMainForm::AdattaClick() {
+  std::vector<Coord> angoli;
+  for (const auto& piano : PianiDisegno().ListaPiani()) {
+    if (!piano->Visibile() && piano.get() != PianiDisegno().PianoCorrente()) continue;
+    for (const ElementoPtr& e : piano->Elementi()) {
+      const Riquadro r = e->Ingombro();
+      if (r.right <= r.left) continue;
+      angoli.push_back({r.left, r.top});
+      angoli.push_back({r.right - 1, r.bottom - 1});
+    }
+  }
+  if (const PianoLavoro* corrente = PianiDisegno().PianoCorrente())
+    for (const Tratto& t : corrente->Schizzo().Tratti())
+      for (Coord c : t) angoli.push_back(c);
+  if (angoli.empty()) return;
+  vista->Adatta(RiquadroDiPunti(angoli));
 }
 
 // ---- files
@@ -749,12 +1185,12 @@ void TMainForm::RipristinaCartella() { QDir::setCurrent(FCartellaIniziale); }
 
 QString TMainForm::Avviso(const QString& testo, const QString& file) {
   const QString messaggio = testo.arg(QDir::toNativeSeparators(file));
-  DialoghiCorrenti().Avviso(this, windowTitle(), messaggio);
+  DialoghiCorrenti().Avviso(this, tr("QUILA: Sketch Editor"), messaggio);
   return messaggio;
 }
 
 void TMainForm::ControllaRegistro() {
-  const bool integro = FLog.Integro();
+  const bool integro = Log().Integro();
   Undo1->setEnabled(integro);
   if (integro) {
     registroAvvisato = false;
@@ -764,46 +1200,24 @@ void TMainForm::ControllaRegistro() {
   registroAvvisato = true;
   Avviso(tr("Il file di lavoro %1 non si può scrivere. Il riconoscimento funziona, ma non "
             "si potrà annullare finché il file non si potrà scrivere di nuovo."),
-         QFile::decodeName(FLog.File(registro::NomeLog).c_str()));
-}
-
-void TMainForm::Undo1Click() {
-  const QString log = QFile::decodeName(FLog.File(registro::NomeLog).c_str());
-  switch (AnnullaRiconoscimento(FPiani, FLog, FRighePrimaUltimo, FRigheLog,
-                                FPianoUltimoRiconoscimento)) {
-    case EsitoAnnulla::NienteDaAnnullare:
-      return;
-    case EsitoAnnulla::RegistroGuasto:
-      Avviso(tr("Il riconoscimento non si può annullare: il file di lavoro %1 non si può "
-                "leggere o scrivere. Il disegno non è stato cambiato."),
-             log);
-      return;
-    case EsitoAnnulla::RegistroCambiato:
-      Avviso(tr("Il riconoscimento non si può annullare: il file di lavoro %1 non contiene "
-                "più i tratti dell'ultimo riconoscimento. Il disegno non è stato cambiato."),
-             log);
-      return;
-    case EsitoAnnulla::Annullato:
-      break;
-  }
-  SegnaModificato();
-  Ridisegna();
-  AggiornaListato();
-  ControllaRegistro();
+         QFile::decodeName(Log().File(registro::NomeLog).c_str()));
 }
 
 void TMainForm::SelezionaTutto1Click() {
-  if (CiSonoModificheNonSalvate() && !ProConfirmDialog1->Execute()) return;
-  FPiani.Reimposta();
+  if (Modificato() && !ProConfirmDialog1->Execute()) return;
+  PianiDisegno().Reimposta();
   // A new drawing keeps nothing of the old one, its strokes neither.
-  FPiani.PianoCorrente()->Schizzo().Pulisci();
-  FModificato = false;
+  PianiDisegno().PianoCorrente()->Schizzo().Pulisci();
+  documento->Ricomincia();
   if (finestre.listato) finestre.listato->SvuotaVoci();
+  AggiornaEstensione();
   Ridisegna();
   AggiornaSelettore();
-  FNomeFile.clear();
-  FLog.Riavvia(FRigheLog, FRighePrimaUltimo);
+  documento->ImpostaNomeFile(QString());
+  documento->Log().Riavvia(documento->righeLog, documento->righePrimaUltimo);
   ControllaRegistro();
+  AggiornaTitolo();
+  AggiornaAzioni();
 }
 
 // Reads the file into a plane set of its own; the drawing is replaced only when the
@@ -811,29 +1225,29 @@ void TMainForm::SelezionaTutto1Click() {
 bool TMainForm::Carica(const QString& nomeFile) {
   Piani letti;
   if (!letti.Carica(NomeLocale(nomeFile)) || letti.NumeroPiani() == 0) return false;
-  FPiani = std::move(letti);
-  FPiani.ImpostaCorrente(0);
+  letti.ImpostaCorrente(0);
+  documento->SostituisciPiani(std::move(letti));
   return true;
 }
 
 void TMainForm::Open1Click() {
-  if (!CiSonoModificheNonSalvate() || ProConfirmDialog1->Execute()) {
+  if (!Modificato() || ProConfirmDialog1->Execute()) {
     const std::optional<QString> scelto = DialoghiCorrenti().ApriFile(
         this, RichiestaFile{QStringLiteral("File Quila |*.QSK"), QStringLiteral("QSK"), true});
     if (scelto) {
       const bool letto = Carica(*scelto);
       RipristinaCartella();
       if (letto) {
-        FNomeFile = *scelto;
-        FModificato = false;  // the drawing is the file's
-        FLog.Riavvia(FRigheLog, FRighePrimaUltimo);
+        documento->Ricomincia();
+        documento->ImpostaNomeFile(*scelto);
+        documento->Log().Riavvia(documento->righeLog, documento->righePrimaUltimo);
         ControllaRegistro();
       } else {
         Avviso(tr("Il file %1 non si può leggere o non contiene un disegno."), *scelto);
       }
     }
   }
-  Ridisegna();
+  DocumentoCambiato();
   AggiornaSelettore();
   AggiornaListato();
 }
@@ -842,7 +1256,7 @@ void TMainForm::Open1Click() {
 // the old file only once complete.
 bool TMainForm::Scrivi(const QString& nomeFile) {
   std::ostringstream testo;
-  testo << FPiani;
+  testo << PianiDisegno();
   const std::string byte = testo.str();
   QSaveFile file(nomeFile);
   if (!file.open(QIODevice::WriteOnly)) return false;
@@ -856,14 +1270,14 @@ bool TMainForm::Scrivi(const QString& nomeFile) {
 
 // Always writes: a user who saves expects the file on disk, changed or not.
 void TMainForm::Save1Click() {
-  if (FNomeFile.isEmpty()) {
+  if (NomeFile().isEmpty()) {
     SaveAs1Click();
     return;
   }
-  if (Scrivi(FNomeFile))
-    FModificato = false;
+  if (Scrivi(NomeFile()))
+    documento->SegnaSalvato();
   else
-    Avviso(tr("Il disegno non si può scrivere nel file %1."), FNomeFile);
+    Avviso(tr("Il disegno non si può scrivere nel file %1."), NomeFile());
 }
 
 void TMainForm::SaveAs1Click() {
@@ -873,8 +1287,8 @@ void TMainForm::SaveAs1Click() {
   const bool scritto = Scrivi(*scelto);
   RipristinaCartella();
   if (scritto) {
-    FNomeFile = *scelto;
-    FModificato = false;
+    documento->ImpostaNomeFile(*scelto);
+    documento->SegnaSalvato();
   } else {
     Avviso(tr("Il disegno non si può scrivere nel file %1."), *scelto);
   }
@@ -884,21 +1298,23 @@ void TMainForm::ImportPTI1Click() {
   const std::optional<QString> scelto = DialoghiCorrenti().ApriFile(
       this, RichiestaFile{QStringLiteral("File PTI |*.PTI"), QStringLiteral("PTI"), true});
   if (!scelto) return;
-  const std::optional<int> aggiunti =
-      FPiani.PianoCorrente()->Schizzo().ImportaFilePunti(NomeLocale(*scelto));
+  PianoLavoro* piano = PianiDisegno().PianoCorrente();
+  schizzo prima = piano->Schizzo();
+  const std::optional<int> aggiunti = piano->Schizzo().ImportaFilePunti(NomeLocale(*scelto));
   RipristinaCartella();
   if (!aggiunti)
     Avviso(tr("Il file %1 non si può leggere o non è un file di punti."), *scelto);
   else if (*aggiunti > 0)
-    SegnaModificato();
-  Ridisegna();
+    documento->Esegui(new ComandoSchizzo(*documento, tr("Importa PTI"), PianiDisegno().Corrente(),
+                                         std::move(prima), piano->Schizzo()));
+  DocumentoCambiato();
 }
 
 void TMainForm::EsportaSVG1Click() {
   const std::optional<QString> scelto = DialoghiCorrenti().SalvaFile(
       this, RichiestaFile{QStringLiteral("File SVG |*.svg"), QStringLiteral("svg"), false});
   if (!scelto) return;
-  const bool scritto = EsportaSVG(FPiani, Paint->size(), *scelto);
+  const bool scritto = EsportaSVG(PianiDisegno(), Paint->size(), *scelto);
   RipristinaCartella();
   if (!scritto) Avviso(tr("Il disegno non si può esportare nel file %1."), *scelto);
 }
@@ -907,7 +1323,7 @@ void TMainForm::EsportaPNG1Click() {
   const std::optional<QString> scelto = DialoghiCorrenti().SalvaFile(
       this, RichiestaFile{QStringLiteral("File PNG |*.png"), QStringLiteral("png"), false});
   if (!scelto) return;
-  const bool scritto = EsportaPNG(FPiani, Paint->size(), *scelto);
+  const bool scritto = EsportaPNG(PianiDisegno(), Paint->size(), *scelto);
   RipristinaCartella();
   if (!scritto) Avviso(tr("Il disegno non si può esportare nel file %1."), *scelto);
 }

@@ -1,5 +1,6 @@
-// The main window of the editor: the drawing, its planes and working log, the tool bar,
-// the drawing surface, the menu and every command that acts on the drawing.
+// The main window of the editor: it wires the document (planes, file, working log, undo
+// stack, selection), the view with its drawing surface, the tools, the tool bar, the menu
+// and the other windows, and turns the menu's commands into the document's commands.
 #pragma once
 
 #include <QList>
@@ -9,8 +10,12 @@
 #include <QSize>
 #include <QString>
 #include <filesystem>
+#include <optional>
+#include <vector>
+
 #include <memory>
 
+#include "app/Documento.h"
 #include "files/Registro.h"
 #include "model/AlberoPunti.h"
 #include "model/Canvas.h"
@@ -35,6 +40,11 @@ class TPaintBox;
 class TPlanes;
 class TProConfirmDialog;
 class TTextForm;
+class TVista;
+class StrumentoGomma;
+class StrumentoMatita;
+class StrumentoSelezione;
+class Strumento;
 
 // The other windows of the run, made at start-up by their one owner; the main window only
 // shows them. Any may be missing (a command that needs it then does nothing).
@@ -59,30 +69,37 @@ class TMainForm : public QMainWindow {
 
   void ImpostaFinestre(const FinestreEditor& finestre);
 
+  // The tools of the drawing surface.
+  enum class Attrezzo { Matita, Gomma, Selezione };
+
   // Read access to the window's state.
-  Piani& PianiDisegno() { return FPiani; }
-  const Piani& PianiDisegno() const { return FPiani; }
-  const AlberoPunti& TracciaGomma() const { return FTracciaGomma; }
-  bool Tracciando() const { return FTracciando; }
+  TDocumento& Documento() { return *documento; }
+  TVista& Vista() { return *vista; }
+  Piani& PianiDisegno() { return documento->PianiDisegno(); }
+  const Piani& PianiDisegno() const { return documento->PianiDisegno(); }
+  const AlberoPunti& TracciaGomma() const;
+  bool Tracciando() const;
   bool ModoMatita() const { return FModoMatita; }
+  Attrezzo AttrezzoAttivo() const { return attrezzo; }
   int MezzoLatoGomma() const { return FMezzoLatoGomma; }
-  const RegistroLavoro& Log() const { return FLog; }
-  RegistroLavoro& Log() { return FLog; }
-  int RighePrimaUltimo() const { return FRighePrimaUltimo; }
-  int RigheLog() const { return FRigheLog; }
+  const RegistroLavoro& Log() const { return documento->Log(); }
+  RegistroLavoro& Log() { return documento->Log(); }
+  int RighePrimaUltimo() const { return documento->righePrimaUltimo; }
+  int RigheLog() const { return documento->righeLog; }
   int PianoSelezionato() const { return FPianoSelezionato; }
-  int PianoUltimoRiconoscimento() const { return FPianoUltimoRiconoscimento; }
-  Riquadro UltimoQuadratoGomma() const { return FUltimoQuadratoGomma; }
+  int PianoUltimoRiconoscimento() const { return documento->pianoUltimoRiconoscimento; }
+  Riquadro UltimoQuadratoGomma() const;
   const QString& CartellaIniziale() const { return FCartellaIniziale; }
-  const QString& NomeFile() const { return FNomeFile; }
-  bool Modificato() const { return FModificato; }
+  const QString& NomeFile() const { return documento->NomeFile(); }
+  bool Modificato() const { return documento->Modificato(); }
   QTimer* Timer() const { return Timer1; }
 
-  // The drawing surface's handlers.
+  // The drawing surface's handlers, in the surface's pixels.
   void PaintMouseDown(Qt::MouseButton pulsante, int x, int y);
   void PaintMouseMove(int x, int y);
   void PaintMouseUp(int x, int y);
   void Ridisegna();
+  void PaintWheel(QPoint angolo, QPoint punto, Qt::KeyboardModifiers modificatori);
 
   // Tool-bar and menu commands.
   void SpeedButton1Click();
@@ -91,6 +108,7 @@ class TMainForm : public QMainWindow {
   void SpeedButton4Click();
   void AttivaGomma1Click();
   void DisattivaGomma1Click();
+  void SelezioneClick();
   void AggiornaSelettore();
   void LayerSelectorChange(int indice);
   void DisattivoClick();
@@ -122,17 +140,36 @@ class TMainForm : public QMainWindow {
   void TagliaElementi(const QList<int>& righe);
   void IncollaElementi(const QString& testo);
 
+  // The editing commands on the selection of the current plane.
+  void SelezionaTuttoClick();
+  void DeselezionaClick();
+  void EliminaClick();
+  void DuplicaClick();
+  void TagliaClick();
+  void CopiaClick();
+  void IncollaClick();
+  void SpostaClick(int dx, int dy);
+  // The pen dialog's choices, applied to the selection as well.
+  void ApplicaPenna(const Penna& nuova, bool colore, bool stile, bool larghezza);
+
+  // The view.
+  void ZoomAvantiClick();
+  void ZoomIndietroClick();
+  void Zoom100Click();
+  void AdattaClick();
+
   // Controls.
   QToolBar* ToolBar = nullptr;
   QToolButton* SpeedButton1 = nullptr;
   QToolButton* SpeedButton3 = nullptr;
   QToolButton* SpeedButton2 = nullptr;
+  QToolButton* SpeedButtonSelezione = nullptr;
   QLabel* Label1 = nullptr;
   QComboBox* LayerSelector = nullptr;
   QToolButton* Disattivo = nullptr;
   QToolButton* Attivo = nullptr;
   QToolButton* SpeedButton4 = nullptr;
-  TPaintBox* Paint = nullptr;
+  TPaintBox* Paint = nullptr;  // the view's drawing surface
   QStatusBar* StatusLine = nullptr;
 
   QMenu* File1 = nullptr;
@@ -145,9 +182,27 @@ class TMainForm : public QMainWindow {
   QAction* EsportaPNG1 = nullptr;
   QAction* Exit1 = nullptr;
   QMenu* Modifica1 = nullptr;
-  QAction* Undo1 = nullptr;
+  QAction* Undo1 = nullptr;  // "&Annulla Riconoscimento"
   QAction* AttivaGomma1 = nullptr;
   QAction* DisattivaGomma1 = nullptr;
+  QAction* Annulla = nullptr;  // the undo stack's, "Annulla <command>"
+  QAction* Ripeti = nullptr;
+  QAction* Selezione1 = nullptr;
+  QAction* SelezionaTutto = nullptr;
+  QAction* Deseleziona = nullptr;
+  QAction* Taglia = nullptr;
+  QAction* Copia = nullptr;
+  QAction* Incolla = nullptr;
+  QAction* Duplica = nullptr;
+  QAction* Elimina = nullptr;
+  QAction* AgganciaEstremi = nullptr;
+  QList<QAction*> Frecce;  // left, right, up, down; with Shift, ten pixels
+  QMenu* Vista1 = nullptr;
+  QAction* ZoomAvanti = nullptr;
+  QAction* ZoomIndietro = nullptr;
+  QAction* Zoom100 = nullptr;
+  QAction* AdattaFinestra = nullptr;
+  QAction* Antialiasing = nullptr;
   QMenu* PianiDiLavoro1 = nullptr;
   QAction* NewWindow1 = nullptr;
   QAction* SelezionaPiano = nullptr;
@@ -175,28 +230,37 @@ class TMainForm : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* evento) override;
   bool eventFilter(QObject* oggetto, QEvent* evento) override;
+  void keyPressEvent(QKeyEvent* evento) override;
+  void keyReleaseEvent(QKeyEvent* evento) override;
 
  private:
   void CreaToolBar();
   void CreaMenu();
   QToolButton* CreaBottone(const QString& nome, const QIcon& icona, const QString& suggerimento);
   QAction* CreaVoce(QMenu* menu, const QString& nome, const QString& testo, int contesto);
+  void CreaMenuModifica();
+  void CreaMenuVista();
   void Timer1Timer();
   void PremiModo(bool matita);
-  void MostraQuadratoGomma(QtCanvas& tela, int x, int y);
+  void ScegliAttrezzo(Attrezzo nuovo);
   void PremiVisibilita(bool visibile);
-  // The undo works on the working log of the last recognition: a change of the drawing
-  // that is not a recognition takes that possibility away.
-  void DimenticaUltimoRiconoscimento();
-  // Every change of the drawing (elements, planes, strokes) passes here.
-  void SegnaModificato() { FModificato = true; }
-  // Whether closing, "&Nuovo" or "&Apri..." would lose anything: a change not saved, a
-  // stroke drawn or erased included.
-  bool CiSonoModificheNonSalvate() const { return FModificato; }
+  void CambiaVisibilita(bool visibile);
+  // Shows the plane dialog; what it changed becomes one command.
+  void EseguiDialogoPiani(const QString& nome);
   bool Carica(const QString& nomeFile);
   bool Scrivi(const QString& nomeFile);
   void RipristinaCartella();
   void AggiornaListato();
+  void AggiornaSelezioneListato();
+  void SelezioneDalListato();
+  void AggiornaTitolo();
+  void AggiornaAzioni();
+  void DocumentoCambiato();
+  void AggiornaEstensione();
+  // The clipboard's statements as elements (the drawing-file reader reads them).
+  std::vector<ElementoPtr> ElementiDiTesto(const QString& testo) const;
+  QString TestoSelezione() const;
+  QPoint PernoZoom() const;
   QString Avviso(const QString& testo, const QString& file);
   // After every step that writes the log: the undo is on only while the log holds what was
   // written; the first failure is reported once, until the log works again.
@@ -204,26 +268,29 @@ class TMainForm : public QMainWindow {
   // The folder of this editor's working files: the start-up folder when this editor holds
   // its lock, otherwise a private folder of its own.
   static std::filesystem::path CartellaDiLavoro(std::unique_ptr<QLockFile>& blocco);
+  void MostraEsito(const class ComandoRiconoscimento& comando);
 
-  // The window's state, in this order.
-  Piani FPiani;
-  AlberoPunti FTracciaGomma;
-  bool FTracciando = false;
+  // The window's state.
+  std::unique_ptr<QLockFile> FBloccoLavoro;  // held while the working files are this editor's
+  std::unique_ptr<TDocumento> documento;
   bool FModoMatita = true;
   int FMezzoLatoGomma = 15;
-  std::unique_ptr<QLockFile> FBloccoLavoro;  // held while the working files are this editor's
-  RegistroLavoro FLog;
-  int FRighePrimaUltimo = 1;
-  int FRigheLog = 1;
   int FPianoSelezionato = 0;
-  int FPianoUltimoRiconoscimento = 0;
-  Riquadro FUltimoQuadratoGomma;
   QString FCartellaIniziale;
-  QString FNomeFile;
-  bool FModificato = false;
+
+  TVista* vista = nullptr;
+  std::unique_ptr<StrumentoMatita> matita;
+  std::unique_ptr<StrumentoGomma> gomma;
+  std::unique_ptr<StrumentoSelezione> selezione;
+  Attrezzo attrezzo = Attrezzo::Matita;
+  Strumento* StrumentoAttivo() const;
+  // A pan drag (middle button, or any button with Space held) in surface pixels.
+  bool spazio = false;
+  std::optional<QPoint> panoramica;
 
   FinestreEditor finestre;
   bool chiusuraConfermata = false;
-  bool registroAvvisato = false;  // the log's failure was reported
-  QPoint posizionePuntatore;      // the last press or move on the drawing surface
+  bool aggiornandoListato = false;
+  bool registroAvvisato = false;
+  QPoint posizionePuntatore;  // the last press or move on the drawing surface
 };

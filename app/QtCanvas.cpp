@@ -29,13 +29,23 @@ bool Quadrata(int x1, int y1, int x2, int y2) {
 
 }  // namespace
 
-QtCanvas::QtCanvas(QPaintDevice* dispositivo, Riquadro clip_) : clip(clip_) {
-  if (dispositivo && dispositivo->devType() == QInternal::Image) {
+QtCanvas::QtCanvas(QPaintDevice* dispositivo, Riquadro clip_, VistaTela vista_)
+    : vista(vista_), clip(clip_) {
+  if (dispositivo) rapporto = dispositivo->devicePixelRatioF();
+  trasformazione = QTransform(vista.scala, 0, 0, vista.scala, -vista.origine.x() * vista.scala,
+                              -vista.origine.y() * vista.scala);
+  // The fast paths write image pixels: only where a drawing pixel is exactly one of them.
+  const QPoint intero = vista.origine.toPoint();
+  const bool unoAUno =
+      vista.scala == 1.0 && rapporto == 1.0 && !vista.antialias && QPointF(intero) == vista.origine;
+  if (unoAUno && dispositivo && dispositivo->devType() == QInternal::Image) {
     auto* image = static_cast<QImage*>(dispositivo);
     if (raster::Adatta(*image)) immagine = image;
+    spostamento = intero;
   }
   painter.begin(dispositivo);
-  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setRenderHint(QPainter::Antialiasing, vista.antialias);
+  if (painter.isActive()) painter.setTransform(trasformazione);
   AggiornaPenna();
   AggiornaPennello();
 }
@@ -60,7 +70,10 @@ bool QtCanvas::Diretto() const {
 void QtCanvas::AggiornaPenna() {
   if (!painter.isActive() || pennaApplicata == penna) return;
   Scarica();
-  painter.setPen(qtconv::AQPen(penna));
+  QPen pen = qtconv::AQPen(penna);
+  // Cosmetic widths are device pixels: a line keeps its width on the screen at any scale.
+  if (rapporto != 1.0) pen.setWidthF(pen.widthF() * rapporto);
+  painter.setPen(pen);
   if (!pennaApplicata || pennaApplicata->modo != penna.modo) {
     switch (penna.modo) {
       case ModoPenna::Copia:
@@ -89,11 +102,16 @@ void QtCanvas::AggiornaPennello() {
 
 void QtCanvas::Segna(QPoint a, QPoint b) {
   // Far beyond any surface is as good as the edge of the range.
-  static constexpr int limite = 1 << 28;
-  const auto entro = [](int v) { return std::clamp(v, -limite, limite); };
-  const int margine = std::clamp(penna.larghezza, 1, 1000) + 1;
-  const QRect r =
-      QRect(QPoint(entro(a.x()), entro(a.y())), QPoint(entro(b.x()), entro(b.y()))).normalized();
+  static constexpr double limite = 1 << 28;
+  const auto entro = [](double v) { return static_cast<int>(std::clamp(v, -limite, limite)); };
+  const QPointF da = trasformazione.map(QPointF(a));
+  const QPointF a2 = trasformazione.map(QPointF(b));
+  // A drawing pixel covers scala logical pixels.
+  const int margine = std::clamp(penna.larghezza, 1, 1000) + 1 +
+                      static_cast<int>(std::ceil(std::max(vista.scala, 1.0)));
+  const QRect r = QRect(QPoint(entro(std::floor(da.x())), entro(std::floor(da.y()))),
+                        QPoint(entro(std::floor(a2.x())), entro(std::floor(a2.y()))))
+                      .normalized();
   if (modificata.isNull()) {
     modificata = r.adjusted(-margine, -margine, margine, margine);
     return;
@@ -132,8 +150,8 @@ void QtCanvas::MuoviA(int x, int y) {
 void QtCanvas::LineaA(int x, int y) {
   const QPoint fine(x, y);
   if (Diretto()) {
-    raster::Linea(*immagine, qtconv::ARect(clip), posizione, fine,
-                  qtconv::AColore(penna.colore).rgb());
+    raster::Linea(*immagine, qtconv::ARect(clip).translated(-spostamento), NellImmagine(posizione),
+                  NellImmagine(fine), qtconv::AColore(penna.colore).rgb());
   } else {
     if (polilinea.isEmpty()) polilinea.append(posizione);
     polilinea.append(fine);
@@ -162,7 +180,8 @@ void QtCanvas::Ellisse(int x1, int y1, int x2, int y2) {
   Scarica();
   const QRectF box = Scatola(x1, y1, x2, y2);
   if (Diretto() && !pennello && Quadrata(x1, y1, x2, y2)) {
-    raster::Cerchio(*immagine, qtconv::ARect(clip), box.center().x(), box.center().y(),
+    raster::Cerchio(*immagine, qtconv::ARect(clip).translated(-spostamento),
+                    box.center().x() - spostamento.x(), box.center().y() - spostamento.y(),
                     box.width() / 2, qtconv::AColore(penna.colore).rgb());
   } else if (painter.isActive()) {
     painter.drawEllipse(box.normalized());
@@ -174,8 +193,9 @@ void QtCanvas::DisegnaArco(int x1, int y1, int x2, int y2, int x3, int y3, int x
   Scarica();
   const QRectF box = Scatola(x1, y1, x2, y2);
   if (Diretto() && Quadrata(x1, y1, x2, y2)) {
-    raster::ArcoCerchio(*immagine, qtconv::ARect(clip), box.center().x(), box.center().y(),
-                        box.width() / 2, QPoint(x3, y3), QPoint(x4, y4),
+    raster::ArcoCerchio(*immagine, qtconv::ARect(clip).translated(-spostamento),
+                        box.center().x() - spostamento.x(), box.center().y() - spostamento.y(),
+                        box.width() / 2, NellImmagine(QPoint(x3, y3)), NellImmagine(QPoint(x4, y4)),
                         qtconv::AColore(penna.colore).rgb());
   } else if (painter.isActive()) {
     const AngoliArco a = CalcolaAngoliArco(x1, y1, x2, y2, x3, y3, x4, y4);

@@ -10,13 +10,26 @@
 
 #include "model/Canvas.h"
 
+#include <QTransform>
+
 class QImage;
 class QPaintDevice;
 
+// How the drawing lands on a device: the scale (1 = one drawing pixel per logical pixel),
+// the drawing point shown at the device's top left, and whether lines are antialiased.
+struct VistaTela {
+  double scala = 1.0;
+  QPointF origine;
+  bool antialias = false;
+
+  friend bool operator==(const VistaTela&, const VistaTela&) = default;
+};
+
 class QtCanvas : public Canvas {
  public:
-  // Paints on the device until the canvas is destroyed; clip is the area RettangoloClip gives.
-  QtCanvas(QPaintDevice* dispositivo, Riquadro clip);
+  // Paints on the device until the canvas is destroyed; clip is the area RettangoloClip gives
+  // (drawing coordinates). The core draws in drawing coordinates; the view maps them.
+  QtCanvas(QPaintDevice* dispositivo, Riquadro clip, VistaTela vista = {});
   ~QtCanvas() override;
   QtCanvas(const QtCanvas&) = delete;
   QtCanvas& operator=(const QtCanvas&) = delete;
@@ -37,8 +50,8 @@ class QtCanvas : public Canvas {
   // Pen, brush and pen position of another canvas, so that they carry over when the
   // surface's image is replaced.
   void CopiaStato(const QtCanvas& altro);
-  // Draws what is still pending, then gives the area drawn since the last call (device
-  // pixels) and forgets it.
+  // Draws what is still pending, then gives the area drawn since the last call (logical
+  // pixels of the device) and forgets it.
   QRect PrendiAreaModificata();
   // Draws what is still pending: consecutive lines wait to be drawn as one polyline.
   void Scarica();
@@ -46,8 +59,11 @@ class QtCanvas : public Canvas {
   void Termina();
 
  private:
-  // Solid one-pixel lines in copy mode on a 32-bit image are drawn straight into its pixels.
+  // Solid one-pixel lines in copy mode on a 32-bit image are drawn straight into its pixels,
+  // when one drawing pixel is one image pixel and antialiasing is off.
   bool Diretto() const;
+  // A drawing point in the pixels of the image (the direct paths only).
+  QPoint NellImmagine(QPoint p) const { return p - spostamento; }
   void AggiornaPenna();
   void AggiornaPennello();
   // Adds the box of two corners to the area drawn.
@@ -55,6 +71,10 @@ class QtCanvas : public Canvas {
 
   QPainter painter;
   QImage* immagine = nullptr;  // the device, when it can be drawn on directly
+  VistaTela vista;
+  QTransform trasformazione;  // drawing to logical device pixels
+  QPoint spostamento;         // the whole-pixel origin when the direct paths apply
+  double rapporto = 1.0;      // device pixels per logical pixel
   Penna penna;
   std::optional<Colore> pennello;  // none: no fill
   QPoint posizione;

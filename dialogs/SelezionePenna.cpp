@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <array>
 
 #include "dialogs/Aiuto.h"
@@ -66,7 +67,7 @@ TDialogPen::TDialogPen(QWidget* padre)
                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("DialogPen"));
   setWindowTitle(tr("Standard Pen"));
-  setFixedSize(126, 86);
+  setFixedSize(126, 116);
 
   Label1 = new QLabel(tr("Tipo Linea"), this);
   Label1->setObjectName(QStringLiteral("Label1"));
@@ -92,19 +93,37 @@ TDialogPen::TDialogPen(QWidget* padre)
   Esempio->setObjectName(QStringLiteral("Esempio"));
   Esempio->setGeometry(80, 56, 25, 25);
 
+  LabelSpessore = new QLabel(tr("Spessore"), this);
+  LabelSpessore->setObjectName(QStringLiteral("LabelSpessore"));
+  LabelSpessore->move(8, 92);
+  LabelSpessore->adjustSize();
+  Spessore = new QSpinBox(this);
+  Spessore->setObjectName(QStringLiteral("Spessore"));
+  Spessore->setRange(1, 8);
+  Spessore->setValue(1);
+  Spessore->setGeometry(64, 88, 41, 22);
+  LabelSpessore->setBuddy(Spessore);
+
   if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
     move(schermo->geometry().width() - width() - 2, 100);
   }
 
   connect(ComboBox1, &QComboBox::editTextChanged, this, &TDialogPen::ComboBox1Change);
   connect(BottoneColore, &QPushButton::clicked, this, &TDialogPen::BottoneColoreClick);
+  connect(Spessore, &QSpinBox::valueChanged, this, &TDialogPen::SpessoreChange);
   aiuto::CollegaAiuto(this, nullptr, [] { return aiuto::ContestoPenna; });
+}
+
+void TDialogPen::SpessoreChange(int valore) {
+  PennaCorrente().larghezza = valore;
+  emit PennaScelta(PennaCorrente(), false, false, true);
 }
 
 void TDialogPen::ComboBox1Change(const QString& testo) {
   for (const TipoLinea& tipo : tipiLinea) {
     if (testo == tr(tipo.testo)) {
       PennaCorrente().stile = tipo.stile;
+      emit PennaScelta(PennaCorrente(), false, true, false);
       return;
     }
   }
@@ -125,4 +144,5 @@ void TDialogPen::BottoneColoreClick() {
   // The outline stays visible on a white fill.
   const bool bianco = colore == QColor(255, 255, 255);
   Esempio->Imposta(colore, bianco ? QColor(Qt::black) : QColor(Qt::white));
+  emit PennaScelta(PennaCorrente(), true, false, false);
 }

@@ -16,45 +16,56 @@ namespace {
 
 using numeri::L;
 
-// The longest gap (larger coordinate difference, pixels) that is filled in. No drawing
-// surface comes near it; a wider gap can only come from an imported file with far-apart
-// coordinates, and filling it would take memory in proportion (gigabytes at the edge of
-// 32 bits), so such a gap is left as it is.
-constexpr std::int64_t VuotoMassimo = 65536;
+// A gap (the larger coordinate difference of consecutive points) of up to VuotoPieno pixels
+// is filled with every pixel of the line between its ends. That is far above what a hand
+// leaves between two mouse positions (a few pixels; 64 would take a stroke of 4,000 pixels a
+// second at 60 positions a second). A wider gap can only come from an imported file or a jump
+// of the pointer; filling it pixel by pixel would make a few bytes of a point file cost
+// millions of points, so it keeps VuotoPieno − 1 of those pixels, evenly spaced: the ones at
+// ⌊m·g / VuotoPieno⌋ along its major axis, m = 1 … VuotoPieno − 1. Every gap thus adds at most
+// VuotoPieno − 1 points.
+constexpr std::int64_t VuotoPieno = 64;
 
 // The nearest integer with an exact half going to the smaller one.
 std::int32_t ArrotondaMetaInGiu(long double v) { return numeri::AInt32(std::ceil(v - L(0.5))); }
 
 int Segno(std::int64_t v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 
-// Appends the pixels strictly between p and q, in order from p toward q.
+// Appends pixels strictly between p and q, in order from p toward q: all of them for a gap of
+// up to VuotoPieno pixels, VuotoPieno − 1 of them, evenly spaced, for a wider one.
 void PixelTra(Coord p, Coord q, Tratto& out) {
   const std::int64_t dx = std::int64_t{q.x} - p.x;
   const std::int64_t dy = std::int64_t{q.y} - p.y;
   const std::int64_t adx = std::abs(dx);
   const std::int64_t ady = std::abs(dy);
+  const std::int64_t gap = std::max(adx, ady);
   const int sx = Segno(dx);
   const int sy = Segno(dy);
+  // The m-th of n − 1 pixels lies k(m) steps along the major axis from p.
+  const std::int64_t n = std::min(gap, VuotoPieno);
+  const auto passi = [gap, n](std::int64_t m) { return m * gap / n; };
   auto aggiungi = [&out](std::int64_t x, std::int64_t y) {
     out.push_back({static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)});
   };
   if (dx == 0 || dy == 0 || adx == ady) {
     // A horizontal, vertical or diagonal run.
-    const std::int64_t n = std::max(adx, ady);
-    for (std::int64_t k = 1; k < n; ++k) aggiungi(p.x + sx * k, p.y + sy * k);
+    for (std::int64_t m = 1; m < n; ++m) {
+      const std::int64_t k = passi(m);
+      aggiungi(p.x + sx * k, p.y + sy * k);
+    }
     return;
   }
   // The line y = s·x + t through p and q, its value rounded at each major coordinate.
   const double s = static_cast<double>(static_cast<long double>(dy) / static_cast<long double>(dx));
   const double t = static_cast<double>(L(p.y) - L(p.x) * L(s));
   if (adx > ady) {
-    for (std::int64_t k = 1; k < adx; ++k) {
-      const std::int64_t x = p.x + sx * k;
+    for (std::int64_t m = 1; m < n; ++m) {
+      const std::int64_t x = p.x + sx * passi(m);
       aggiungi(x, ArrotondaMetaInGiu(L(s) * static_cast<long double>(x) + L(t)));
     }
   } else {
-    for (std::int64_t k = 1; k < ady; ++k) {
-      const std::int64_t y = p.y + sy * k;
+    for (std::int64_t m = 1; m < n; ++m) {
+      const std::int64_t y = p.y + sy * passi(m);
       aggiungi(ArrotondaMetaInGiu((static_cast<long double>(y) - L(t)) / L(s)), y);
     }
   }
@@ -72,7 +83,7 @@ void Densifica(Tratto& tratto) {
     denso.push_back(p);
     const std::int64_t gap =
         std::max(std::abs(std::int64_t{q.x} - p.x), std::abs(std::int64_t{q.y} - p.y));
-    if (gap > 1 && gap <= VuotoMassimo) PixelTra(p, q, denso);
+    if (gap > 1) PixelTra(p, q, denso);
   }
   denso.push_back(tratto.back());
   tratto = std::move(denso);

@@ -57,8 +57,9 @@ main=$(xdotool search --sync --onlyvisible --name "QUILA: Sketch Editor" | head 
   fail "the main window did not appear"
 # The splash shows itself about half a second after start; OK is its default button.
 about=$(xdotool search --sync --onlyvisible --name "^About$" | head -n 1) || fail "no about box"
-# The captions on screen are the windows' own, with nothing appended.
-for w in "$main:QUILA: Sketch Editor" "$about:About"; do
+# The captions on screen are the windows' own, with nothing appended: the drawing's name
+# (none yet), unmodified, then the program.
+for w in "$main:Senza nome - QUILA: Sketch Editor" "$about:About"; do
   name=$(xdotool getwindowname "${w%%:*}")
   [ "$name" = "${w#*:}" ] || fail "a window is captioned \"$name\""
 done

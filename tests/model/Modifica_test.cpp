@@ -1,11 +1,13 @@
 // What the editing commands ask of the model: taking elements and planes out and putting
-// them back at an index, copies of planes and elements, and each element's box and hit test.
+// them back at an index, copies of planes and elements, each element's box and hit test,
+// and the snapping of moved ends.
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "model/Aggancio.h"
 #include "model/Curva.h"
 #include "model/ElementoProva.h"
 #include "model/Linea.h"
@@ -202,6 +204,48 @@ TEST(ModificaElemento, BoxHelpers) {
   EXPECT_DOUBLE_EQ(DistanzaDaSegmento({3, 4}, Retta(0, 0, 0, 0)), 5.0);
   EXPECT_DOUBLE_EQ(DistanzaDaSegmento({5, 4}, Retta(0, 0, 10, 0)), 4.0);
   EXPECT_DOUBLE_EQ(DistanzaDaSegmento({13, 4}, Retta(0, 0, 10, 0)), 5.0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Aggancio, TheNearestEndOrSideWithinTheThreshold) {
+  struct Caso {
+    const char* nome;
+    std::vector<Coord> mossa;  // the moved polyline
+    double soglia;
+    std::optional<Coord> atteso;
+  };
+  // The fixed elements: a line (0,0)-(100,0) and a square (200,0)-(260,60).
+  const Caso casi[] = {
+      {"end onto an end", {{103, 4}, {150, 50}}, 8, Coord{-3, -4}},
+      {"end onto a side", {{50, 5}, {50, 60}}, 8, Coord{0, -5}},
+      {"a vertex beats a nearer side", {{196, 3}, {150, 50}}, 8, Coord{4, -3}},
+      {"beyond the threshold", {{50, 9}, {50, 60}}, 8, std::nullopt},
+      {"the other end snaps", {{150, 50}, {98, 2}}, 8, Coord{2, -2}},
+      {"a small threshold at a high zoom", {{103, 4}, {150, 50}}, 2, std::nullopt},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    PianoLavoro piano("A");
+    piano.AggiungiElemento(std::make_unique<Linea>(0, 0, 100, 0, Penna{}));
+    piano.AggiungiElemento(std::make_unique<Rettangolo>(Coord{200, 0}, Coord{260, 0},
+                                                        Coord{260, 60}, Coord{200, 60}, Penna{}));
+    piano.AggiungiElemento(std::make_unique<Spezzata>(c.mossa, Penna{}));
+    const std::optional<Coord> scatto = Aggancio(piano, {2}, c.soglia);
+    ASSERT_EQ(scatto.has_value(), c.atteso.has_value());
+    if (scatto) {
+      EXPECT_EQ(scatto->x, c.atteso->x);
+      EXPECT_EQ(scatto->y, c.atteso->y);
+    }
+  }
+  // The moved elements never snap onto each other.
+  PianoLavoro piano("A");
+  piano.AggiungiElemento(std::make_unique<Linea>(0, 0, 100, 0, Penna{}));
+  piano.AggiungiElemento(std::make_unique<Linea>(102, 1, 150, 40, Penna{}));
+  EXPECT_FALSE(Aggancio(piano, {0, 1}, 8).has_value());
+  EXPECT_EQ(EstremiDi(*piano.Elementi()[0]), (std::vector<Coord>{{0, 0}, {100, 0}}));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Densifying a stroke to pixel neighbours and the sketch's export for recognition.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <sstream>
@@ -34,9 +36,6 @@ TEST(Densifica, InsertsThePixelsOfTheLine) {
       // At the edge of 32 bits the differences are taken without overflow.
       {{{2147483647, -2147483648}, {2147483645, -2147483646}},
        {{2147483647, -2147483648}, {2147483646, -2147483647}, {2147483645, -2147483646}}},
-      // A gap no drawing surface can produce is left as it is rather than filled with
-      // billions of pixels.
-      {{{-2147483647 - 1, 0}, {2147483647, 5}}, {{-2147483647 - 1, 0}, {2147483647, 5}}},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(::testing::Message() << c.prima.size() << " points from "
@@ -48,7 +47,8 @@ TEST(Densifica, InsertsThePixelsOfTheLine) {
 }
 
 TEST(Densifica, LeavesOnlyEightNeighbours) {
-  Tratto t{{0, 0}, {17, 3}, {-5, 40}, {-5, 39}, {30, -21}, {31, 60}};
+  // Gaps of up to 64 pixels are filled completely.
+  Tratto t{{0, 0}, {17, 3}, {-5, 40}, {-5, 39}, {30, -21}, {31, 43}, {-33, 43}};
   const Tratto originale = t;
   Densifica(t);
   for (std::size_t i = 0; i + 1 < t.size(); ++i) {
@@ -63,6 +63,105 @@ TEST(Densifica, LeavesOnlyEightNeighbours) {
     if (k < originale.size() && p == originale[k]) ++k;
   }
   EXPECT_EQ(k, originale.size());
+}
+
+// Every pixel between p and q, as a gap is filled up to 64 pixels: the line y = s·x + t of
+// stored doubles, its value at each major coordinate in long double, a half to the smaller.
+Tratto TuttiIPixel(Coord p, Coord q) {
+  const auto L = [](double v) { return static_cast<long double>(v); };
+  const long long dx = static_cast<long long>(q.x) - p.x, dy = static_cast<long long>(q.y) - p.y;
+  const long long n = std::max(std::llabs(dx), std::llabs(dy));
+  const int sx = dx > 0 ? 1 : dx < 0 ? -1 : 0, sy = dy > 0 ? 1 : dy < 0 ? -1 : 0;
+  Tratto t;
+  const double s = dx != 0 ? static_cast<double>(static_cast<long double>(dy) / dx) : 0.0;
+  const double c = static_cast<double>(L(p.y) - L(p.x) * L(s));
+  for (long long k = 1; k < n; ++k) {
+    if (dx == 0 || dy == 0 || std::llabs(dx) == std::llabs(dy)) {
+      t.push_back({static_cast<int>(p.x + sx * k), static_cast<int>(p.y + sy * k)});
+    } else if (std::llabs(dx) > std::llabs(dy)) {
+      const long long x = p.x + sx * k;
+      t.push_back({static_cast<int>(x),
+                   static_cast<int>(std::ceil(L(s) * static_cast<long double>(x) + L(c) - 0.5L))});
+    } else {
+      const long long y = p.y + sy * k;
+      t.push_back({static_cast<int>(std::ceil((static_cast<long double>(y) - L(c)) / L(s) - 0.5L)),
+                   static_cast<int>(y)});
+    }
+  }
+  return t;
+}
+
+TEST(Densifica, GapsUpToTheBoundAreFilledAsAlways) {
+  std::uint64_t stato = 3;
+  const auto caso = [&stato](int da, int a) {
+    stato = stato * 6364136223846793005ULL + 1442695040888963407ULL;
+    return da + static_cast<int>((stato >> 33) % static_cast<std::uint64_t>(a - da + 1));
+  };
+  for (int prova = 0; prova < 5000; ++prova) {
+    const int base = prova % 3 == 0 ? 2000000000 : prova % 3 == 1 ? -1000 : 0;
+    const Coord p{base + caso(-500, 500), -base + caso(-500, 500)};
+    const Coord q{p.x + caso(-64, 64), p.y + caso(-64, 64)};
+    Tratto t{p, q};
+    Densifica(t);
+    Tratto atteso{p};
+    const Tratto mezzo = TuttiIPixel(p, q);
+    atteso.insert(atteso.end(), mezzo.begin(), mezzo.end());
+    atteso.push_back(q);
+    if (p == q) atteso = {p, q};
+    ASSERT_EQ(t, atteso) << p << " to " << q;
+  }
+}
+
+// A wider gap g keeps 63 of its pixels, those ⌊m·g/64⌋ steps along its major axis: a file of
+// a few bytes with far-apart points costs a few hundred points, not billions.
+TEST(Densifica, WiderGapsKeepSixtyThreeEvenlySpacedPixels) {
+  const Coord casi[][2] = {{{0, 0}, {65, 0}},
+                           {{0, 0}, {65536, 65536}},
+                           {{10, 20}, {1000, 333}},
+                           {{10, 20}, {-333, -1000}},
+                           {{0, 0}, {65536, 1}},
+                           {{-2147483647 - 1, 0}, {2147483647, 5}},
+                           {{2147483647, 2147483647}, {-2147483647 - 1, -2147483647 - 1}}};
+  for (const auto& c : casi) {
+    SCOPED_TRACE(::testing::Message() << c[0] << " to " << c[1]);
+    Tratto t{c[0], c[1]};
+    Densifica(t);
+    ASSERT_EQ(t.size(), 65u);
+    EXPECT_EQ(t.front(), c[0]);
+    EXPECT_EQ(t.back(), c[1]);
+    const long long dx = static_cast<long long>(c[1].x) - c[0].x;
+    const long long dy = static_cast<long long>(c[1].y) - c[0].y;
+    const long long g = std::max(std::llabs(dx), std::llabs(dy));
+    // Each kept pixel is the one a complete fill has at its step; the complete fill of a
+    // short stretch of the same line through the same first point gives it.
+    for (long long m = 1; m < 64; ++m) {
+      const long long k = m * g / 64;
+      const Coord atteso = [&] {
+        if (g <= 100000) return TuttiIPixel(c[0], c[1])[static_cast<std::size_t>(k - 1)];
+        // The major coordinate, then the other one on the same line.
+        const bool lungoX = std::llabs(dx) >= std::llabs(dy);
+        const long long u =
+            (lungoX ? c[0].x : c[0].y) + (lungoX ? (dx > 0 ? k : -k) : (dy > 0 ? k : -k));
+        return lungoX ? Coord{static_cast<int>(u), t[static_cast<std::size_t>(m)].y}
+                      : Coord{t[static_cast<std::size_t>(m)].x, static_cast<int>(u)};
+      }();
+      EXPECT_EQ(t[static_cast<std::size_t>(m)], atteso) << "m = " << m;
+    }
+  }
+}
+
+// The point file of a few bytes with gaps of 65,536 pixels that once took many seconds.
+TEST(EsportaTratti, FarApartPointsGiveAFewHundredPoints) {
+  schizzo s;
+  for (int k = 0; k < 4; ++k) {
+    s.AggiungiTratto({{0, 0}, {65536, 0}, {65536, 65536}, {0, 65536}, {0, 3}});
+  }
+  std::ostringstream log;
+  const schizzo::Esportazione e = s.EsportaTratti(log);
+  std::size_t punti = 0;
+  for (const Tratto& t : e.tratti) punti += t.size();
+  EXPECT_GT(punti, 4u * 4 * 63);
+  EXPECT_LE(punti, 4u * (4 * 63 + 5));
 }
 
 TEST(EsportaTratti, DropsShortStrokesAndLogsTheOthersAsDrawn) {

@@ -288,8 +288,9 @@ class TestCommands : public QObject {
     QCOMPARE(finestra->RighePrimaUltimo(), 1);
     QCOMPARE(finestra->Paint->Immagine().pixel(150, 20), qRgb(0, 0, 255));
     QCOMPARE(listato->ListBox1->count(), 1);
-    // The drawing is the file's: nothing is unsaved.
+    // The drawing is the file's: nothing is unsaved, nothing to undo.
     QVERIFY(!finestra->Modificato());
+    QVERIFY(!finestra->Documento().Pila().canUndo());
     finestra->Undo1->trigger();
     QCOMPARE(Corrente().Elementi().size(), std::size_t{1});
   }
@@ -383,8 +384,12 @@ class TestCommands : public QObject {
     QVERIFY(!Tratti().empty());
     QCOMPARE(Tratti()[0].front(), (Coord{10, 20}));
     QCOMPARE(finestra->RigheLog(), 1);
-    QVERIFY(finestra->Modificato());
     QCOMPARE(finestra->Paint->Immagine().pixel(10, 20), qRgb(0, 128, 0));
+    // The imported strokes are a change like drawn ones, and can be undone.
+    QVERIFY(finestra->Modificato());
+    finestra->Annulla->trigger();
+    QVERIFY(Tratti().empty());
+    QVERIFY(!finestra->Modificato());
   }
 
   void undoAfterSavingElsewhereUsesTheStartDirectory() {
@@ -594,8 +599,13 @@ class TestCommands : public QObject {
     emit listato->RichiestaIncolla(QStringLiteral("Linea da (5,300);"));
     emit listato->RichiestaIncolla(QStringLiteral("} Piano (_y_) { Linea da (1,1) a (9,9);"));
     QCOMPARE(Corrente().Elementi().size(), std::size_t{3});
+    // "Annulla ultima azione" is the undo of the last change: the paste, then the cut.
     emit listato->RichiestaAnnulla();
-    QCOMPARE(Corrente().Elementi().size(), std::size_t{3});
+    QCOMPARE(Corrente().Elementi().size(), std::size_t{1});
+    emit listato->RichiestaAnnulla();
+    QCOMPARE(Corrente().Elementi().size(), std::size_t{2});
+    QCOMPARE(Corrente().Elementi()[1]->Scrivi(), secondo);
+    QCOMPARE(listato->ListBox1->count(), 2);
   }
 
   void exportPictures() {

@@ -82,7 +82,8 @@ class TestMainForm : public QObject {
     QVERIFY(nuova.Timer()->isActive());
     QCOMPARE(nuova.Timer()->interval(), 500);
     QVERIFY(nuova.windowState() & Qt::WindowMaximized);
-    QCOMPARE(nuova.windowTitle(), QStringLiteral("QUILA: Sketch Editor"));
+    QCOMPARE(nuova.windowTitle(), QStringLiteral("Senza nome[*] - QUILA: Sketch Editor"));
+    QVERIFY(!nuova.isWindowModified());
     QVERIFY(PennaCorrente() == Penna{});
     QCOMPARE(PennaEvidenza().colore, colori::Blu);
     QCOMPARE(Log(), QByteArray("Start\r\n"));
@@ -151,20 +152,27 @@ class TestMainForm : public QObject {
         {finestra->Modifica1,
          "&Modifica",
          7,
-         {"&Annulla Riconoscimento", "-", "Attiva Gomma", "Disattiva Gomma"}},
+         {"&Annulla Riconoscimento", "-", "Attiva Gomma", "Disattiva Gomma", "Sele&zione", "-",
+          "Annulla", "Ripeti", "-", "&Taglia", "&Copia", "&Incolla", "&Duplica", "&Elimina", "-",
+          "Seleziona &tutto", "Deseleziona", "-", "Aggancia estremi"}},
         {finestra->PianiDiLavoro1,
          "&Piani di Lavoro",
          8,
          {"&Nuovo Piano", "&Gestione Piani", "-", "&Nascondi", "&Mostra"}},
+        {finestra->Vista1,
+         "&Vista",
+         5,
+         {"Ingrandisci", "Riduci", "Dimensione reale", "Adatta alla finestra"}},
         {finestra->Opzioni1,
          "&Opzioni",
          9,
-         {"&Opzioni Generali", "&Riconoscimento", "-", "&Penna...", "&Listato"}},
+         {"&Opzioni Generali", "&Riconoscimento", "-", "&Penna...", "&Listato", "-",
+          "Linee s&fumate"}},
         {finestra->Aiuto1, "&Aiuto", 10, {"&Contenuti della Guida", "&Indice...", "&Autori..."}},
     };
     QList<QAction*> barra = finestra->menuBar()->actions();
-    QCOMPARE(barra.size(), 5);
-    for (int m = 0; m < 5; ++m) {
+    QCOMPARE(barra.size(), 6);
+    for (int m = 0; m < 6; ++m) {
       QCOMPARE(barra[m]->menu(), menu[m].menu);
       QCOMPARE(menu[m].menu->title(), QString::fromUtf8(menu[m].titolo));
       QCOMPARE(menu[m].menu->property("contestoAiuto").toInt(), menu[m].contesto);
@@ -175,8 +183,14 @@ class TestMainForm : public QObject {
       }
       QCOMPARE(voci, menu[m].voci);
     }
-    QCOMPARE(finestra->Undo1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    QCOMPARE(finestra->Undo1->shortcut()[0].toCombined(), 0x04000000 | 'Z');
+    // Ctrl+Z (the toolkit's 16474) belongs to the undo stack; the undo of recognition keeps
+    // its item without a shortcut.
+    QVERIFY(finestra->Undo1->shortcut().isEmpty());
+    QCOMPARE(finestra->Annulla->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QCOMPARE(finestra->Annulla->shortcut()[0].toCombined(), 0x04000000 | 'Z');
+    QCOMPARE(finestra->Ripeti->shortcuts(),
+             (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
     QCOMPARE(finestra->Exit1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     QCOMPARE(finestra->property("contestoAiuto").toInt(), 5);
   }

@@ -42,7 +42,7 @@ class TestPen : public QObject {
 
 void TestPen::layoutAndTexts() {
   QCOMPARE(dialogo->windowTitle(), QString("Standard Pen"));
-  QCOMPARE(dialogo->size(), QSize(126, 86));
+  QCOMPARE(dialogo->size(), QSize(126, 116));  // with the width below
   QVERIFY(dialogo->windowFlags().testFlag(Qt::Tool));
   QVERIFY(dialogo->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   QVERIFY(!dialogo->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));

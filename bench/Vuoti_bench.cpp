@@ -1,0 +1,91 @@
+// Recognition of small point files whose consecutive points lie far apart: a file of about
+// 10 KB with gaps of 65,536 pixels, and one stroke of the same size with every gap at 16 and
+// at 64 pixels (the widest gap that is filled pixel by pixel), each through the export and
+// the recognition command.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "files/FilePTI.h"
+#include "model/PianoDiLavoro.h"
+#include "model/Schizzo.h"
+#include "recognition/ComandoRiconoscimento.h"
+
+namespace {
+
+// The point file's text of these strokes.
+std::string Testo(const std::vector<Tratto>& tratti) {
+  std::ostringstream os;
+  os << "Start\r\n";
+  for (const Tratto& t : tratti) {
+    for (const Coord& c : t) os << c << '-';
+    os << "Pen Up\r\n";
+  }
+  os << "End\r\n";
+  return os.str();
+}
+
+// Squares of side 65,536 until the file reaches about 10 KB.
+std::vector<Tratto> Quadrati() {
+  std::vector<Tratto> tratti;
+  for (int k = 0; Testo(tratti).size() < 10000; ++k) {
+    tratti.push_back({{k, 0}, {65536 + k, 0}, {65536 + k, 65536}, {k, 65536}, {k, 1}});
+  }
+  return tratti;
+}
+
+// One stroke that turns slowly, each step `passo` pixels along its larger coordinate, until
+// the file reaches about 10 KB.
+std::vector<Tratto> Scarabocchio(int passo) {
+  Tratto t;
+  std::uint32_t stato = 7;
+  double direzione = 0.0, svolta = 0.05;
+  int x = 500, y = 500;
+  while (Testo({t}).size() < 10000) {
+    stato = stato * 1664525u + 1013904223u;
+    if ((stato >> 8) % 20 == 0)
+      svolta = (static_cast<double>((stato >> 8) % 1000) / 1000.0 - 0.5) * 0.6;
+    direzione += svolta;
+    const double c = std::cos(direzione), s = std::sin(direzione);
+    const double m = std::max(std::fabs(c), std::fabs(s));
+    const int nx = x + static_cast<int>(std::lround(passo * c / m));
+    const int ny = y + static_cast<int>(std::lround(passo * s / m));
+    if (nx < 0 || nx > 999 || ny < 0 || ny > 999) {
+      direzione += 3.141592653589793;
+      continue;
+    }
+    x = nx;
+    y = ny;
+    t.push_back({x, y});
+  }
+  return {t};
+}
+
+void Riconosci(benchmark::State& state, const std::vector<Tratto>& tratti) {
+  ImpostazioniDiAvvio();
+  std::istringstream in(Testo(tratti));
+  const std::vector<Tratto> letti = *FilePTI::Leggi(in);
+  std::ostringstream log;
+  for (auto _ : state) {
+    Piani piani;
+    piani.AggiungiPiano("NoName01");
+    piani.PianoCorrente()->Schizzo().Tratti() = letti;
+    log.str("");
+    benchmark::DoNotOptimize(RiconosciCorrente(piani, log, {}));
+  }
+  state.counters["bytes"] = static_cast<double>(Testo(tratti).size());
+}
+
+void BM_FileVuoti65536(benchmark::State& state) { Riconosci(state, Quadrati()); }
+void BM_FileVuoti16(benchmark::State& state) { Riconosci(state, Scarabocchio(16)); }
+void BM_FileVuoti64(benchmark::State& state) { Riconosci(state, Scarabocchio(64)); }
+
+}  // namespace
+
+BENCHMARK(BM_FileVuoti65536)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FileVuoti16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FileVuoti64)->Unit(benchmark::kMillisecond)->Iterations(1);
