@@ -931,7 +931,11 @@ void TMainForm::SpeedButton4Click() {
   std::vector<int> tutti(piano->Elementi().size());
   std::iota(tutti.begin(), tutti.end(), 0);
   std::vector<ElementoPtr> prima = CopieDi(*piano, tutti);
-  piani.AssestaCorrente(8);
+  if (!piani.AssestaCorrente(8)) {
+    DialoghiCorrenti().Avviso(this, windowTitle(),
+                              tr("Memoria insufficiente: il piano resta come era."));
+    return;
+  }
   std::vector<ElementoPtr> dopo = CopieDi(*piano, tutti);
   const bool cambiato =
       !std::equal(prima.begin(), prima.end(), dopo.begin(), dopo.end(),

@@ -10,6 +10,7 @@
 #include "app/Comandi.h"
 #include "app/Documento.h"
 #include "app/Vista.h"
+#include "dialogs/Dialoghi.h"
 #include "model/Aggancio.h"
 #include "model/Penna.h"
 
@@ -126,9 +127,14 @@ void StrumentoGomma::Rilascia(Coord p) {
   tela.ImpostaPennello(colori::Bianco);
   tela.RiempiRettangolo(QuadratoGomma(p.x, p.y, mezzoLato));
   Piani& piani = doc.PianiDisegno();
-  piani.CancellaConGomma(traccia, mezzoLato);
+  const bool riuscita = piani.CancellaConGomma(traccia, mezzoLato);
   traccia.Svuota();
   trascinando = false;
+  if (!riuscita) {
+    QWidget* finestra = vista.Superficie()->window();
+    DialoghiCorrenti().Avviso(finestra, finestra->windowTitle(),
+                              QObject::tr("Memoria insufficiente: i tratti restano come erano."));
+  }
   const PianoLavoro* corrente = piani.PianoCorrente();
   // An erasure that cut nothing changes nothing.
   if (corrente && corrente->Schizzo().Tratti() != prima.Tratti())

@@ -1,16 +1,21 @@
 // Plane adjustment speed on planes of about 1,000 and 10,000 sides: a grid of rectangles
 // with a line stopping short of a corner of each (every line moves), the same grid with
 // every gap already closed (the search alone), and a row of lines each a few pixels short of
-// the next (one element moves per pass, in a chain).
+// the next (one element moves per pass, in a chain); a dense polyline of 10,000 and 100,000
+// sides, and 10,000 and 100,000 scattered lines.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "model/Angolo.h"
 #include "model/Linea.h"
 #include "model/Penna.h"
 #include "model/PianoDiLavoro.h"
 #include "model/Rettangolo.h"
+#include "model/Spezzata.h"
 
 namespace {
 
@@ -44,6 +49,33 @@ std::unique_ptr<PianoLavoro> Fila(int linee) {
   return piano;
 }
 
+// One polyline of sides a pixel long, straight with a step every 50 pixels: every end lies
+// within the threshold of a dozen others.
+std::unique_ptr<PianoLavoro> SpezzataDensa(int lati) {
+  auto piano = std::make_unique<PianoLavoro>("P");
+  std::vector<Coord> punti;
+  for (int i = 0; i <= lati; ++i) punti.push_back({i, (i / 50) % 2});
+  piano->AggiungiElemento(std::make_unique<Spezzata>(std::move(punti), PennaCorrente()));
+  return piano;
+}
+
+// Lines up to 30 pixels long at random places, about one per 1,000 square pixels.
+std::unique_ptr<PianoLavoro> LineeSparse(int linee) {
+  auto piano = std::make_unique<PianoLavoro>("P");
+  const int lato = static_cast<int>(std::sqrt(1000.0 * linee));
+  std::uint32_t stato = 7;
+  const auto tra = [&stato](int a, int b) {
+    stato = stato * 1664525u + 1013904223u;
+    return a + static_cast<int>((stato >> 8) % static_cast<std::uint32_t>(b - a + 1));
+  };
+  for (int k = 0; k < linee; ++k) {
+    const int x = tra(0, lato), y = tra(0, lato);
+    piano->AggiungiElemento(
+        std::make_unique<Linea>(x, y, x + tra(-30, 30), y + tra(-30, 30), PennaCorrente()));
+  }
+  return piano;
+}
+
 template <typename Costruisci>
 void Misura(benchmark::State& state, Costruisci costruisci) {
   CreaPenne();
@@ -66,9 +98,18 @@ void BM_AssestaFila(benchmark::State& state) {
   Misura(state, [](int n) { return Fila(n); });
 }
 
+void BM_AssestaSpezzataDensa(benchmark::State& state) {
+  Misura(state, [](int n) { return SpezzataDensa(n); });
+}
+void BM_AssestaLineeSparse(benchmark::State& state) {
+  Misura(state, [](int n) { return LineeSparse(n); });
+}
+
 }  // namespace
 
 // The argument is the number of sides.
 BENCHMARK(BM_AssestaGriglia)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AssestaGrigliaChiusa)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AssestaFila)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AssestaSpezzataDensa)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AssestaLineeSparse)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -19,7 +19,8 @@ constexpr int SogliaMassima = 1000000;
 int AssestaFile(const std::string& ingresso, int soglia, std::string& testo) {
   Piani piani;
   if (const int esito = CaricaDisegno(ingresso, piani); esito != Successo) return esito;
-  piani.AssestaCorrente(soglia);
+  if (!piani.AssestaCorrente(soglia))
+    return ErroreFile("out of memory while adjusting " + ingresso);
   testo = TestoDisegno(piani);
   return Successo;
 }

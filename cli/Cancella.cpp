@@ -51,7 +51,9 @@ int Cancella(const std::vector<std::string>& args) {
   if (!posizioni) return ErroreFile("cannot read eraser path " + percorso);
   AlberoPunti traccia;
   traccia.Tratti() = std::move(*posizioni);
-  piani.CancellaConGomma(traccia, mezzoLato);
+  if (!piani.CancellaConGomma(traccia, mezzoLato)) {
+    return ErroreFile("out of memory while erasing " + ingresso);
+  }
 
   std::ostringstream testo;
   testo << "Start" << FineRiga;

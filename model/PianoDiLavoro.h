@@ -37,7 +37,8 @@ class PianoLavoro {
   void Mostra() { visibile = true; }
 
   // Snaps the loose ends of the plane's elements onto their neighbours within the threshold.
-  void Assesta(int soglia);
+  // False, with every element as it was, when memory runs out.
+  bool Assesta(int soglia);
 
   schizzo& Schizzo() { return schizzo_; }
   const schizzo& Schizzo() const { return schizzo_; }
@@ -105,9 +106,11 @@ class Piani {
   void Ricrea();
 
   // Every recorded position of the path, in order, erases from the current plane's sketch.
-  void CancellaConGomma(const AlberoPunti& traccia, int mezzoLato);
-  // The end-point adjustment of the current plane.
-  void AssestaCorrente(int soglia);
+  // False, with the sketch as it was, when memory runs out.
+  bool CancellaConGomma(const AlberoPunti& traccia, int mezzoLato);
+  // The end-point adjustment of the current plane; false, with the plane as it was, when
+  // memory runs out.
+  bool AssestaCorrente(int soglia);
 
   // Resets the set and reads a drawing file into it; on any failure the set is left
   // with the single empty plane "NoName01". Returns whether the load succeeded.

@@ -18,8 +18,12 @@ class schizzo : public AlberoPunti {
   bool Consumato() const { return consumato; }
 
   // Erases around (x, y): cuts, shortens or removes the strokes under the square of
-  // half-size r (distance is the larger coordinate difference).
-  void Cancella(int x, int y, int r);
+  // half-size r (distance is the larger coordinate difference). False, with the strokes as
+  // they were, when memory runs out.
+  bool Cancella(int x, int y, int r);
+  // Erases around every point of every stroke of the path, in order, as Cancella at each
+  // would; false, with the strokes as they were before the first, when memory runs out.
+  bool CancellaLungo(const std::vector<Tratto>& percorso, int r);
 
   struct Esportazione {
     const std::vector<Tratto>& tratti;  // the prepared strokes, owned by the sketch

@@ -1,12 +1,19 @@
 // The end-point adjustment of a work plane and of the current plane of the set.
+#include <new>
+
 #include "model/PianoDiLavoro.h"
 #include "recognition/Grafo.h"
 
-void PianoLavoro::Assesta(int soglia) {
-  grafo g(elementi);
-  g.Esegui(soglia);
+bool PianoLavoro::Assesta(int soglia) {
+  try {
+    grafo g(elementi);
+    return g.Esegui(soglia);
+  } catch (const std::bad_alloc&) {
+    return false;  // the graph was being built: nothing moved
+  }
 }
 
-void Piani::AssestaCorrente(int soglia) {
-  if (PianoLavoro* piano = PianoCorrente()) piano->Assesta(soglia);
+bool Piani::AssestaCorrente(int soglia) {
+  PianoLavoro* piano = PianoCorrente();
+  return piano == nullptr || piano->Assesta(soglia);
 }

@@ -11,7 +11,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
+#include <new>
 #include <unordered_map>
 
 #include "geometry/Geometria.h"
@@ -269,20 +271,75 @@ void grafo::CercaCandidati(int e, Coord p, int d, int soglia) {
 // a key, so the two runs read together give one sorted list.
 class grafo::ListaCandidati {
  public:
+  // A candidate in 24 bytes (the planes that matter hold millions of them).
   struct Voce {
-    PosDisII pos;
+    double distanza = 0.0;
+    std::int32_t nodo = 0;
+    std::int32_t bersaglio = 0;
+    std::uint8_t estremo = 0;
+    std::uint8_t tipoBersaglio = 0;
     bool fallito = false;  // tried and failed; it fails again while both its elements stay
     bool rimosso = false;
+
+    Voce() = default;
+    explicit Voce(const PosDisII& c)
+        : distanza(c.distanza),
+          nodo(c.nodo),
+          bersaglio(c.bersaglio),
+          estremo(static_cast<std::uint8_t>(c.estremo)),
+          tipoBersaglio(static_cast<std::uint8_t>(c.tipoBersaglio)) {}
+    PosDisII pos() const { return {distanza, estremo, tipoBersaglio, nodo, bersaglio}; }
   };
+  static bool PrecedeVoce(const Voce& a, const Voce& b) {
+    if (a.distanza != b.distanza) return a.distanza < b.distanza;
+    if (a.nodo != b.nodo) return a.nodo < b.nodo;
+    if (a.estremo != b.estremo) return a.estremo < b.estremo;
+    if (a.bersaglio != b.bersaglio) return a.bersaglio < b.bersaglio;
+    return a.tipoBersaglio < b.tipoBersaglio;
+  }
   // The next reading position in each run.
   struct Posizione {
     std::size_t base = 0;
     std::size_t nuovi = 0;
   };
 
-  explicit ListaCandidati(const std::vector<PosDisII>& ordinati) {
-    base.reserve(ordinati.size());
-    for (const PosDisII& c : ordinati) base.push_back({c});
+  // Takes the candidates sorted by PrecedeVoce.
+  explicit ListaCandidati(std::vector<Voce>&& ordinati) : base(std::move(ordinati)) {
+    saltiBase.Ricostruisci(base);
+    saltiNuovi.Ricostruisci(nuovi);
+  }
+
+  // The next entry neither removed nor failed, read from p, which moves past it; none at
+  // the end. The entries passed over are the ones a pass would not try.
+  Voce* ProssimaDaProvare(Posizione& p) {
+    const std::size_t b = saltiBase.Trova(p.base);
+    const std::size_t n = saltiNuovi.Trova(p.nuovi);
+    const bool daBase = b < base.size();
+    const bool daNuovi = n < nuovi.size();
+    if (!daBase && !daNuovi) {
+      p = {base.size(), nuovi.size()};
+      return nullptr;
+    }
+    // The other run moves only past the entries before the one given: a failed entry after
+    // it may be its neighbour.
+    const auto oltre = [](std::vector<Voce>& run, std::size_t da, std::size_t a, const Voce& v) {
+      const auto inizio = run.begin() + static_cast<std::ptrdiff_t>(da);
+      const auto fine = run.begin() + static_cast<std::ptrdiff_t>(a);
+      return static_cast<std::size_t>(std::upper_bound(inizio, fine, v, PrecedeVoce) - run.begin());
+    };
+    if (daBase && (!daNuovi || PrecedeVoce(base[b], nuovi[n]))) {
+      p.nuovi = oltre(nuovi, p.nuovi, n, base[b]);
+      p.base = b + 1;
+      return &base[b];
+    }
+    p.base = oltre(base, p.base, b, nuovi[n]);
+    p.nuovi = n + 1;
+    return &nuovi[n];
+  }
+
+  void Fallito(Voce* v) {
+    v->fallito = true;
+    Morto(v);
   }
 
   // The next entry not removed, read from p, which moves past it; none at the end.
@@ -292,16 +349,16 @@ class grafo::ListaCandidati {
     const bool daBase = p.base < base.size();
     const bool daNuovi = p.nuovi < nuovi.size();
     if (!daBase && !daNuovi) return nullptr;
-    if (daBase && (!daNuovi || Precede(base[p.base].pos, nuovi[p.nuovi].pos)))
-      return &base[p.base++];
+    if (daBase && (!daNuovi || PrecedeVoce(base[p.base], nuovi[p.nuovi]))) return &base[p.base++];
     return &nuovi[p.nuovi++];
   }
 
   void Rimuovi(const PosDisII& chiave) {
     for (std::vector<Voce>* run : {&base, &nuovi}) {
-      for (auto it = Primo(*run, chiave); it != run->end() && it->pos == chiave; ++it) {
+      for (auto it = Primo(*run, chiave); it != run->end() && it->pos() == chiave; ++it) {
         if (!it->rimosso) {
           it->rimosso = true;
+          Morto(&*it);
           ++rimossi;
           return;
         }
@@ -312,12 +369,12 @@ class grafo::ListaCandidati {
 
   void Aggiungi(const std::vector<PosDisII>& ordinati) {
     const std::size_t vecchi = nuovi.size();
-    for (const PosDisII& c : ordinati) nuovi.push_back({c});
+    for (const PosDisII& c : ordinati) nuovi.emplace_back(c);
     std::inplace_merge(nuovi.begin(), nuovi.begin() + static_cast<std::ptrdiff_t>(vecchi),
-                       nuovi.end(),
-                       [](const Voce& a, const Voce& b) { return Precede(a.pos, b.pos); });
+                       nuovi.end(), PrecedeVoce);
+    saltiNuovi.Ricostruisci(nuovi);
     // Rebuilding the base costs its whole length, so it waits for a share of it.
-    if (nuovi.size() + rimossi > std::max<std::size_t>(64, base.size() / 8)) Ricostruisci();
+    if (nuovi.size() + rimossi > Soglia()) Ricostruisci();
   }
 
   // The position from which the last entry before the key is read first (the start when
@@ -327,20 +384,60 @@ class grafo::ListaCandidati {
     const std::size_t n = static_cast<std::size_t>(Primo(nuovi, chiave) - nuovi.begin());
     const std::optional<std::size_t> pb = UltimoPrima(base, b);
     const std::optional<std::size_t> pn = UltimoPrima(nuovi, n);
-    if (pb && (!pn || Precede(nuovi[*pn].pos, base[*pb].pos))) return {*pb, pn ? *pn + 1 : 0};
+    if (pb && (!pn || PrecedeVoce(nuovi[*pn], base[*pb]))) return {*pb, pn ? *pn + 1 : 0};
     if (pn) return {pb ? *pb + 1 : 0, *pn};
     return {};
   }
 
  private:
+  // How many additions and removals wait for the next rebuild of the base: a rebuild costs
+  // the whole base and a merge of the additions their number, so about the square root of
+  // the base (times a few candidates per move) keeps both small.
+  std::size_t Soglia() const {
+    return std::max<std::size_t>(
+        64, static_cast<std::size_t>(8.0 * std::sqrt(static_cast<double>(base.size()))));
+  }
+
+  // Over one run: from each index, a way to the next entry neither removed nor failed, the
+  // paths shortened as they are walked.
+  class Salti {
+   public:
+    void Ricostruisci(const std::vector<Voce>& run) {
+      prossimo.resize(run.size() + 1);
+      for (std::size_t i = 0; i < run.size(); ++i) {
+        prossimo[i] = static_cast<std::uint32_t>(run[i].fallito || run[i].rimosso ? i + 1 : i);
+      }
+      prossimo[run.size()] = static_cast<std::uint32_t>(run.size());
+    }
+    std::size_t Trova(std::size_t i) {
+      while (prossimo[i] != i) {
+        prossimo[i] = prossimo[prossimo[i]];
+        i = prossimo[i];
+      }
+      return i;
+    }
+    void Morto(std::size_t i) {
+      if (prossimo[i] == i) prossimo[i] = static_cast<std::uint32_t>(i + 1);
+    }
+
+   private:
+    std::vector<std::uint32_t> prossimo;
+  };
+
+  void Morto(const Voce* v) {
+    if (v >= base.data() && v < base.data() + base.size()) {
+      saltiBase.Morto(static_cast<std::size_t>(v - base.data()));
+    } else {
+      saltiNuovi.Morto(static_cast<std::size_t>(v - nuovi.data()));
+    }
+  }
+
   static std::vector<Voce>::const_iterator Primo(const std::vector<Voce>& run,
                                                  const PosDisII& chiave) {
-    return std::lower_bound(run.begin(), run.end(), chiave,
-                            [](const Voce& v, const PosDisII& k) { return Precede(v.pos, k); });
+    return std::lower_bound(run.begin(), run.end(), Voce(chiave), PrecedeVoce);
   }
   static std::vector<Voce>::iterator Primo(std::vector<Voce>& run, const PosDisII& chiave) {
-    return std::lower_bound(run.begin(), run.end(), chiave,
-                            [](const Voce& v, const PosDisII& k) { return Precede(v.pos, k); });
+    return std::lower_bound(run.begin(), run.end(), Voce(chiave), PrecedeVoce);
   }
   static std::optional<std::size_t> UltimoPrima(const std::vector<Voce>& run, std::size_t i) {
     while (i > 0) {
@@ -356,55 +453,97 @@ class grafo::ListaCandidati {
     const std::size_t vecchi = base.size();
     base.insert(base.end(), nuovi.begin(), nuovi.end());
     std::inplace_merge(base.begin(), base.begin() + static_cast<std::ptrdiff_t>(vecchi), base.end(),
-                       [](const Voce& a, const Voce& b) { return Precede(a.pos, b.pos); });
+                       PrecedeVoce);
     nuovi.clear();
     rimossi = 0;
+    saltiBase.Ricostruisci(base);
+    saltiNuovi.Ricostruisci(nuovi);
   }
 
   std::vector<Voce> base;
   std::vector<Voce> nuovi;
   std::size_t rimossi = 0;
+  Salti saltiBase;
+  Salti saltiNuovi;
 };
 
-void grafo::Esegui(int soglia) {
-  // No distance lies strictly between 0 and a threshold of 0 or less.
-  if (numeroNodi < 2 || soglia <= 0) return;
-  indice = std::make_unique<Indice>(nodi, soglia);
-
+std::unique_ptr<grafo::ListaCandidati> grafo::NuovaLista(int soglia) {
+  // Gathered node by node, so that the search's own list stays short.
+  std::vector<ListaCandidati::Voce> tutti;
   candidati.clear();
   for (int i = 0; i < numeroNodi; ++i) {
     CercaCandidati(0, nodi[static_cast<std::size_t>(i)].segmento.Inizio, i, soglia);
     CercaCandidati(1, nodi[static_cast<std::size_t>(i)].segmento.Fine, i, soglia);
+    for (const PosDisII& c : candidati) tutti.emplace_back(c);
+    candidati.clear();
   }
-  std::sort(candidati.begin(), candidati.end(), PrecedeOrdine{});
-  ListaCandidati lista(candidati);
-  candidati.clear();
-  candidati.shrink_to_fit();
+  std::sort(tutti.begin(), tutti.end(), ListaCandidati::PrecedeVoce);
+  return std::make_unique<ListaCandidati>(std::move(tutti));
+}
+
+bool grafo::Esegui(int soglia) {
+  // No distance lies strictly between 0 and a threshold of 0 or less.
+  if (numeroNodi < 2 || soglia <= 0) return true;
+  try {
+    Cerca(soglia);
+  } catch (const std::bad_alloc&) {
+    // The moves were only noted: the elements are as they were.
+    indice.reset();
+    spostamenti.clear();
+    return false;
+  }
+  for (const Spostamento& s : spostamenti) {
+    s.elemento->Trasla(s.dx, s.dy);
+    s.elemento->SegnaSpostato();
+  }
+  spostamenti.clear();
+  return true;
+}
+
+void grafo::Cerca(int soglia) {
+  // Each element moves at most once, so noting a move never needs more room.
+  spostamenti.reserve(componenti.size());
+  indice = std::make_unique<Indice>(nodi, soglia);
+  std::unique_ptr<ListaCandidati> lista = NuovaLista(soglia);
+
+  // Only an element that has not moved yet (nor before this adjustment) can move.
+  std::int64_t mobili = 0;
+  for (const Componente& c : componenti)
+    mobili += !nodi[static_cast<std::size_t>(c.primo)].bloccatoInizio;
 
   ListaCandidati::Posizione inizio;
-  for (;;) {
+  while (mobili > 0) {
     bool mosso = false;
     ListaCandidati::Posizione p = inizio;
-    ListaCandidati::Voce* v = lista.Prossima(p);
-    while (v && !mosso) {
+    // A failure changed nothing, so the same candidate fails again as long as neither of
+    // its elements moves (and then it is replaced): the failed ones are passed over, yet
+    // still count as the neighbour of the one before. Of a gap found from both ends, the
+    // first of two neighbours in the order is dropped.
+    while (ListaCandidati::Voce* v = lista->ProssimaDaProvare(p)) {
       ListaCandidati::Posizione dopo = p;
-      ListaCandidati::Voce* successiva = lista.Prossima(dopo);
-      // A failure changed nothing, so the same candidate fails again as long as neither of
-      // its elements moves (and then it is replaced). Of a gap found from both ends, the
-      // first of two neighbours in the order is dropped.
-      if (!v->fallito && !(successiva && Specchio(v->pos, successiva->pos))) {
-        if (Applica(v->pos))
-          mosso = true;
-        else
-          v->fallito = true;
+      const ListaCandidati::Voce* successiva = lista->Prossima(dopo);
+      if (successiva && Specchio(v->pos(), successiva->pos())) continue;
+      if (Applica(v->pos())) {
+        mosso = true;
+        break;
       }
-      v = successiva;
-      p = dopo;
+      lista->Fallito(v);
     }
-    if (!mosso) break;
-    // Every candidate before the first change fails or is dropped again as it did, except
-    // perhaps the one just before it, whose neighbour may have changed.
-    inizio = lista.PrimaDi(Aggiorna(lista, soglia));
+    // With no element left that may move, no further pass moves anything.
+    if (!mosso || --mobili == 0) break;
+    const Componente& c = componenti[static_cast<std::size_t>(ultimaComponente)];
+    if (4 * static_cast<std::int64_t>(c.numero) > numeroNodi) {
+      // The element that moved holds a large share of the sides, and so of the candidates:
+      // the next pass searches everything again, as a pass does, and starts from the first.
+      AggiornaIndice(c);
+      lista.reset();
+      lista = NuovaLista(soglia);
+      inizio = {};
+    } else {
+      // Every candidate before the first change fails or is dropped again as it did, except
+      // perhaps the one just before it, whose neighbour may have changed.
+      inizio = lista->PrimaDi(Aggiorna(*lista, soglia));
+    }
   }
   indice.reset();
 }
@@ -432,6 +571,13 @@ void grafo::CandidatiDi(const Componente& c, int soglia) {
   std::sort(candidati.begin(), candidati.end(), PrecedeOrdine{});
 }
 
+void grafo::AggiornaIndice(const Componente& c) {
+  for (int k = 0; k < c.numero; ++k) {
+    indice->Rimuovi(c.primo + k, segmentiPrima[static_cast<std::size_t>(k)]);
+    indice->Inserisci(c.primo + k, nodi[static_cast<std::size_t>(c.primo + k)].segmento);
+  }
+}
+
 grafo::PosDisII grafo::Aggiorna(ListaCandidati& lista, int soglia) {
   const Componente c = componenti[static_cast<std::size_t>(ultimaComponente)];
   const auto lato = [this, &c](int k) -> Retta& {
@@ -446,10 +592,7 @@ grafo::PosDisII grafo::Aggiorna(ListaCandidati& lista, int soglia) {
   if (!candidati.empty()) primoCambio = candidati.front();
   for (const PosDisII& vecchio : candidati) lista.Rimuovi(vecchio);
 
-  for (int k = 0; k < c.numero; ++k) {
-    indice->Rimuovi(c.primo + k, segmentiPrima[static_cast<std::size_t>(k)]);
-    indice->Inserisci(c.primo + k, lato(k));
-  }
+  AggiornaIndice(c);
   CandidatiDi(c, soglia);
   if (!candidati.empty() && (!primoCambio || Precede(candidati.front(), *primoCambio)))
     primoCambio = candidati.front();

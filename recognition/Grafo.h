@@ -44,8 +44,10 @@ class grafo {
   grafo& operator=(const grafo&) = delete;
 
   // Runs passes until one moves nothing; each pass moves at most one element, through Trasla
-  // and SegnaSpostato. Gaps count when 0 < distance < soglia (pixels).
-  void Esegui(int soglia);
+  // and SegnaSpostato. Gaps count when 0 < distance < soglia (pixels). The elements are
+  // moved once the passes are over: false, with every element as it was, when memory runs
+  // out before.
+  bool Esegui(int soglia);
 
   // The sum over n's element of its sides' lengths, each rounded to the nearest pixel.
   std::int64_t Lunghezza(int n);
@@ -66,6 +68,10 @@ class grafo {
     std::optional<bool> mobile;
   };
 
+  // The passes, on the nodes alone; the moves of the elements are noted in spostamenti.
+  void Cerca(int soglia);
+  // Every candidate of the present positions, sorted.
+  std::unique_ptr<ListaCandidati> NuovaLista(int soglia);
   void CercaCandidati(int e, Coord p, int d, int soglia);
   void ProvaBersaglio(int e, Coord p, int d, int j, int soglia);
   void Sposta(int n, int dx, int dy);
@@ -77,6 +83,8 @@ class grafo {
   // that changed.
   PosDisII Aggiorna(ListaCandidati& lista, int soglia);
   Componente& ComponenteDi(int n);
+  // Moves the element's sides in the grid from where they were before the last move.
+  void AggiornaIndice(const Componente& c);
   void AzzeraVisite(const Componente& c);
   template <typename Visita>
   void Percorri(const Componente& c, int n, Visita&& visita);
@@ -93,4 +101,11 @@ class grafo {
   // The last move: its element and the sides as they were before it.
   int ultimaComponente = -1;
   std::vector<Retta> segmentiPrima;
+  // The translations of the elements, in the order the passes made them.
+  struct Spostamento {
+    Elemento* elemento;
+    int dx;
+    int dy;
+  };
+  std::vector<Spostamento> spostamenti;
 };

@@ -93,8 +93,7 @@ void grafo::Sposta(int n, int dx, int dy) {
     Verifica(i != c.primo || nodo.elemento != nullptr,
              "the first node of an element refers to that element");
     if (nodo.elemento) {
-      nodo.elemento->Trasla(dx, dy);
-      nodo.elemento->SegnaSpostato();
+      spostamenti.push_back({nodo.elemento, dx, dy});
       ++traslati;
     }
     nodo.segmento.Inizio = trasla(nodo.segmento.Inizio);

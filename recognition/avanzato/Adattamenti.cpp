@@ -36,6 +36,41 @@ Riferimento Normalizza(std::span<const Punto> punti) {
   return r;
 }
 
+// The sums of the monomials up to the fourth degree of the points in the frame: all that
+// the circle's and the ellipse's normal equations need.
+struct Momenti {
+  double n = 0, x = 0, y = 0, x2 = 0, xy = 0, y2 = 0, x3 = 0, x2y = 0, xy2 = 0, y3 = 0;
+  double x4 = 0, x3y = 0, x2y2 = 0, xy3 = 0, y4 = 0;
+};
+
+Momenti Accumula(std::span<const Punto> punti, const Riferimento& rif) {
+  Momenti k;
+  const double inversa = 1.0 / rif.scala;
+  for (const Punto& p : punti) {
+    const double x = (p.x - rif.centro.x) * inversa;
+    const double y = (p.y - rif.centro.y) * inversa;
+    const double xx = x * x;
+    const double xy = x * y;
+    const double yy = y * y;
+    k.x += x;
+    k.y += y;
+    k.x2 += xx;
+    k.xy += xy;
+    k.y2 += yy;
+    k.x3 += xx * x;
+    k.x2y += xx * y;
+    k.xy2 += x * yy;
+    k.y3 += yy * y;
+    k.x4 += xx * xx;
+    k.x3y += xx * xy;
+    k.x2y2 += xx * yy;
+    k.xy3 += xy * yy;
+    k.y4 += yy * yy;
+  }
+  k.n = static_cast<double>(punti.size());
+  return k;
+}
+
 // The real roots of det(m − λ·I) = 0.
 std::vector<double> AutovaloriReali(const Eigen::Matrix3d& m) {
   // λ³ + b·λ² + c·λ + d = 0.
@@ -101,16 +136,10 @@ std::optional<CerchioFit> AdattaCerchio(std::span<const Punto> punti) {
   if (punti.size() < 3) return std::nullopt;
   const Riferimento rif = Normalizza(punti);
   // Kasa: minimise the sum of (x² + y² + D·x + E·y + F)², a 3x3 linear system.
-  Eigen::Matrix3d m = Eigen::Matrix3d::Zero();
-  Eigen::Vector3d v = Eigen::Vector3d::Zero();
-  for (const Punto& p : punti) {
-    const double x = (p.x - rif.centro.x) / rif.scala;
-    const double y = (p.y - rif.centro.y) / rif.scala;
-    const double z = x * x + y * y;
-    const Eigen::Vector3d riga(x, y, 1.0);
-    m.noalias() += riga * riga.transpose();
-    v += -z * riga;
-  }
+  const Momenti k = Accumula(punti, rif);
+  Eigen::Matrix3d m;
+  m << k.x2, k.xy, k.x, k.xy, k.y2, k.y, k.x, k.y, k.n;
+  const Eigen::Vector3d v(-(k.x3 + k.xy2), -(k.x2y + k.y3), -(k.x2 + k.y2));
   const Eigen::LDLT<Eigen::Matrix3d> ldlt(m);
   if (ldlt.info() != Eigen::Success ||
       std::abs(m.determinant()) < 1e-12 * m.trace() * m.trace() * m.trace()) {
@@ -139,18 +168,13 @@ std::optional<EllisseFit> AdattaEllisse(std::span<const Punto> punti) {
   // Halir and Flusser: the quadratic part a1 = (A, B, C) and the linear part
   // a2 = (D, E, F) of A·x² + B·x·y + C·y² + D·x + E·y + F = 0 are split, a2 is eliminated,
   // and the constraint 4·A·C − B² = 1 leaves a 3x3 eigenproblem.
-  Eigen::Matrix3d s1 = Eigen::Matrix3d::Zero();
-  Eigen::Matrix3d s2 = Eigen::Matrix3d::Zero();
-  Eigen::Matrix3d s3 = Eigen::Matrix3d::Zero();
-  for (const Punto& p : punti) {
-    const double x = (p.x - rif.centro.x) / rif.scala;
-    const double y = (p.y - rif.centro.y) / rif.scala;
-    const Eigen::Vector3d q(x * x, x * y, y * y);
-    const Eigen::Vector3d l(x, y, 1.0);
-    s1.noalias() += q * q.transpose();
-    s2.noalias() += q * l.transpose();
-    s3.noalias() += l * l.transpose();
-  }
+  const Momenti k = Accumula(punti, rif);
+  Eigen::Matrix3d s1;
+  s1 << k.x4, k.x3y, k.x2y2, k.x3y, k.x2y2, k.xy3, k.x2y2, k.xy3, k.y4;
+  Eigen::Matrix3d s2;
+  s2 << k.x3, k.x2y, k.x2, k.x2y, k.xy2, k.xy, k.xy2, k.y3, k.y2;
+  Eigen::Matrix3d s3;
+  s3 << k.x2, k.xy, k.x, k.xy, k.y2, k.y, k.x, k.y, k.n;
   const Eigen::FullPivLU<Eigen::Matrix3d> lu(s3);
   if (!lu.isInvertible()) return std::nullopt;
   const Eigen::Matrix3d t = -lu.solve(s2.transpose());

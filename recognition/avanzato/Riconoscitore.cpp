@@ -44,64 +44,95 @@ constexpr std::size_t ArchiMassimi = 6;
 
 double Gradi(double radianti) { return radianti * 180.0 / Pi; }
 
+// atan2(y, x) to within 1e-5 radians by a polynomial, several times faster than the
+// library's; the recogniser compares and adds turns, it never needs them to the last bit.
+double AngoloRapido(double y, double x) {
+  const double ax = std::abs(x);
+  const double ay = std::abs(y);
+  const double grande = std::max(ax, ay);
+  if (grande == 0.0) return 0.0;
+  const double a = std::min(ax, ay) / grande;
+  const double s = a * a;
+  double r = ((-0.0464964749 * s + 0.15931422) * s - 0.327622764) * s * a + a;
+  if (ay > ax) r = 1.5707963267948966 - r;
+  if (x < 0.0) r = Pi - r;
+  return y < 0.0 ? -r : r;
+}
+
 // The angle between two directions, 0 to π.
 double AngoloTra(Punto a, Punto b) {
-  const double na = Norma(a);
-  const double nb = Norma(b);
-  if (na <= 0.0 || nb <= 0.0) return 0.0;
-  return std::acos(std::clamp(Scalare(a, b) / (na * nb), -1.0, 1.0));
+  return std::abs(AngoloRapido(Vettoriale(a, b), Scalare(a, b)));
+}
+
+// The signed turn from direction a to direction b, −π to π.
+double Svolta(Punto a, Punto b) { return AngoloRapido(Vettoriale(a, b), Scalare(a, b)); }
+
+// The cosine of the angle between two directions; 1 for a null one.
+double Coseno(Punto a, Punto b) {
+  const double nn = Scalare(a, a) * Scalare(b, b);
+  return nn > 0.0 ? Scalare(a, b) / std::sqrt(nn) : 1.0;
 }
 
 // A residual that fits, for a path of extent e: a fraction of the size with a floor for
 // the tremor of a hand at the smallest sizes.
 double Tolleranza(double e, double frazione) { return frazione * e + 0.6; }
 
-std::vector<Punto> Ricampiona(std::span<const Coord> punti, double passo) {
+// Points every passo along the path; each drawn segment is measured once and its samples
+// are placed along it.
+std::vector<Punto> Ricampiona(std::span<const Coord> punti, double passo, double lunghezza) {
   std::vector<Punto> out;
-  out.reserve(static_cast<std::size_t>(punti.size()) + 8);
-  Punto prec{static_cast<double>(punti[0].x), static_cast<double>(punti[0].y)};
-  out.push_back(prec);
-  double accumulo = 0.0;
+  out.reserve(static_cast<std::size_t>(lunghezza / passo) + 4);
+  Punto a{static_cast<double>(punti[0].x), static_cast<double>(punti[0].y)};
+  out.push_back(a);
+  double accumulo = 0.0;  // path length since the last sample
   for (std::size_t i = 1; i < punti.size(); ++i) {
-    const Punto q{static_cast<double>(punti[i].x), static_cast<double>(punti[i].y)};
-    double d = Distanza(prec, q);
-    while (accumulo + d >= passo && d > 0.0) {
-      const double t = (passo - accumulo) / d;
-      const Punto r = prec + t * (q - prec);
-      out.push_back(r);
-      prec = r;
-      d = Distanza(prec, q);
-      accumulo = 0.0;
+    const Punto b{static_cast<double>(punti[i].x), static_cast<double>(punti[i].y)};
+    const Punto d = b - a;
+    const double l = Norma(d);
+    double s = passo - accumulo;  // where along this segment the next sample falls
+    if (s <= l) {
+      const double inverso = 1.0 / l;
+      do {
+        out.push_back(a + (s * inverso) * d);
+        s += passo;
+      } while (s <= l);
     }
-    accumulo += d;
-    prec = q;
+    accumulo = l - (s - passo);
+    a = b;
   }
-  const Punto ultimo{static_cast<double>(punti.back().x), static_cast<double>(punti.back().y)};
-  if (Distanza(out.back(), ultimo) > 0.4 * passo) {
-    out.push_back(ultimo);
+  if (Distanza(out.back(), a) > 0.4 * passo) {
+    out.push_back(a);
   } else if (out.size() > 1) {
-    out.back() = ultimo;
+    out.back() = a;
   }
   return out;
 }
 
-// Drops a short flick at either end: a piece of at most a tenth of the path that turns
-// sharply into the rest of the stroke.
+// Drops a short flick at either end: a nearly straight piece of at most 6% of the path
+// that turns sharply into the rest of the stroke. A smooth bend, such as the tip of a
+// slender ellipse where the pen began, is no hook: its piece is not straight.
 void TogliUncini(std::vector<Punto>& r) {
   const std::size_t n = r.size();
   if (n < 16) return;
-  const std::size_t m = std::max<std::size_t>(2, n / 10);
-  const auto migliore = [&](auto punto) {
+  const std::size_t m = std::max<std::size_t>(2, n * 6 / 100);
+  const double sogliaCoseno = std::cos(60.0 * Pi / 180.0);
+  const auto migliore = [&](auto punto) -> std::size_t {
     std::size_t k = 0;
-    double angolo = 0.0;
+    double minimo = 1.0;
     for (std::size_t i = 2; i <= m; ++i) {
-      const double a = AngoloTra(punto(i) - punto(0), punto(std::min(i + m, n - 1)) - punto(i));
-      if (a > angolo) {
-        angolo = a;
+      const double c = Coseno(punto(i) - punto(0), punto(std::min(i + m, n - 1)) - punto(i));
+      if (c < minimo) {
+        minimo = c;
         k = i;
       }
     }
-    return angolo > 75.0 * Pi / 180.0 ? k : 0;
+    if (minimo >= sogliaCoseno) return 0;
+    const Punto corda = punto(k) - punto(0);
+    const double l = Norma(corda);
+    for (std::size_t i = 1; i < k; ++i) {
+      if (std::abs(Vettoriale(corda, punto(i) - punto(0))) > 0.15 * l * l) return 0;
+    }
+    return k;
   };
   const std::size_t testa = migliore([&](std::size_t i) { return r[i]; });
   const std::size_t coda = migliore([&](std::size_t i) { return r[n - 1 - i]; });
@@ -135,15 +166,16 @@ bool Chiudi(std::vector<Punto>& r, double estensione) {
   const std::size_t n = r.size();
   if (n < 12) return false;
   std::size_t migliore = n - 1;
-  double dMin = Distanza(r[n - 1], r[0]);
+  const auto quadrato = [&](std::size_t i) { return Scalare(r[i] - r[0], r[i] - r[0]); };
+  double dMin = quadrato(n - 1);
   for (std::size_t i = n * 55 / 100; i < n; ++i) {
-    const double d = Distanza(r[i], r[0]);
+    const double d = quadrato(i);
     if (d < dMin) {
       dMin = d;
       migliore = i;
     }
   }
-  if (dMin > VuotoChiusura * estensione) return false;
+  if (dMin > VuotoChiusura * VuotoChiusura * estensione * estensione) return false;
   // A closed outline is at least twice as long as its extent.
   double lunghezza = 0.0;
   for (std::size_t i = 1; i <= migliore; ++i) lunghezza += Distanza(r[i - 1], r[i]);
@@ -152,85 +184,54 @@ bool Chiudi(std::vector<Punto>& r, double estensione) {
   return true;
 }
 
-// Corner indices (ascending) by straws and the turn at each candidate. A closed path is
-// read round its closing, so that a corner where the pen began is found as well.
-std::vector<std::size_t> Spigoli(const std::vector<Punto>& r, bool chiusa) {
+// Corner indices (ascending, inside the path) by straws, kept where the direction turns.
+std::vector<std::size_t> Spigoli(const std::vector<Punto>& r) {
   const std::size_t n = r.size();
-  std::vector<std::size_t> angoli;
-  if (n < 2 * Straw + 3) return angoli;
-  const auto punto = [&](std::ptrdiff_t i) -> const Punto& {
-    const auto m = static_cast<std::ptrdiff_t>(n);
-    return r[static_cast<std::size_t>(((i % m) + m) % m)];
-  };
-  const std::size_t inizio = chiusa ? 0 : Straw;
-  const std::size_t fine = chiusa ? n : n - Straw;
+  std::vector<std::size_t> candidati;
+  if (n < 2 * Straw + 3) return candidati;
   std::vector<double> straw(n, 1e300);
   std::vector<double> valori;
   valori.reserve(n);
-  for (std::size_t i = inizio; i < fine; ++i) {
-    const auto k = static_cast<std::ptrdiff_t>(i);
-    straw[i] = Distanza(punto(k - Straw), punto(k + Straw));
+  for (std::size_t i = Straw; i + Straw < n; ++i) {
+    straw[i] = Distanza(r[i - Straw], r[i + Straw]);
     valori.push_back(straw[i]);
   }
   const auto mezzo = valori.begin() + static_cast<std::ptrdiff_t>(valori.size() / 2);
   std::nth_element(valori.begin(), mezzo, valori.end());
   const double soglia = 0.95 * *mezzo;
-  std::vector<std::size_t> candidati;
-  for (std::size_t i = inizio; i < fine; ++i) {
+  for (std::size_t i = Straw; i + Straw < n; ++i) {
     if (straw[i] >= soglia) continue;
     // The lowest straw of the run below the threshold.
     std::size_t minimo = i;
-    while (i < fine && straw[i] < soglia) {
+    while (i + Straw < n && straw[i] < soglia) {
       if (straw[i] < straw[minimo]) minimo = i;
       ++i;
     }
     candidati.push_back(minimo);
   }
-  // A run across the closing is one corner.
-  if (chiusa && candidati.size() >= 2 && candidati.front() == 0 && straw[n - 1] < soglia) {
-    if (straw[candidati.back()] < straw[0]) candidati.front() = candidati.back();
-    candidati.pop_back();
-    std::sort(candidati.begin(), candidati.end());
-  }
   // Keep a candidate only where the direction turns clearly over a window that reaches
   // half way to its neighbours; drop the weakest first, then look again at its neighbours.
-  const auto m = static_cast<std::ptrdiff_t>(n);
-  const auto giroDi = [&](std::size_t j) {
-    const std::size_t k = candidati.size();
-    const auto c = static_cast<std::ptrdiff_t>(candidati[j]);
-    std::ptrdiff_t prima = 0;
-    std::ptrdiff_t dopo = m - 1;
-    if (chiusa) {
-      prima = k == 1 ? c - m : static_cast<std::ptrdiff_t>(candidati[(j + k - 1) % k]);
-      dopo = k == 1 ? c + m : static_cast<std::ptrdiff_t>(candidati[(j + 1) % k]);
-      if (prima >= c) prima -= m;
-      if (dopo <= c) dopo += m;
-    } else {
-      if (j > 0) prima = static_cast<std::ptrdiff_t>(candidati[j - 1]);
-      if (j + 1 < k) dopo = static_cast<std::ptrdiff_t>(candidati[j + 1]);
-    }
-    const std::ptrdiff_t w =
-        std::clamp<std::ptrdiff_t>(std::min(c - prima, dopo - c) / 2, 2, 3 * Straw);
-    const std::ptrdiff_t a = chiusa ? c - w : std::max<std::ptrdiff_t>(0, c - w);
-    const std::ptrdiff_t b = chiusa ? c + w : std::min<std::ptrdiff_t>(m - 1, c + w);
-    return Gradi(AngoloTra(punto(c) - punto(a), punto(b) - punto(c)));
+  // The turn is kept as its cosine: the weakest turn has the largest.
+  const double sogliaCoseno = std::cos(GradiSpigolo * Pi / 180.0);
+  const auto cosenoDi = [&](std::size_t j) {
+    const std::size_t c = candidati[j];
+    const std::size_t prima = j > 0 ? candidati[j - 1] : 0;
+    const std::size_t dopo = j + 1 < candidati.size() ? candidati[j + 1] : n - 1;
+    const std::size_t w = std::clamp<std::size_t>(std::min(c - prima, dopo - c) / 2, 2, 3 * Straw);
+    return Coseno(r[c] - r[c >= w ? c - w : 0], r[std::min(n - 1, c + w)] - r[c]);
   };
-  std::vector<double> giri;
-  giri.reserve(candidati.size());
-  for (std::size_t j = 0; j < candidati.size(); ++j) giri.push_back(giroDi(j));
+  std::vector<double> coseni;
+  coseni.reserve(candidati.size());
+  for (std::size_t j = 0; j < candidati.size(); ++j) coseni.push_back(cosenoDi(j));
   while (!candidati.empty()) {
-    const auto debole = std::min_element(giri.begin(), giri.end());
-    if (*debole >= GradiSpigolo) break;
-    const auto j = static_cast<std::size_t>(debole - giri.begin());
+    const auto debole = std::max_element(coseni.begin(), coseni.end());
+    if (*debole <= sogliaCoseno) break;
+    const auto j = static_cast<std::size_t>(debole - coseni.begin());
     candidati.erase(candidati.begin() + static_cast<std::ptrdiff_t>(j));
-    giri.erase(debole);
-    const std::size_t k = candidati.size();
-    if (k == 0) break;
+    coseni.erase(debole);
     // The two neighbours now reach farther.
-    const std::size_t prima = j == 0 ? (chiusa ? k - 1 : 0) : j - 1;
-    const std::size_t dopo = j < k ? j : (chiusa ? 0 : k - 1);
-    giri[prima] = giroDi(prima);
-    giri[dopo] = giroDi(dopo);
+    if (j > 0) coseni[j - 1] = cosenoDi(j - 1);
+    if (j < candidati.size()) coseni[j] = cosenoDi(j);
   }
   return candidati;
 }
@@ -554,22 +555,29 @@ ElementoPtr FaiRegolare(const std::vector<Punto>& v, const Penna& pen) {
   return std::make_unique<PoligonoRegolare>(c.x, c.y, q.x, q.y, static_cast<int>(k), pen);
 }
 
-bool SembraRegolare(const std::vector<Punto>& v) {
+// Sides within a fifth of their mean and corners within 12 degrees of the regular angle,
+// each widened by what the tremor (the residual of the sides) can do to a side of this size.
+bool SembraRegolare(const std::vector<Punto>& v, double rumore) {
   const std::size_t k = v.size();
   double minimo = 1e300;
   double massimo = 0.0;
   double somma = 0.0;
-  const double interno = 180.0 - 360.0 / static_cast<double>(k);
   for (std::size_t i = 0; i < k; ++i) {
     const double l = Distanza(v[i], v[(i + 1) % k]);
     minimo = std::min(minimo, l);
     massimo = std::max(massimo, l);
     somma += l;
+  }
+  const double media = somma / static_cast<double>(k);
+  if (!(media > 0.0)) return false;
+  const double interno = 180.0 - 360.0 / static_cast<double>(k);
+  const double margine = 12.0 + Gradi(std::atan(2.0 * rumore / media));
+  for (std::size_t i = 0; i < k; ++i) {
     const double angolo =
         180.0 - Gradi(AngoloTra(v[i] - v[(i + k - 1) % k], v[(i + 1) % k] - v[i]));
-    if (std::abs(angolo - interno) > 12.0) return false;
+    if (std::abs(angolo - interno) > margine) return false;
   }
-  return massimo - minimo <= 0.2 * somma / static_cast<double>(k);
+  return massimo - minimo <= 0.2 * media + 2.0 * rumore;
 }
 
 bool AngoliRetti(const std::vector<Punto>& v) {
@@ -580,11 +588,12 @@ bool AngoliRetti(const std::vector<Punto>& v) {
   return true;
 }
 
-ElementoPtr FaiPoligono(std::vector<Punto> v, const std::vector<Lato>& lati, const Penna& pen) {
+ElementoPtr FaiPoligono(std::vector<Punto> v, const std::vector<Lato>& lati, double rumore,
+                        const Penna& pen) {
   if (v.size() == 4 && AngoliRetti(v)) {
     if (ElementoPtr r = FaiRettangolo(v, lati, pen)) return r;
   }
-  if (SembraRegolare(v)) return FaiRegolare(v, pen);
+  if (SembraRegolare(v, rumore)) return FaiRegolare(v, pen);
   std::vector<Coord> vertici;
   for (const Punto& p : v) vertici.push_back(Pixel(p));
   return std::make_unique<PoligonoIrregolare>(std::move(vertici), pen);
@@ -604,7 +613,7 @@ double Ampiezza(std::span<const Punto> p, Punto centro) {
   for (std::size_t i = 1; i < p.size(); ++i) {
     const Punto a = p[i - 1] - centro;
     const Punto b = p[i] - centro;
-    s += std::atan2(Vettoriale(a, b), Scalare(a, b));
+    s += Svolta(a, b);
   }
   return std::abs(s);
 }
@@ -629,7 +638,7 @@ std::vector<std::size_t> Flessi(const std::vector<Punto>& r) {
   for (std::size_t i = w; i + w < n; ++i) {
     const Punto a = r[i] - r[i - w];
     const Punto b = r[i + w] - r[i];
-    giro[i] = std::atan2(Vettoriale(a, b), Scalare(a, b));
+    giro[i] = Svolta(a, b);
   }
   // Runs of one sign whose turn adds up to more than 20 degrees.
   int segno = 0;
@@ -690,7 +699,7 @@ ElementoPtr FaiEllisse(const EllisseFit& e, const Penna& pen) {
 }
 
 ElementoPtr Chiuso(const std::vector<Punto>& r, double e, const Penna& pen) {
-  const std::vector<std::size_t> angoli = Spigoli(r, false);
+  const std::vector<std::size_t> angoli = Spigoli(r);
   const Catena catena = FaiCatena(r, angoli, true, e, 0.0);
   const bool poligono = catena.valida && catena.lati.size() >= 3 &&
                         catena.lati.size() <= LatiMassimi && VerticiVicini(catena, r, true, e) &&
@@ -699,7 +708,13 @@ ElementoPtr Chiuso(const std::vector<Punto>& r, double e, const Penna& pen) {
   std::optional<EllisseFit> ellisse;
   double liscio = 1e300;
   enum class Liscio { Nessuno, Cerchio, Ellisse } tipoLiscio = Liscio::Nessuno;
-  if (GiroTotale(r) < 2.0 * 2.0 * Pi) {
+  // A circle that fits within 2% of its radius cannot be an ellipse whose axes differ by
+  // 15% (its best circle strays by about a twentieth of the radius), so no ellipse is fitted.
+  const bool rotondo = cerchio && cerchio->rms <= 0.02 * cerchio->raggio;
+  if (rotondo && cerchio->raggio < e) {
+    tipoLiscio = Liscio::Cerchio;
+    liscio = cerchio->rms;
+  } else if (GiroTotale(r) < 2.0 * 2.0 * Pi) {
     ellisse = AdattaEllisse(r);
     if (ellisse && ellisse->b > 0.0 && ellisse->a / ellisse->b >= 1.15 &&
         ellisse->rms <= Tolleranza(e, 0.03)) {
@@ -711,7 +726,7 @@ ElementoPtr Chiuso(const std::vector<Punto>& r, double e, const Penna& pen) {
     }
   }
   if (poligono && (tipoLiscio == Liscio::Nessuno || catena.rms < Vantaggio * liscio)) {
-    return FaiPoligono(catena.vertici, catena.lati, pen);
+    return FaiPoligono(catena.vertici, catena.lati, catena.rms, pen);
   }
   if (tipoLiscio == Liscio::Ellisse) return FaiEllisse(*ellisse, pen);
   if (tipoLiscio == Liscio::Cerchio) return Cerchio(*cerchio, r.front(), pen);
@@ -760,7 +775,7 @@ ElementoPtr Aperto(const std::vector<Punto>& r, double e, double lunghezza, cons
   // than twice, even with the tremor this scale still sees.
   const double giro = GiroTotale(r);
   if (giro > 4.5 * Pi) return nullptr;
-  const std::vector<std::size_t> angoli = Spigoli(r, false);
+  const std::vector<std::size_t> angoli = Spigoli(r);
   const Catena catena = FaiCatena(r, angoli, false, e, lunghezza);
   // A line: one side that the points follow closely.
   if (catena.valida && catena.lati.size() == 1 && catena.rms <= Tolleranza(lunghezza, 0.02)) {
@@ -777,7 +792,7 @@ ElementoPtr Aperto(const std::vector<Punto>& r, double e, double lunghezza, cons
     const Arco a = FaiArco(*arco, r.front(), r.back(), Orario(r, arco->centro));
     liscia.curva = std::make_unique<Curva>(std::vector<Arco>{a}, a.Inizio, a.Fine, pen);
     liscia.rms = arco->rms;
-  } else if (giro <= 2.2 * Pi) {
+  } else if (giro <= 3.0 * Pi) {
     liscia = CurvaDiArchi(r, Flessi(r), e, pen);
   }
   if (spezzata && (!liscia.curva || catena.rms < Vantaggio * liscia.rms)) {
@@ -803,7 +818,7 @@ ElementoPtr RiconosciPercorso(std::span<const Coord> percorso, const Penna& pen)
   }
   const double passo =
       std::max(diagonale / CampioniPerDiagonale, lunghezza / static_cast<double>(CampioniMassimi));
-  std::vector<Punto> r = Ricampiona(percorso, passo);
+  std::vector<Punto> r = Ricampiona(percorso, passo, lunghezza);
   TogliUncini(r);
   if (r.size() < 4) return nullptr;
   const Scatola netto = Ingombro(std::span<const Punto>(r));

@@ -13,6 +13,7 @@
 #include "recognition/ComandoRiconoscimento.h"
 #include "support/EseguiCli.h"
 #include "support/TestData.h"
+#include "tools/GeneratoreTratti.h"
 
 namespace {
 
@@ -86,6 +87,12 @@ TEST(CliRecognize, SettingsByNameActAsInTheCore) {
          s.VelocitaLinee = 1.0;
          s.PerfezionamentoLinee = 0.9;
        }},
+      {"--set RiconoscimentoAvanzato=1", [](Impostazioni& s) { s.RiconoscimentoAvanzato = true; }},
+      {"--set RiconoscimentoAvanzato=1 --set AllineaAgliAssi=0",
+       [](Impostazioni& s) {
+         s.RiconoscimentoAvanzato = true;
+         s.AllineaAgliAssi = false;
+       }},
       {"--set FiltroAttivo=0 --set SpostamentoMassimo=2 --set VelocitaCurve=0.75",
        [](Impostazioni& s) {
          s.FiltroAttivo = false;
@@ -108,6 +115,34 @@ TEST(CliRecognize, SettingsByNameActAsInTheCore) {
   EXPECT_NE(
       Esegui("recognize " + Dati("riconosci-disegno.PTI") + " --set AssestamentoPoligoni=0").uscita,
       test::LeggiFile(test::DataDir() / "riconosci-disegno.QSK"));
+}
+
+TEST(CliRecognize, TheAdvancedModeMakesEllipsesAndKeepsInk) {
+  test::CartellaTemporanea cartella;
+  generatore::Maniera m;
+  m.aspetto = 2.0;
+  m.rotazione = 25;
+  m.tremore = 0.8;
+  const generatore::Disegno ellisse = generatore::Genera(generatore::Forma::Ellisse, m, 3);
+  const generatore::Disegno scarabocchio =
+      generatore::Genera(generatore::Forma::Scarabocchio, m, 3);
+  std::ostringstream pti;
+  pti << "Start\r\n";
+  for (const Tratto& t : {ellisse.tratti[0], scarabocchio.tratti[0]}) {
+    for (const Coord& c : t) pti << c << '-';
+    pti << "Pen Up\r\n";
+  }
+  pti << "End\r\n";
+  test::ScriviFile("in.PTI", pti.str());
+  const Esito esatto = Esegui("recognize in.PTI");
+  EXPECT_EQ(esatto.stato, 0) << esatto.errori;
+  EXPECT_EQ(esatto.uscita.find("Ellisse"), std::string::npos);
+  const Esito avanzato = Esegui("recognize in.PTI --set RiconoscimentoAvanzato=1 --log log.tmp");
+  EXPECT_EQ(avanzato.stato, 0) << avanzato.errori;
+  EXPECT_NE(avanzato.uscita.find("\r\n    Ellisse ("), std::string::npos) << avanzato.uscita;
+  // The scribble stays a stroke of the drawing, and only the ellipse's stroke is logged.
+  EXPECT_NE(avanzato.uscita.find("\r\n    Tratto ("), std::string::npos) << avanzato.uscita;
+  EXPECT_EQ(Righe(test::LeggiFile("log.tmp")), 3);
 }
 
 TEST(CliErase, CutsTheStrokesAlongThePath) {

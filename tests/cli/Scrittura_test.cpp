@@ -158,3 +158,42 @@ TEST(CliWrites, AReplacedFileKeepsItsPermissionsAndLinksStayLinks) {
 }
 
 }  // namespace
+
+namespace {
+
+// Under a sanitizer the tool reserves far more address space than any limit below allows.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool ConSanificatore = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool ConSanificatore = true;
+#else
+constexpr bool ConSanificatore = false;
+#endif
+#else
+constexpr bool ConSanificatore = false;
+#endif
+
+TEST(CliMemory, AnAdjustmentThatRunsOutOfMemoryFailsNamingTheFile) {
+  if (ConSanificatore) GTEST_SKIP() << "address space limits do not go with a sanitizer";
+  test::CartellaTemporanea cartella;
+  // One polyline of 200,000 sides of a pixel: millions of candidate gaps.
+  std::string testo = "Start\r\nPiano (_P_) {\r\n    Spezzata (0,0)";
+  for (int i = 1; i < 200000; ++i) {
+    testo += " - (" + std::to_string(i) + "," + std::to_string((i / 50) % 2) + ")";
+  }
+  testo += ";\r\n}\r\nEnd\r\n";
+  test::ScriviFile("denso.QSK", testo);
+  test::ScriviFile("out.QSK", "vecchio");
+  // 200 MB of address space: enough to read the drawing, not for the adjustment.
+  const std::string comando = std::string("(ulimit -v 200000; exec '") + QUILA_CLI_PATH +
+                              "' adjust denso.QSK -o out.QSK) > uscita.txt 2> errori.txt";
+  const int stato = std::system(comando.c_str());
+  ASSERT_TRUE(WIFEXITED(stato));
+  EXPECT_EQ(WEXITSTATUS(stato), 1);
+  const std::string errori = test::LeggiFile("errori.txt");
+  EXPECT_NE(errori.find("out of memory while adjusting denso.QSK"), std::string::npos) << errori;
+  EXPECT_EQ(test::LeggiFile("out.QSK"), "vecchio");
+}
+
+}  // namespace

@@ -3,11 +3,14 @@
 // the elements taken away.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <filesystem>
 #include <string>
 
 #include "files/Registro.h"
 #include "files/ScritturaDisegno.h"
+#include "model/Impostazioni.h"
 #include "model/PianoDiLavoro.h"
 #include "recognition/ComandoRiconoscimento.h"
 #include "support/TestData.h"
@@ -320,6 +323,36 @@ TEST_F(Registro, TheRecognitionCommandsStrokesComeBackAsDrawn) {
   EXPECT_EQ(Tratti(), (std::vector<Tratto>{lungo, angolo}));
   EXPECT_EQ(righeLog, 1);
   EXPECT_EQ(righePrimaUltimo, 1);
+}
+
+TEST_F(Registro, InTheAdvancedModeUndoBringsBackTheRecognisedStrokesBesideTheInk) {
+  CreaPenne();
+  ImpostazioniDiAvvio();
+  ImpostazioniCorrenti().RiconoscimentoAvanzato = true;
+  const Tratto lungo = {{10, 10}, {40, 28}, {70, 46}, {100, 64}, {130, 82}};
+  // Five loops of handwriting: nothing fits them.
+  Tratto anelli;
+  for (int i = 0; i <= 200; ++i) {
+    const double t = i / 200.0;
+    const double w = 2 * 3.14159265358979323846 * 5 * t;
+    anelli.push_back({static_cast<int>(std::lround(300 + 200 * t - 20 * std::sin(w))),
+                      static_cast<int>(std::lround(300 - 30 * (1 - std::cos(w))))});
+  }
+  schizzo& s = piani.PianoCorrente()->Schizzo();
+  s.AggiungiTratto(anelli);
+  s.AggiungiTratto(lungo);
+  pianoUltimo = piani.Corrente();
+  const int n = RiconosciCorrente(piani, log.Scrivi(), {});
+  ContaRigheRegistrate(n, righePrimaUltimo, righeLog);
+  ImpostazioniDiAvvio();
+  EXPECT_EQ(righeLog, 2);
+  EXPECT_EQ(piani.ElementiAggiunti(), 1);
+  EXPECT_EQ(Log(), "Start\r\n(10,10)-(40,28)-(70,46)-(100,64)-(130,82)-Pen Up\r\n");
+  EXPECT_EQ(Tratti(), (std::vector<Tratto>{anelli}));
+
+  ASSERT_TRUE(Annulla());
+  EXPECT_TRUE(piani.PianoCorrente()->Elementi().empty());
+  EXPECT_EQ(Tratti(), (std::vector<Tratto>{anelli, lungo}));
 }
 
 TEST(Recupera, SplitsTheLogByteForByte) {
