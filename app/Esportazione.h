@@ -1,21 +1,35 @@
-// The export of a drawing as a picture: the elements of every visible plane and of the
-// current one, each in its own pen, on white, through the same canvas as the screen.
+// The export of a drawing as a picture: the elements of every visible plane, each in its
+// own pen, through the same canvas as the screen. The picture covers the drawing's bounds
+// plus a margin; the background is white or transparent; a PNG can be drawn larger; SVG
+// and PDF carry the drawing's real size at 96 pixels an inch.
 #pragma once
 
-#include <QSize>
+#include <QRect>
 #include <QString>
 
-#include "model/Canvas.h"
 #include "model/PianoDiLavoro.h"
 
 class QImage;
 
-// Fills the canvas's clip rectangle with white and draws the planes' elements.
-void DisegnaPerEsportazione(const Piani& piani, Canvas& canvas);
+struct OpzioniEsportazione {
+  bool sfondoTrasparente = false;
+  int scala = 1;  // PNG only: 1 to 4 picture pixels a drawing pixel
+};
 
-QImage ImmagineDelDisegno(const Piani& piani, QSize dimensione);
+// The margin around the drawing, in drawing pixels.
+inline constexpr int MargineEsportazione = 10;
+// The resolution at which a drawing pixel has its real size.
+inline constexpr int PuntiPerPollice = 96;
+
+// The drawing's area that the export shows: the box of the exported elements with the
+// margin around it; a square of two margins at the origin for a drawing with nothing to
+// export.
+QRect AreaEsportata(const Piani& piani);
+
+QImage ImmagineDelDisegno(const Piani& piani, const OpzioniEsportazione& opzioni = {});
 
 // Write the picture to the file through a temporary file that replaces the old one only
 // when complete; false when the file cannot be written.
-bool EsportaPNG(const Piani& piani, QSize dimensione, const QString& nomeFile);
-bool EsportaSVG(const Piani& piani, QSize dimensione, const QString& nomeFile);
+bool EsportaPNG(const Piani& piani, const QString& nomeFile, const OpzioniEsportazione& opzioni);
+bool EsportaSVG(const Piani& piani, const QString& nomeFile, const OpzioniEsportazione& opzioni);
+bool EsportaPDF(const Piani& piani, const QString& nomeFile, const OpzioniEsportazione& opzioni);

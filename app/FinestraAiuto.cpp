@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/IconeBottoni.h"
+#include "app/PosizioneFinestre.h"
 
 namespace aiuto {
 
@@ -73,6 +74,10 @@ TFinestraAiuto::TFinestraAiuto(QWidget* padre) : QWidget(padre, Qt::Window) {
 
 void TFinestraAiuto::Mostra(const QUrl& pagina) {
   Testo->setSource(pagina);
+  if (!collocata && parentWidget()) {
+    Affianca(*this, *parentWidget()->window(), {});
+    collocata = true;
+  }
   show();
   raise();
   activateWindow();

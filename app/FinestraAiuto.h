@@ -40,4 +40,6 @@ class TFinestraAiuto : public QWidget {
 
  private:
   void Mostra(const QUrl& pagina);
+
+  bool collocata = false;  // placed beside the main window at its first showing
 };

@@ -4,6 +4,7 @@
 #include "app/MainForm.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -131,7 +132,8 @@ std::filesystem::path TMainForm::CartellaDiLavoro(std::unique_ptr<QLockFile>& bl
     blocco = std::move(file);
     return avvio;
   }
-  // Another editor works here: this one keeps its log apart, where it stays after the run.
+  // Another editor works here (or the folder takes no lock file): this one keeps its log
+  // apart, where it stays after the run.
   QTemporaryDir privata(QDir::temp().filePath(QStringLiteral("quila-lavoro-XXXXXX")));
   privata.setAutoRemove(false);
   if (privata.isValid()) return QFile::encodeName(privata.path()).toStdString();
@@ -214,7 +216,8 @@ TMainForm::TMainForm(QWidget* padre)
   documento->Log().Riavvia(documento->righeLog, documento->righePrimaUltimo);
   if (!FBloccoLavoro)
     StatusLine->showMessage(
-        tr("Un altro editor usa i file di lavoro di questa cartella: questi sono in %1")
+        tr("I file di lavoro di questa cartella sono di un altro editor o non si possono "
+           "scrivere: quelli di questo editor sono in %1")
             .arg(QDir::toNativeSeparators(QFile::decodeName(Log().Cartella().c_str()))));
   ControllaRegistro();
   ImpostazioniCorrenti().AngoliPreferiti = Impostazioni::AngoliPreferitiIniziali();
@@ -345,10 +348,12 @@ void TMainForm::CreaMenu() {
   SaveAs1 = CreaVoce(File1, QStringLiteral("SaveAs1"), tr("Salva &Con nome..."), ContestoFile);
   File1->addSeparator();
   ImportPTI1 = CreaVoce(File1, QStringLiteral("ImportPTI1"), tr("Importa &PTI"), ContestoFile);
-  EsportaSVG1 = CreaVoce(File1, QStringLiteral("EsportaSVG1"), tr("Esporta SVG..."), ContestoFile);
-  EsportaPNG1 = CreaVoce(File1, QStringLiteral("EsportaPNG1"), tr("Esporta PNG..."), ContestoFile);
+  // Every item of a menu has a mnemonic of its own: "&Salva" keeps S, so leaving is E.
+  EsportaSVG1 = CreaVoce(File1, QStringLiteral("EsportaSVG1"), tr("Esporta S&VG..."), ContestoFile);
+  EsportaPNG1 = CreaVoce(File1, QStringLiteral("EsportaPNG1"), tr("Esporta PN&G..."), ContestoFile);
+  EsportaPDF1 = CreaVoce(File1, QStringLiteral("EsportaPDF1"), tr("Esporta P&DF..."), ContestoFile);
   File1->addSeparator();
-  Exit1 = CreaVoce(File1, QStringLiteral("Exit1"), tr("E&sci"), ContestoFile);
+  Exit1 = CreaVoce(File1, QStringLiteral("Exit1"), tr("&Esci"), ContestoFile);
 
   CreaMenuModifica();
 
@@ -360,7 +365,8 @@ void TMainForm::CreaMenu() {
   SelezionaPiano = CreaVoce(PianiDiLavoro1, QStringLiteral("SelezionaPiano"), tr("&Gestione Piani"),
                             ContestoPiani);
   PianiDiLavoro1->addSeparator();
-  Hide1 = CreaVoce(PianiDiLavoro1, QStringLiteral("Hide1"), tr("&Nascondi"), ContestoPiani);
+  // "&Nuovo Piano" has N.
+  Hide1 = CreaVoce(PianiDiLavoro1, QStringLiteral("Hide1"), tr("Na&scondi"), ContestoPiani);
   Show1 = CreaVoce(PianiDiLavoro1, QStringLiteral("Show1"), tr("&Mostra"), ContestoPiani);
 
   CreaMenuVista();
@@ -411,6 +417,7 @@ void TMainForm::CreaMenu() {
   connect(ImportPTI1, &QAction::triggered, this, &TMainForm::ImportPTI1Click);
   connect(EsportaSVG1, &QAction::triggered, this, &TMainForm::EsportaSVG1Click);
   connect(EsportaPNG1, &QAction::triggered, this, &TMainForm::EsportaPNG1Click);
+  connect(EsportaPDF1, &QAction::triggered, this, &TMainForm::EsportaPDF1Click);
   connect(Exit1, &QAction::triggered, this, &TMainForm::Exit1Click);
   connect(NewWindow1, &QAction::triggered, this, &TMainForm::NewWindow1Click);
   connect(SelezionaPiano, &QAction::triggered, this, &TMainForm::SelezionaPianoClick);
@@ -438,19 +445,20 @@ void TMainForm::CreaMenuModifica() {
       CreaVoce(Modifica1, QStringLiteral("Undo1"), tr("&Annulla Riconoscimento"), ContestoModifica);
   Modifica1->addSeparator();
   AttivaGomma1 =
-      CreaVoce(Modifica1, QStringLiteral("AttivaGomma1"), tr("Attiva Gomma"), ContestoModifica);
-  DisattivaGomma1 = CreaVoce(Modifica1, QStringLiteral("DisattivaGomma1"), tr("Disattiva Gomma"),
+      CreaVoce(Modifica1, QStringLiteral("AttivaGomma1"), tr("Attiva &Gomma"), ContestoModifica);
+  // Every item of the menu has a letter of its own ("&Duplica" has D).
+  DisattivaGomma1 = CreaVoce(Modifica1, QStringLiteral("DisattivaGomma1"), tr("Di&sattiva Gomma"),
                              ContestoModifica);
   Selezione1 =
       CreaVoce(Modifica1, QStringLiteral("Selezione1"), tr("Sele&zione"), ContestoModifica);
   Modifica1->addSeparator();
 
   QUndoStack& pila = documento->Pila();
-  Annulla = pila.createUndoAction(this, tr("Annulla"));
+  Annulla = pila.createUndoAction(this, tr("A&nnulla"));
   Annulla->setObjectName(QStringLiteral("Annulla"));
   Annulla->setProperty(ProprietaContesto, ContestoModifica);
   Annulla->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-  Ripeti = pila.createRedoAction(this, tr("Ripeti"));
+  Ripeti = pila.createRedoAction(this, tr("&Ripeti"));
   Ripeti->setObjectName(QStringLiteral("Ripeti"));
   Ripeti->setProperty(ProprietaContesto, ContestoModifica);
   Ripeti->setShortcuts(
@@ -464,12 +472,12 @@ void TMainForm::CreaMenuModifica() {
   Duplica = CreaVoce(Modifica1, QStringLiteral("Duplica"), tr("&Duplica"), ContestoModifica);
   Elimina = CreaVoce(Modifica1, QStringLiteral("Elimina"), tr("&Elimina"), ContestoModifica);
   Modifica1->addSeparator();
-  SelezionaTutto = CreaVoce(Modifica1, QStringLiteral("SelezionaTutto"), tr("Seleziona &tutto"),
+  SelezionaTutto = CreaVoce(Modifica1, QStringLiteral("SelezionaTutto"), tr("Seleziona t&utto"),
                             ContestoModifica);
   Deseleziona =
-      CreaVoce(Modifica1, QStringLiteral("Deseleziona"), tr("Deseleziona"), ContestoModifica);
+      CreaVoce(Modifica1, QStringLiteral("Deseleziona"), tr("Dese&leziona"), ContestoModifica);
   Modifica1->addSeparator();
-  AgganciaEstremi = CreaVoce(Modifica1, QStringLiteral("AgganciaEstremi"), tr("Aggancia estremi"),
+  AgganciaEstremi = CreaVoce(Modifica1, QStringLiteral("AgganciaEstremi"), tr("Aggancia estre&mi"),
                              ContestoModifica);
   AgganciaEstremi->setCheckable(true);
 
@@ -519,10 +527,10 @@ void TMainForm::CreaMenuVista() {
   Vista1 = menuBar()->addMenu(tr("&Vista"));
   Vista1->setObjectName(QStringLiteral("Vista1"));
   Vista1->setProperty(ProprietaContesto, ContestoFinestra);
-  ZoomAvanti = CreaVoce(Vista1, QStringLiteral("ZoomAvanti"), tr("Ingrandisci"), ContestoFinestra);
-  ZoomIndietro = CreaVoce(Vista1, QStringLiteral("ZoomIndietro"), tr("Riduci"), ContestoFinestra);
-  Zoom100 = CreaVoce(Vista1, QStringLiteral("Zoom100"), tr("Dimensione reale"), ContestoFinestra);
-  AdattaFinestra = CreaVoce(Vista1, QStringLiteral("AdattaFinestra"), tr("Adatta alla finestra"),
+  ZoomAvanti = CreaVoce(Vista1, QStringLiteral("ZoomAvanti"), tr("&Ingrandisci"), ContestoFinestra);
+  ZoomIndietro = CreaVoce(Vista1, QStringLiteral("ZoomIndietro"), tr("&Riduci"), ContestoFinestra);
+  Zoom100 = CreaVoce(Vista1, QStringLiteral("Zoom100"), tr("&Dimensione reale"), ContestoFinestra);
+  AdattaFinestra = CreaVoce(Vista1, QStringLiteral("AdattaFinestra"), tr("&Adatta alla finestra"),
                             ContestoFinestra);
   ZoomAvanti->setShortcuts(
       {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
@@ -796,6 +804,8 @@ void TMainForm::SelezioneClick() {
 // ---- recognition
 
 void TMainForm::SpeedButton1Click() {
+  if (const PianoLavoro* piano = PianiDisegno().PianoCorrente())
+    emit PrimaDelRiconoscimento(static_cast<int>(piano->Schizzo().Tratti().size()));
   // A pencil drag under way gives its stroke so far to the recognition and goes on into a
   // new stroke.
   const bool tracciando = attrezzo == Attrezzo::Matita && matita->Trascinando();
@@ -964,6 +974,17 @@ void TMainForm::RiconoscimentoLinee1Click() {
 }
 
 void TMainForm::MostraAiuto(int contesto) {
+  // Asked from a modal dialog, the manual opens as a window of that dialog: the dialog
+  // blocks every other window, its own ones excepted.
+  if (QWidget* modale = QApplication::activeModalWidget(); modale && modale != this) {
+    auto* sua = modale->findChild<TFinestraAiuto*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!sua) {
+      sua = new TFinestraAiuto(modale);
+      sua->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    sua->MostraContesto(contesto);
+    return;
+  }
   if (!FinestraAiuto) FinestraAiuto = new TFinestraAiuto(this);
   FinestraAiuto->MostraContesto(contesto);
 }
@@ -1234,23 +1255,62 @@ bool TMainForm::Carica(const QString& nomeFile) {
   return true;
 }
 
+// The drawing of the file replaces the one shown; a file that is no drawing leaves it.
+bool TMainForm::ApriDisegno(const QString& nomeFile) {
+  const bool letto = Carica(nomeFile);
+  RipristinaCartella();
+  if (letto) {
+    documento->Ricomincia();
+    documento->ImpostaNomeFile(nomeFile);
+    documento->Log().Riavvia(documento->righeLog, documento->righePrimaUltimo);
+    ControllaRegistro();
+    emit DisegnoUsato(nomeFile);
+  } else {
+    Avviso(tr("Il file %1 non si può leggere o non contiene un disegno."), nomeFile);
+  }
+  return letto;
+}
+
 void TMainForm::Open1Click() {
   if (!Modificato() || ProConfirmDialog1->Execute()) {
     const std::optional<QString> scelto = DialoghiCorrenti().ApriFile(
         this, RichiestaFile{QStringLiteral("File Quila |*.QSK"), QStringLiteral("QSK"), true});
-    if (scelto) {
-      const bool letto = Carica(*scelto);
-      RipristinaCartella();
-      if (letto) {
-        documento->Ricomincia();
-        documento->ImpostaNomeFile(*scelto);
-        documento->Log().Riavvia(documento->righeLog, documento->righePrimaUltimo);
-        ControllaRegistro();
-      } else {
-        Avviso(tr("Il file %1 non si può leggere o non contiene un disegno."), *scelto);
-      }
-    }
+    if (scelto) ApriDisegno(*scelto);
   }
+  DocumentoCambiato();
+  AggiornaSelettore();
+  AggiornaListato();
+}
+
+bool TMainForm::ApriFile(const QString& nomeFile) {
+  const QString estensione = QFileInfo(nomeFile).suffix();
+  if (estensione.compare(QLatin1String("PTI"), Qt::CaseInsensitive) == 0)
+    return ImportaPunti(nomeFile);
+  if (estensione.compare(QLatin1String("QSK"), Qt::CaseInsensitive) != 0) {
+    Avviso(tr("Il file %1 non è un disegno (.QSK) né un file di punti (.PTI)."), nomeFile);
+    return false;
+  }
+  if (Modificato() && !ProConfirmDialog1->Execute()) return false;
+  const bool letto = ApriDisegno(nomeFile);
+  DocumentoCambiato();
+  AggiornaSelettore();
+  AggiornaListato();
+  return letto;
+}
+
+// The recovered drawing comes as one change over the empty one: it is unsaved, and undoing
+// it gives the empty drawing back.
+void TMainForm::RipristinaDisegno(Piani piani) {
+  if (piani.NumeroPiani() == 0) piani.AggiungiPiano("NoName01");
+  piani.ImpostaCorrente(0);
+  documento->Ricomincia();
+  documento->ImpostaNomeFile(QString());
+  documento->Log().Riavvia(documento->righeLog, documento->righePrimaUltimo);
+  ControllaRegistro();
+  Piani prima = PianiDisegno().Copia();
+  documento->SostituisciPiani(piani.Copia());
+  documento->Esegui(
+      new ComandoPiani(*documento, tr("Ripristina"), std::move(prima), std::move(piani)));
   DocumentoCambiato();
   AggiornaSelettore();
   AggiornaListato();
@@ -1278,10 +1338,12 @@ void TMainForm::Save1Click() {
     SaveAs1Click();
     return;
   }
-  if (Scrivi(NomeFile()))
+  if (Scrivi(NomeFile())) {
     documento->SegnaSalvato();
-  else
+    emit DisegnoUsato(NomeFile());
+  } else {
     Avviso(tr("Il disegno non si può scrivere nel file %1."), NomeFile());
+  }
 }
 
 void TMainForm::SaveAs1Click() {
@@ -1293,41 +1355,62 @@ void TMainForm::SaveAs1Click() {
   if (scritto) {
     documento->ImpostaNomeFile(*scelto);
     documento->SegnaSalvato();
+    emit DisegnoUsato(*scelto);
   } else {
     Avviso(tr("Il disegno non si può scrivere nel file %1."), *scelto);
   }
+}
+
+bool TMainForm::ImportaPunti(const QString& nomeFile) {
+  PianoLavoro* piano = PianiDisegno().PianoCorrente();
+  schizzo prima = piano->Schizzo();
+  const std::optional<int> aggiunti = piano->Schizzo().ImportaFilePunti(NomeLocale(nomeFile));
+  RipristinaCartella();
+  if (!aggiunti)
+    Avviso(tr("Il file %1 non si può leggere o non è un file di punti."), nomeFile);
+  else if (*aggiunti > 0)
+    documento->Esegui(new ComandoSchizzo(*documento, tr("Importa PTI"), PianiDisegno().Corrente(),
+                                         std::move(prima), piano->Schizzo()));
+  DocumentoCambiato();
+  return aggiunti.has_value();
 }
 
 void TMainForm::ImportPTI1Click() {
   const std::optional<QString> scelto = DialoghiCorrenti().ApriFile(
       this, RichiestaFile{QStringLiteral("File PTI |*.PTI"), QStringLiteral("PTI"), true});
   if (!scelto) return;
-  PianoLavoro* piano = PianiDisegno().PianoCorrente();
-  schizzo prima = piano->Schizzo();
-  const std::optional<int> aggiunti = piano->Schizzo().ImportaFilePunti(NomeLocale(*scelto));
+  ImportaPunti(*scelto);
+}
+
+// The export asks for the file, then for the background (and the scale of a PNG).
+void TMainForm::Esporta(const QString& filtro, const QString& estensione) {
+  const std::optional<QString> scelto =
+      DialoghiCorrenti().SalvaFile(this, RichiestaFile{filtro, estensione, false});
   RipristinaCartella();
-  if (!aggiunti)
-    Avviso(tr("Il file %1 non si può leggere o non è un file di punti."), *scelto);
-  else if (*aggiunti > 0)
-    documento->Esegui(new ComandoSchizzo(*documento, tr("Importa PTI"), PianiDisegno().Corrente(),
-                                         std::move(prima), piano->Schizzo()));
-  DocumentoCambiato();
+  if (!scelto) return;
+  const bool png = estensione == QLatin1String("png");
+  const std::optional<SceltaEsportazione> scelta =
+      DialoghiCorrenti().OpzioniEsportazione(this, png);
+  if (!scelta) return;
+  const OpzioniEsportazione opzioni{scelta->sfondoTrasparente, scelta->scala};
+  bool scritto = false;
+  if (png)
+    scritto = EsportaPNG(PianiDisegno(), *scelto, opzioni);
+  else if (estensione == QLatin1String("svg"))
+    scritto = EsportaSVG(PianiDisegno(), *scelto, opzioni);
+  else
+    scritto = EsportaPDF(PianiDisegno(), *scelto, opzioni);
+  if (!scritto) Avviso(tr("Il disegno non si può esportare nel file %1."), *scelto);
 }
 
 void TMainForm::EsportaSVG1Click() {
-  const std::optional<QString> scelto = DialoghiCorrenti().SalvaFile(
-      this, RichiestaFile{QStringLiteral("File SVG |*.svg"), QStringLiteral("svg"), false});
-  if (!scelto) return;
-  const bool scritto = EsportaSVG(PianiDisegno(), Paint->size(), *scelto);
-  RipristinaCartella();
-  if (!scritto) Avviso(tr("Il disegno non si può esportare nel file %1."), *scelto);
+  Esporta(QStringLiteral("File SVG |*.svg"), QStringLiteral("svg"));
 }
 
 void TMainForm::EsportaPNG1Click() {
-  const std::optional<QString> scelto = DialoghiCorrenti().SalvaFile(
-      this, RichiestaFile{QStringLiteral("File PNG |*.png"), QStringLiteral("png"), false});
-  if (!scelto) return;
-  const bool scritto = EsportaPNG(PianiDisegno(), Paint->size(), *scelto);
-  RipristinaCartella();
-  if (!scritto) Avviso(tr("Il disegno non si può esportare nel file %1."), *scelto);
+  Esporta(QStringLiteral("File PNG |*.png"), QStringLiteral("png"));
+}
+
+void TMainForm::EsportaPDF1Click() {
+  Esporta(QStringLiteral("File PDF |*.pdf"), QStringLiteral("pdf"));
 }

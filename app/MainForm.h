@@ -133,6 +133,15 @@ class TMainForm : public QMainWindow {
   void Exit1Click();
   void EsportaSVG1Click();
   void EsportaPNG1Click();
+  void EsportaPDF1Click();
+  // Opens a drawing (.QSK) or imports a point file (.PTI), told apart by the extension
+  // whatever its case, as "&Apri..." and "Importa &PTI" do after their choosers (with the
+  // same question first for an unsaved drawing). A file that cannot be used is named in a
+  // message; false then, and when the user keeps the drawing.
+  bool ApriFile(const QString& nomeFile);
+  // Puts a drawing recovered after a crash in place of the one shown: it has no file name
+  // and is marked modified.
+  void RipristinaDisegno(Piani piani);
   // Opens the manual at the topic of a help context.
   void MostraAiuto(int contesto);
 
@@ -180,6 +189,7 @@ class TMainForm : public QMainWindow {
   QAction* ImportPTI1 = nullptr;
   QAction* EsportaSVG1 = nullptr;
   QAction* EsportaPNG1 = nullptr;
+  QAction* EsportaPDF1 = nullptr;
   QAction* Exit1 = nullptr;
   QMenu* Modifica1 = nullptr;
   QAction* Undo1 = nullptr;  // "&Annulla Riconoscimento"
@@ -226,6 +236,10 @@ class TMainForm : public QMainWindow {
  signals:
   // The window has closed for good: the run ends.
   void Chiusa();
+  // A drawing was opened from or saved to this file.
+  void DisegnoUsato(const QString& nomeFile);
+  // A recognition of that many strokes of the current plane is about to run.
+  void PrimaDelRiconoscimento(int tratti);
 
  protected:
   void closeEvent(QCloseEvent* evento) override;
@@ -248,6 +262,9 @@ class TMainForm : public QMainWindow {
   // Shows the plane dialog; what it changed becomes one command.
   void EseguiDialogoPiani(const QString& nome);
   bool Carica(const QString& nomeFile);
+  bool ApriDisegno(const QString& nomeFile);
+  bool ImportaPunti(const QString& nomeFile);
+  void Esporta(const QString& filtro, const QString& estensione);
   bool Scrivi(const QString& nomeFile);
   void RipristinaCartella();
   void AggiornaListato();

@@ -1,13 +1,10 @@
-// Start-up of the editor: the application, the about box, the main window and the other
-// windows of the run, then the message loop.
+// Start-up of the editor: the application, the command line, then one run of the editor
+// with its windows until the main window closes.
 #include <QApplication>
+#include <cstdio>
 
-#include "app/InfoBox.h"
-#include "app/MainForm.h"
-#include "dialogs/GestionePiani.h"
-#include "dialogs/ListatoForm.h"
-#include "dialogs/OptionForm.h"
-#include "dialogs/SelezionePenna.h"
+#include "app/Editor.h"
+#include "app/RigaComando.h"
 
 int main(int argc, char** argv) {
   QApplication applicazione(argc, argv);
@@ -15,19 +12,15 @@ int main(int argc, char** argv) {
   // every window's caption.
   QApplication::setApplicationName(QStringLiteral("Quila Sketch Editor"));
   QApplication::setApplicationVersion(QStringLiteral("1.0"));
+  QApplication::setOrganizationName(QStringLiteral("Quila"));
   // The manual is built in (see the help window); its historical name is kept.
   applicazione.setProperty("FileAiuto", QStringLiteral("Quila.hlp"));
 
-  // Every window lives for the whole run and has main as its one owner.
-  TAboutBox aboutBox;
-  TMainForm mainForm;
-  TTextForm textForm;
-  TOptions options;
-  TDialogPen dialogPen;
-  TPlanes planes;
-  mainForm.ImpostaFinestre(FinestreEditor{&aboutBox, &textForm, &options, &dialogPen, &planes});
-  QObject::connect(&mainForm, &TMainForm::Chiusa, &applicazione, &QApplication::quit);
-
-  mainForm.show();
-  return QApplication::exec();
+  const EsitoRigaComando riga = LeggiRigaComando(QApplication::arguments());
+  if (!riga.opzioni) {
+    std::fputs(riga.testo.toLocal8Bit().constData(), riga.errore ? stderr : stdout);
+    return riga.uscita;
+  }
+  TEditor editor(*riga.opzioni);
+  return editor.Esegui();
 }

@@ -1,11 +1,14 @@
 // The real modal dialogs of the editor, and the switch that lets tests put their own in.
 #include "dialogs/Dialoghi.h"
 
+#include <QAbstractButton>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
 
+#include "dialogs/DialogoEsportazione.h"
 #include "dialogs/FiltroFile.h"
 #include "dialogs/ProDlgs.h"
 
@@ -20,11 +23,57 @@ QString FiltroQt(const QString& filtro) {
   return filtri.join(QStringLiteral(";;"));
 }
 
+// Real dialogs unless an implementation answers otherwise.
+std::optional<int> Dialoghi::Scelta(QWidget* padre, const QString& titolo, const QString& testo,
+                                    const QStringList& bottoni) {
+  QMessageBox domanda(QMessageBox::Question, titolo, testo, QMessageBox::NoButton, padre);
+  QList<QAbstractButton*> creati;
+  for (const QString& b : bottoni) creati.append(domanda.addButton(b, QMessageBox::AcceptRole));
+  if (!creati.isEmpty()) domanda.setDefaultButton(qobject_cast<QPushButton*>(creati.first()));
+  domanda.exec();
+  const qsizetype indice = creati.indexOf(domanda.clickedButton());
+  if (indice < 0) return std::nullopt;
+  return static_cast<int>(indice);
+}
+
+std::optional<SceltaEsportazione> Dialoghi::OpzioniEsportazione(QWidget* padre, bool conScala) {
+  TDialogoEsportazione dialogo(conScala, padre);
+  if (dialogo.exec() != QDialog::Accepted) return std::nullopt;
+  return dialogo.Scelta();
+}
+
+namespace {
+
+QString ModelloSenzaMaiuscole(const QString& modello) {
+  QString risultato;
+  for (const QChar c : modello) {
+    if (c.isLetter() && c.toLower() != c.toUpper())
+      risultato += QLatin1Char('[') + c.toLower() + c.toUpper() + QLatin1Char(']');
+    else
+      risultato += c;
+  }
+  return risultato;
+}
+
+}  // namespace
+
+QString FiltroQtSenzaMaiuscole(const QString& filtro) {
+  QStringList parti = filtro.split(QLatin1Char('|'));
+  for (qsizetype i = 1; i < parti.size(); i += 2) {
+    QStringList modelli = parti[i].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (QString& m : modelli) m = ModelloSenzaMaiuscole(m.trimmed());
+    parti[i] = modelli.join(QLatin1Char(';'));
+  }
+  return FiltroQt(parti.join(QLatin1Char('|')));
+}
+
 namespace {
 
 std::optional<QString> SceltaFile(QWidget* padre, const RichiestaFile& richiesta, bool salva) {
   QFileDialog dialogo(padre);
-  dialogo.setNameFilter(FiltroQt(richiesta.filtro));
+  // The patterns match in either case; the chooser shows only the descriptions.
+  dialogo.setNameFilter(FiltroQtSenzaMaiuscole(richiesta.filtro));
+  dialogo.setOption(QFileDialog::HideNameFilterDetails);
   dialogo.setDefaultSuffix(richiesta.estensione);
   dialogo.setAcceptMode(salva ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialogo.setFileMode(richiesta.deveEsistere ? QFileDialog::ExistingFile : QFileDialog::AnyFile);

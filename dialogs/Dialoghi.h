@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QWidget;
@@ -23,6 +24,12 @@ struct RichiestaFile {
   bool deveEsistere = false;
 };
 
+// What the export of a picture asks before it writes.
+struct SceltaEsportazione {
+  bool sfondoTrasparente = false;
+  int scala = 1;  // 1 to 4, asked only for a PNG
+};
+
 class Dialoghi {
  public:
   virtual ~Dialoghi() = default;
@@ -35,6 +42,12 @@ class Dialoghi {
   virtual std::optional<QColor> ScegliColore(QWidget* padre, QColor iniziale) = 0;
   // A message the user only acknowledges (a file that cannot be read or written).
   virtual void Avviso(QWidget* padre, const QString& titolo, const QString& testo) = 0;
+  // A question answered by one of the buttons: the index of the one chosen, none when the
+  // window was closed without a choice. The first button is the default.
+  virtual std::optional<int> Scelta(QWidget* padre, const QString& titolo, const QString& testo,
+                                    const QStringList& bottoni);
+  // The background and, with conScala, the scale of an export; none when cancelled.
+  virtual std::optional<SceltaEsportazione> OpzioniEsportazione(QWidget* padre, bool conScala);
 };
 
 // The dialogs in use: the real ones unless a test installed its own.

@@ -2,6 +2,7 @@
 #include "dialogs/OptionForm.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -124,6 +125,16 @@ void TOptions::CreaPaginaGenerale() {
   CheckAssestamento->move(16, 272);
   CheckAssestamento->adjustSize();
 
+  // Each language under its own name; the choice holds from the next start.
+  auto* lingua = NuovaEtichetta(Generale, tr("Lingua"), 216, 274);
+  Lingua = new QComboBox(Generale);
+  Lingua->setObjectName(QStringLiteral("Lingua"));
+  Lingua->addItem(QStringLiteral("Italiano"), QStringLiteral("it"));
+  Lingua->addItem(QStringLiteral("English"), QStringLiteral("en"));
+  Lingua->setGeometry(216 + lingua->width() + 8, 270, 120, 24);
+  Lingua->setToolTip(tr("Vale dal prossimo avvio"));
+  lingua->setBuddy(Lingua);
+
   connect(TrackBar5, &QSlider::valueChanged, this, &TOptions::TrackBar5Change);
   connect(TrackBar7, &QSlider::valueChanged, this, &TOptions::TrackBar7Change);
   connect(TrackBar3, &QSlider::valueChanged, this, &TOptions::TrackBar3Change);
@@ -181,6 +192,13 @@ void TOptions::CreaPaginaRiconoscimento() {
   connect(TrackBar2, &QSlider::valueChanged, this, &TOptions::TrackBar2Change);
   connect(RxSpinEdit2, &TRxSpinEdit::Change, this, &TOptions::RxSpinEdit2Change);
 }
+
+void TOptions::ImpostaLingua(const QString& lingua) {
+  const int indice = Lingua->findData(lingua);
+  Lingua->setCurrentIndex(indice < 0 ? 0 : indice);
+}
+
+QString TOptions::LinguaScelta() const { return Lingua->currentData().toString(); }
 
 void TOptions::MostraPagina(int pagina) {
   if (pagina == 0) PageControl1->setCurrentWidget(Generale);

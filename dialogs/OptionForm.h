@@ -8,6 +8,7 @@
 #include "model/Impostazioni.h"
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -28,6 +29,10 @@ class TOptions : public QDialog {
   // Fills every control from the settings without writing any of them.
   void FormActivate();
 
+  // The language the editor speaks from its next start, "it" or "en".
+  void ImpostaLingua(const QString& lingua);
+  QString LinguaScelta() const;
+
   QTabWidget* PageControl1 = nullptr;
   QWidget* Generale = nullptr;
   QWidget* Rette = nullptr;
@@ -39,6 +44,7 @@ class TOptions : public QDialog {
   QSlider* TrackBar3 = nullptr;
   TRxSpinEdit* RxSpinEdit3 = nullptr;
   QCheckBox* CheckAssestamento = nullptr;
+  QComboBox* Lingua = nullptr;
   QGroupBox* GroupBox1 = nullptr;
   QSlider* TrackBar1 = nullptr;
   QGroupBox* GroupBox4 = nullptr;

@@ -2,7 +2,8 @@
 # End-to-end run of the editor under a virtual X server: dismiss the start-up splash, draw
 # a square and a circle with the mouse, recognise with the right button, undo with Ctrl+Z,
 # recognise again, leave with Ctrl+Q answering the unsaved-drawing question, then check the
-# working log and screenshots of each stage.
+# working log and screenshots of each stage. Then start the editor again with a drawing on
+# its command line and check that the drawing is on the screen.
 # Usage: run-e2e.sh <quila-binary> <work-dir>
 set -euo pipefail
 
@@ -16,7 +17,10 @@ if [ "${1:-}" != "--inside" ]; then
 fi
 quila=$2
 work=$3
+data=$(cd "$(dirname "$(readlink -f "$0")")/../data" && pwd)
 cd "$work"
+# The editor's remembered settings and recovery copies stay inside the work directory.
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 
 fail() {
   echo "e2e: FAIL: $*" >&2
@@ -141,4 +145,34 @@ tr -d '\r' <temporaneo.tmp >log.txt
 tr -d '\r' <Annulla.tmp >annulla.txt
 [ "$(grep -c 'Pen Up$' annulla.txt)" = 2 ] || fail "the undo extract does not hold two strokes"
 
-echo "e2e: 1 passed, 0 failed"
+# A clean end leaves no recovery copy behind.
+[ -z "$(find "$XDG_DATA_HOME" -name 'recupero-*.QSK' 2>/dev/null)" ] || fail "a recovery copy was left"
+
+# ---- a drawing given on the command line
+mkdir -p "$work/apri"
+cp "$data/esempio.QSK" "$work/apri/esempio.QSK"
+(cd "$work/apri" && exec "$quila" esempio.QSK) >"$work/quila-apri.out" 2>&1 &
+pid=$!
+main=$(xdotool search --sync --onlyvisible --name "QUILA: Sketch Editor" | head -n 1) ||
+  fail "the main window did not appear with a file"
+about=$(xdotool search --sync --onlyvisible --name "^About$" | head -n 1) || fail "no about box"
+sleep 0.3
+xdotool key Return
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$main")"
+area="$((WIDTH - 20))x$((HEIGHT - 160))+$((X + 10))+$((Y + 100))"
+# The elements of the drawing's one plane, in the blue of the current plane.
+expect_colour opened $blue 400 "the drawing given on the command line is not on the screen"
+xdotool key ctrl+q
+for _ in $(seq 1 200); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the editor with a file did not end"
+wait "$pid" || fail "the editor with a file ended with status $?"
+pid=
+[ -f "$XDG_CONFIG_HOME/Quila/Quila Sketch Editor.ini" ] || fail "no settings were remembered"
+grep -q 'esempio.QSK' "$XDG_CONFIG_HOME/Quila/Quila Sketch Editor.ini" ||
+  fail "the opened drawing is not among the recent files"
+
+echo "e2e: 2 passed, 0 failed"

@@ -811,14 +811,34 @@ TEST_F(GraficoRiferimentoTest, GeometryGivesTheSameCirclesAndChords) {
     ASSERT_EQ(Ep, Er) << p1 << p2 << p3;
     ASSERT_EQ(Fp, Fr) << p1 << p2 << p3;
   }
-  // The window of arc centres at its edges, and a step of one unit in the last place off.
-  for (const double D0 : {-1799.0, -1798.0, 599.0, 600.0, 0.0}) {
-    for (const double E0 : {-1399.0, -1398.0, 599.0, 600.0, 0.0}) {
-      for (const double D : {std::nextafter(D0, -1e9), D0, std::nextafter(D0, 1e9)}) {
-        for (const double E : {std::nextafter(E0, -1e9), E0, std::nextafter(E0, 1e9)}) {
-          const Coord c = semplice::Centro(D, E);
-          ASSERT_EQ(FinestraCentri{}.CentroDentro(D, E), FinestraCentri{}.Dentro(c.x, c.y))
-              << D << " " << E;
+  // The window of arc centres at its edges, and a step of one unit in the last place off,
+  // placed anywhere, up to where it reaches past the 32-bit range and the centre saturates.
+  // Where the enclosure of a single value rejects the centre, the test rejects it too.
+  const std::int64_t origini[][2] = {{0, 0},
+                                     {800, 550},
+                                     {-123456, 98765},
+                                     {2147483647LL - 600, 2147483647LL - 400},
+                                     {2147483647LL - 300, 2147483647LL - 200},
+                                     {-2147483648LL - 300, -2147483648LL - 200},
+                                     {-2147483648LL + 400, -2147483648LL + 250}};
+  for (const auto& o : origini) {
+    const FinestraCentri finestra(o[0], o[1]);
+    // 0.5 − D/2 at the window's first and last pixel and one beyond each.
+    const double x0 = static_cast<double>(o[0]), y0 = static_cast<double>(o[1]);
+    for (const double D0 : {1 - 2 * (x0 - 299), 3 - 2 * (x0 - 299), -1 - 2 * (x0 + 899),
+                            1 - 2 * (x0 + 899), -2 * x0, 1e300, -1e300}) {
+      for (const double E0 : {1 - 2 * (y0 - 299), 3 - 2 * (y0 - 299), -1 - 2 * (y0 + 699),
+                              1 - 2 * (y0 + 699), -2 * y0}) {
+        for (const double D : {std::nextafter(D0, -1e300), D0, std::nextafter(D0, 1e300)}) {
+          for (const double E : {std::nextafter(E0, -1e300), E0, std::nextafter(E0, 1e300)}) {
+            const Coord c = semplice::Centro(D, E);
+            const bool dentro = finestra.CentroDentro(D, E);
+            ASSERT_EQ(dentro, finestra.Dentro(c.x, c.y))
+                << o[0] << "," << o[1] << ": " << D << " " << E;
+            if (finestra.CentroFuori({D, 0.0}, {E, 0.0})) {
+              ASSERT_FALSE(dentro) << o[0] << "," << o[1] << ": " << D << " " << E;
+            }
+          }
         }
       }
     }
@@ -904,6 +924,73 @@ TEST_F(GraficoRiferimentoTest, DISABLED_MisuraLeRegole) {
           nomiForme[f], n.tratti, n.finestra, n.pivot, n.insieme, n.verdetto, n.curveVecchie,
           n.curveNuove);
     }
+  }
+}
+
+// Not a check: how often a generated stroke moved by (1100, 600) gives the same runs, arcs and
+// verdict moved with it, under the former rules and today's. Run it by hand with
+// --gtest_also_run_disabled_tests --gtest_filter='*Spostati*'.
+TEST_F(GraficoRiferimentoTest, DISABLED_MisuraTrattiSpostati) {
+  const Forma forme[] = {Forma::Cerchio, Forma::Rettangolo, Forma::Scarabocchio, Forma::Cammino,
+                         Forma::Spirale};
+  const char* const nomiForme[] = {"circle", "rectangle", "scribble", "walk", "spiral"};
+  const int dx = 1100, dy = 600;
+  const auto sposta = [](Coord c, int x, int y) { return Coord{c.x + x, c.y + y}; };
+  // The result of t moved equals the result of t, moved.
+  const auto uguali = [&](const semplice::Esito& a, const semplice::Esito& b, bool tutto) {
+    if (a.poligonale != b.poligonale) return false;
+    if (!tutto) return true;
+    if (a.rette.size() != b.rette.size() || a.archi.size() != b.archi.size()) return false;
+    for (std::size_t m = 0; m < a.rette.size(); ++m) {
+      if (!(sposta(a.rette[m].Inizio, dx, dy) == b.rette[m].Inizio) ||
+          !(sposta(a.rette[m].Fine, dx, dy) == b.rette[m].Fine) ||
+          a.rette[m].Errore != b.rette[m].Errore) {
+        return false;
+      }
+    }
+    for (std::size_t m = 0; m < a.archi.size(); ++m) {
+      const ArcoStat& x = a.archi[m];
+      const ArcoStat& y = b.archi[m];
+      if (!(sposta(x.Centro, dx, dy) == y.Centro) || !(sposta(x.Inizio, dx, dy) == y.Inizio) ||
+          !(sposta(x.Fine, dx, dy) == y.Fine) || x.Raggio != y.Raggio || x.Orario != y.Orario ||
+          x.Errore != y.Errore) {
+        return false;
+      }
+    }
+    return true;
+  };
+  const auto esito = [](const Tratto& t) {
+    grafico g(t);
+    g.Riconosci();
+    return semplice::Esito{g.RetteStat(), *g.Archi(), g.Poligonale()};
+  };
+  for (int f = 0; f < 5; ++f) {
+    Casuale caso(123);
+    int n = 0, verdettoOggi = 0, tuttoOggi = 0, verdettoPrima = 0, tuttoPrima = 0;
+    for (int k = 0; k < 1000; ++k) {
+      const double s = 10.0 + 140.0 * caso.Uniforme();
+      const Coord c{caso.Intero(100, 800), caso.Intero(100, 600)};
+      const Forma forma = forme[f];
+      const Tratto t = Disegna(forma,
+                               forma == Forma::Scarabocchio || forma == Forma::Cammino ? s * 3
+                               : forma == Forma::Spirale                               ? s * 0.4
+                                                                                       : s,
+                               c, caso);
+      const Tratto spostato = Spostato(t, dx, dy);
+      ++n;
+      const semplice::Esito a = esito(t), b = esito(spostato);
+      verdettoOggi += uguali(a, b, false) ? 1 : 0;
+      tuttoOggi += uguali(a, b, true) ? 1 : 0;
+      semplice::regole = {false, false};
+      const semplice::Esito pa = semplice::Riconosci(t), pb = semplice::Riconosci(spostato);
+      semplice::regole = {};
+      verdettoPrima += uguali(pa, pb, false) ? 1 : 0;
+      tuttoPrima += uguali(pa, pb, true) ? 1 : 0;
+    }
+    std::printf(
+        "  %-9s strokes %d moved by (%d, %d): same verdict %d before, %d now; same runs, arcs "
+        "and verdict %d before, %d now\n",
+        nomiForme[f], n, dx, dy, verdettoPrima, verdettoOggi, tuttoPrima, tuttoOggi);
   }
 }
 

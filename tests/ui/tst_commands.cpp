@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "app/AreaDisegno.h"
+#include "app/Esportazione.h"
 #include "app/FinestraAiuto.h"
 #include "app/MainForm.h"
 #include "dialogs/GestionePiani.h"
@@ -616,22 +617,37 @@ class TestCommands : public QObject {
     P().Piano(1)->Nascondi();
     const QString png = cartella->File("disegno.png");
     const QString svg = cartella->File("disegno.svg");
-    dialoghi->fileDaSalvare = {png, svg};
+    const QString pdf = cartella->File("disegno.pdf");
+    dialoghi->fileDaSalvare = {png, svg, pdf};
     finestra->EsportaPNG1->trigger();
     finestra->EsportaSVG1->trigger();
+    finestra->EsportaPDF1->trigger();
     QCOMPARE(dialoghi->salvataggi[0].estensione, QStringLiteral("png"));
     QCOMPARE(dialoghi->salvataggi[1].estensione, QStringLiteral("svg"));
+    QCOMPARE(dialoghi->salvataggi[2].estensione, QStringLiteral("pdf"));
+    // Only the PNG asks for a scale.
+    QCOMPARE(dialoghi->esportazioniConScala, (QList<bool>{true, false, false}));
+    // The bounds of the visible line, plus the margin: the hidden plane is not in it.
     QImage immagine(png);
-    QCOMPARE(immagine.size(), finestra->Paint->size());
-    QCOMPARE(immagine.pixel(100, 80), qRgb(0, 0, 0));        // the current plane, its own pen
-    QCOMPARE(immagine.pixel(100, 40), qRgb(255, 255, 255));  // hidden and not current
+    const QRect area = AreaEsportata(P());
+    QCOMPARE(immagine.size(), area.size());
+    QVERIFY(area.contains(QPoint(20, 80)) && area.contains(QPoint(200, 80)));
+    QVERIFY(!area.contains(QPoint(100, 40)));
+    QCOMPARE(immagine.pixel(QPoint(100, 80) - area.topLeft()), qRgb(0, 0, 0));
     const QByteArray testo = prova::LeggiFile(svg);
     QVERIFY(testo.contains("<svg"));
     QVERIFY(testo.contains("polyline") || testo.contains("path") || testo.contains("line"));
+    QVERIFY(prova::LeggiFile(pdf).startsWith("%PDF"));
     QVERIFY(dialoghi->avvisi.isEmpty());
     dialoghi->fileDaSalvare = {cartella->File("manca/x.png")};
     finestra->EsportaPNG1->trigger();
     QCOMPARE(dialoghi->avvisi.size(), 1);
+    // Cancelling the export question writes nothing.
+    const QString annullato = cartella->File("annullato.png");
+    dialoghi->fileDaSalvare = {annullato};
+    dialoghi->esportazioni = {std::nullopt};
+    finestra->EsportaPNG1->trigger();
+    QVERIFY(!QFile::exists(annullato));
   }
 
   void helpOpensTheTopicInFocus() {
@@ -651,6 +667,21 @@ class TestCommands : public QObject {
     // A dialog's help opens its own section of the manual.
     aiuto::ChiediAiuto(aiuto::ContestoGestionePiani);
     QCOMPARE(finestra->FinestraAiuto->Pagina(), QUrl("qrc:/help/piani.html#gestione"));
+    // From inside the modal plane dialog, as a window of that dialog, which it does not
+    // block.
+    TFinestraAiuto* dalDialogo = nullptr;
+    prova::QuandoModale([&](QWidget* w) {
+      QTest::keyClick(qobject_cast<TPlanes*>(w)->ListBox1, Qt::Key_F1);
+      dalDialogo = w->findChild<TFinestraAiuto*>(QString(), Qt::FindDirectChildrenOnly);
+      if (dalDialogo) {
+        QVERIFY(dalDialogo->isVisible());
+        QCOMPARE(dalDialogo->Pagina(), QUrl("qrc:/help/piani.html#gestione"));
+        dalDialogo->close();
+      }
+      w->close();
+    });
+    finestra->SelezionaPiano->trigger();
+    QVERIFY(dalDialogo != nullptr);
     for (int contesto = 5; contesto <= 15; ++contesto) {
       finestra->MostraAiuto(contesto);
       QVERIFY2(!finestra->FinestraAiuto->Testo->toPlainText().isEmpty(), "an empty topic");

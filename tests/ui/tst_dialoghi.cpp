@@ -14,6 +14,7 @@
 #include "dialogs/Dialoghi.h"
 #include "dialogs/FiltroFile.h"
 #include "dialogs/ProDlgs.h"
+#include "ui/support/AmbienteFinestra.h"
 #include "ui/support/ScriptedDialoghi.h"
 
 namespace {
@@ -43,6 +44,7 @@ class TestDialoghi : public QObject {
  private slots:
   void filtroQt_data();
   void filtroQt();
+  void filtroSenzaMaiuscole();
   void confirmationShowsItsTexts();
   void confirmationAnswers_data();
   void confirmationAnswers();
@@ -70,6 +72,21 @@ void TestDialoghi::filtroQt() {
   QFETCH(QString, filtro);
   QFETCH(QString, atteso);
   QCOMPARE(FiltroQt(filtro), atteso);
+}
+
+void TestDialoghi::filtroSenzaMaiuscole() {
+  QCOMPARE(FiltroQtSenzaMaiuscole(QStringLiteral("File Quila |*.QSK")),
+           QStringLiteral("File Quila (*.[qQ][sS][kK])"));
+  QCOMPARE(FiltroQtSenzaMaiuscole(QStringLiteral("Testo|*.txt;*.log")),
+           QStringLiteral("Testo (*.[tT][xX][tT] *.[lL][oO][gG])"));
+  // What the chooser lists with it.
+  QTemporaryDir dir;
+  for (const char* nome : {"a.QSK", "b.qsk", "c.Qsk", "d.PTI", "e.qsk.txt"})
+    prova::ScriviFile(dir.filePath(QString::fromLatin1(nome)), "Start\r\nEnd\r\n");
+  const QString filtro = FiltroQtSenzaMaiuscole(QStringLiteral("File Quila |*.QSK"));
+  const QString modello = filtro.section(QLatin1Char('('), 1).chopped(1);
+  QCOMPARE(QDir(dir.path()).entryList({modello}, QDir::Files, QDir::Name),
+           (QStringList{"a.QSK", "b.qsk", "c.Qsk"}));
 }
 
 void TestDialoghi::confirmationShowsItsTexts() {
@@ -133,15 +150,19 @@ void TestDialoghi::openChooserAsksForAnExistingFile() {
   QStringList filtri;
   QString suffisso;
   QFileDialog::FileMode modo = QFileDialog::AnyFile;
+  bool soloDescrizioni = false;
   QuandoSiApre<QFileDialog>([&](QFileDialog* f) {
     filtri = f->nameFilters();
+    soloDescrizioni = f->testOption(QFileDialog::HideNameFilterDetails);
     suffisso = f->defaultSuffix();
     modo = f->fileMode();
     f->reject();
   });
   const auto scelto = DialoghiCorrenti().ApriFile(nullptr, {"File Quila |*.QSK", "QSK", true});
   QVERIFY(!scelto.has_value());
-  QCOMPARE(filtri, QStringList({"File Quila (*.QSK)"}));
+  // "x.qsk" is listed as well as "X.QSK"; the chooser shows "File Quila".
+  QCOMPARE(filtri, QStringList({"File Quila (*.[qQ][sS][kK])"}));
+  QVERIFY(soloDescrizioni);
   QCOMPARE(suffisso, QString("QSK"));
   QCOMPARE(modo, QFileDialog::ExistingFile);
 }

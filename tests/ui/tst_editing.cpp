@@ -284,12 +284,12 @@ class TestEditing : public QObject {
 
   void theUndoItemNamesTheCommand() {
     Disegno();
-    QCOMPARE(finestra->Annulla->text(), QStringLiteral("Annulla Riconoscimento"));
+    QCOMPARE(finestra->Annulla->text(), QStringLiteral("A&nnulla Riconoscimento"));
     finestra->SelezioneClick();
     Trascina({{100, 30}, {110, 40}});
-    QCOMPARE(finestra->Annulla->text(), QStringLiteral("Annulla Sposta"));
+    QCOMPARE(finestra->Annulla->text(), QStringLiteral("A&nnulla Sposta"));
     finestra->Annulla->trigger();
-    QCOMPARE(finestra->Ripeti->text(), QStringLiteral("Ripeti Sposta"));
+    QCOMPARE(finestra->Ripeti->text(), QStringLiteral("&Ripeti Sposta"));
   }
 
   void theSameShapeAtAnyZoomHoldsTheSamePoints() {
@@ -475,7 +475,7 @@ class TestEditing : public QObject {
     Trascina({{10, 150}, {30, 155}, {50, 150}, {70, 158}});
     finestra->Undo1->trigger();
     QCOMPARE(Pila().count(), 4);
-    QCOMPARE(finestra->Annulla->text(), QStringLiteral("Annulla Annulla Riconoscimento"));
+    QCOMPARE(finestra->Annulla->text(), QStringLiteral("A&nnulla Annulla Riconoscimento"));
     QVERIFY(Corrente().Elementi().empty());
     finestra->Annulla->trigger();
     finestra->Annulla->trigger();

@@ -51,3 +51,15 @@ std::optional<QColor> ScriptedDialoghi::ScegliColore(QWidget*, QColor iniziale) 
 void ScriptedDialoghi::Avviso(QWidget*, const QString& titolo, const QString& testo) {
   avvisi.append({titolo, testo});
 }
+
+std::optional<int> ScriptedDialoghi::Scelta(QWidget*, const QString& titolo, const QString& testo,
+                                            const QStringList& bottoni) {
+  domande.append({titolo, testo, bottoni});
+  return Prossima(scelte, std::optional<int>{}, senzaRisposta);
+}
+
+std::optional<SceltaEsportazione> ScriptedDialoghi::OpzioniEsportazione(QWidget*, bool conScala) {
+  esportazioniConScala.append(conScala);
+  return Prossima(esportazioni, std::optional<SceltaEsportazione>{SceltaEsportazione{}},
+                  senzaRisposta);
+}

@@ -23,6 +23,9 @@ class ScriptedDialoghi : public Dialoghi {
   std::deque<std::optional<QString>> fileDaAprire;
   std::deque<std::optional<QString>> fileDaSalvare;
   std::deque<std::optional<QColor>> colori;
+  // With none left, a choice is closed without an answer and an export takes the defaults.
+  std::deque<std::optional<int>> scelte;
+  std::deque<std::optional<SceltaEsportazione>> esportazioni;
 
   // What was asked, in order.
   QList<TestiConferma> conferme;
@@ -34,6 +37,13 @@ class ScriptedDialoghi : public Dialoghi {
     QString testo;
   };
   QList<AvvisoDato> avvisi;
+  struct SceltaData {
+    QString titolo;
+    QString testo;
+    QStringList bottoni;
+  };
+  QList<SceltaData> domande;
+  QList<bool> esportazioniConScala;
   // Questions that found no prepared answer.
   int senzaRisposta = 0;
 
@@ -42,4 +52,7 @@ class ScriptedDialoghi : public Dialoghi {
   std::optional<QString> SalvaFile(QWidget* padre, const RichiestaFile& richiesta) override;
   std::optional<QColor> ScegliColore(QWidget* padre, QColor iniziale) override;
   void Avviso(QWidget* padre, const QString& titolo, const QString& testo) override;
+  std::optional<int> Scelta(QWidget* padre, const QString& titolo, const QString& testo,
+                            const QStringList& bottoni) override;
+  std::optional<SceltaEsportazione> OpzioniEsportazione(QWidget* padre, bool conScala) override;
 };
