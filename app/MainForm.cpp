@@ -56,6 +56,7 @@
 #include "files/LetturaDisegno.h"
 #include "files/ScritturaDisegno.h"
 #include "model/Curva.h"
+#include "model/Ellisse.h"
 #include "model/Impostazioni.h"
 #include "model/Linea.h"
 #include "model/Penna.h"
@@ -90,6 +91,7 @@ QString NomeTipo(const Elemento& e) {
     return QCoreApplication::translate("TMainForm", "Spezzata");
   if (dynamic_cast<const Linea*>(&e)) return QCoreApplication::translate("TMainForm", "Linea");
   if (dynamic_cast<const Curva*>(&e)) return QCoreApplication::translate("TMainForm", "Curva");
+  if (dynamic_cast<const Ellisse*>(&e)) return QCoreApplication::translate("TMainForm", "Ellisse");
   return QCoreApplication::translate("TMainForm", "Elemento");
 }
 

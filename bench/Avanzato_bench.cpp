@@ -77,6 +77,30 @@ std::vector<std::vector<Tratto>> Cerchio(std::size_t n) {
   return {{t}};
 }
 
+// 100 drawings of every kind on one plane, spread over a large surface: the joining looks at
+// every pair of strokes that could meet.
+std::vector<std::vector<Tratto>> Piano100() {
+  std::vector<Tratto> tratti;
+  std::uint64_t seme = 100;
+  for (int k = 0; k < 100; ++k) {
+    const auto forma =
+        generatore::TutteLeForme()[static_cast<std::size_t>(k) % generatore::TutteLeForme().size()];
+    generatore::Maniera m;
+    m.dimensione = 120;
+    m.frequenza = 90;
+    m.tremore = 1.0;
+    m.vuoto = 0.05;
+    m.x = 150 + (k % 10) * 300;
+    m.y = 150 + (k / 10) * 300;
+    for (Tratto& t : generatore::Genera(forma, m, seme++).tratti) tratti.push_back(std::move(t));
+  }
+  return {tratti};
+}
+
+void BM_Piano100Disegni(benchmark::State& state, bool avanzato) {
+  Riconosci(state, Piano100(), avanzato);
+}
+
 void BM_FormeUmane(benchmark::State& state, bool avanzato) { Riconosci(state, Forme(), avanzato); }
 
 // The recognisers alone, one stroke at a time, without the command's log and sketch: the
@@ -113,6 +137,8 @@ void BM_Cerchio(benchmark::State& state, bool avanzato) {
 
 BENCHMARK_CAPTURE(BM_FormeUmane, esatto, false);
 BENCHMARK_CAPTURE(BM_FormeUmane, avanzato, true);
+BENCHMARK_CAPTURE(BM_Piano100Disegni, esatto, false);
+BENCHMARK_CAPTURE(BM_Piano100Disegni, avanzato, true);
 BENCHMARK_CAPTURE(BM_SoloRiconoscitore, esatto, false);
 BENCHMARK_CAPTURE(BM_SoloRiconoscitore, avanzato, true);
 BENCHMARK_CAPTURE(BM_Cerchio, esatto, false)->RangeMultiplier(10)->Range(100, 10000);

@@ -26,7 +26,9 @@ int RiconosciFile(const std::string& ingresso, std::string& disegno, std::string
   }
   std::ostringstream righe;
   righe << "Start" << FineRiga;
-  RiconosciCorrente(piani, righe, {});
+  if (RiconosciCorrente(piani, righe, {}, Avanzamento{}).conclusione != Conclusione::Completato) {
+    return ErroreFile("out of memory while recognising " + ingresso);
+  }
   righe << "End" << FineRiga;
   log = righe.str();
   disegno = TestoDisegno(piani);

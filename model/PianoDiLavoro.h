@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/AlberoPunti.h"
+#include "model/Avanzamento.h"
 #include "model/Elemento.h"
 #include "model/Schizzo.h"
 
@@ -39,6 +40,9 @@ class PianoLavoro {
   // Snaps the loose ends of the plane's elements onto their neighbours within the threshold.
   // False, with every element as it was, when memory runs out.
   bool Assesta(int soglia);
+  // The same, telling avanzamento how far it has got; a stop through it leaves every
+  // element as it was.
+  Conclusione Assesta(int soglia, const Avanzamento& avanzamento);
 
   schizzo& Schizzo() { return schizzo_; }
   const schizzo& Schizzo() const { return schizzo_; }
@@ -111,6 +115,7 @@ class Piani {
   // The end-point adjustment of the current plane; false, with the plane as it was, when
   // memory runs out.
   bool AssestaCorrente(int soglia);
+  Conclusione AssestaCorrente(int soglia, const Avanzamento& avanzamento);
 
   // Resets the set and reads a drawing file into it; on any failure the set is left
   // with the single empty plane "NoName01". Returns whether the load succeeded.

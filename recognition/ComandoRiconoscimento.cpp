@@ -2,7 +2,10 @@
 #include "recognition/ComandoRiconoscimento.h"
 
 #include <memory>
+#include <new>
 #include <optional>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "model/Curva.h"
@@ -28,19 +31,78 @@ ElementoPtr RiconosciTratto(const Tratto& tratto, const Penna& pen) {
 }
 
 int RiconosciCorrente(Piani& piani, std::ostream& log, const std::function<void()>& ridisegna) {
+  return RiconosciCorrente(piani, log, ridisegna, Avanzamento{}).registrati;
+}
+
+namespace {
+
+// What a recognition made, before the drawing takes it.
+struct Risultato {
+  schizzo lavoro;  // the sketch as the recognition leaves it
+  std::string log;
+  std::vector<ElementoPtr> elementi;
+  int registrati = 0;
+};
+
+// The recognition of the sketch's copy; none when avanzamento stops it.
+std::optional<Risultato> Prepara(const PianoLavoro& piano, const Avanzamento& avanzamento) {
+  Risultato r;
+  std::ostringstream righe;
   if (ImpostazioniCorrenti().RiconoscimentoAvanzato) {
-    return avanzato::RiconosciCorrente(piani, log, ridisegna);
+    if (!Continua(avanzamento, 0, 1)) return std::nullopt;
+    // The advanced mode works on a plane set: one of its own, with the sketch alone.
+    Piani prova;
+    prova.AggiungiPiano(piano.Nome());
+    prova.PianoCorrente()->Schizzo() = piano.Schizzo();
+    r.registrati = avanzato::RiconosciCorrente(prova, righe, {});
+    r.lavoro = std::move(prova.PianoCorrente()->Schizzo());
+    r.elementi = std::move(prova.PianoCorrente()->Elementi());
+    if (!Continua(avanzamento, 1, 1)) return std::nullopt;
+  } else {
+    r.lavoro = piano.Schizzo();
+    const schizzo::Esportazione esportazione = r.lavoro.EsportaTratti(righe);
+    r.registrati = esportazione.registrati;
+    const auto totale = static_cast<std::int64_t>(esportazione.tratti.size());
+    r.elementi.reserve(esportazione.tratti.size());
+    for (std::int64_t k = 0; k < totale; ++k) {
+      if (!Continua(avanzamento, k, totale)) return std::nullopt;
+      r.elementi.push_back(
+          RiconosciTratto(esportazione.tratti[static_cast<std::size_t>(k)], PennaCorrente()));
+    }
+    if (!Continua(avanzamento, totale, totale)) return std::nullopt;
   }
-  piani.AzzeraContatore();
+  r.log = righe.str();
+  return r;
+}
+
+}  // namespace
+
+Riconoscimento RiconosciCorrente(Piani& piani, std::ostream& log,
+                                 const std::function<void()>& ridisegna,
+                                 const Avanzamento& avanzamento) {
   PianoLavoro* piano = piani.PianoCorrente();
-  if (!piano) return 0;
-  const schizzo::Esportazione esportazione = piano->Schizzo().EsportaTratti(log);
-  for (const Tratto& tratto : esportazione.tratti) {
-    piani.AggiungiElemento(RiconosciTratto(tratto, PennaCorrente()));
+  if (!piano) {
+    piani.AzzeraContatore();
+    return {};
   }
+  std::optional<Risultato> risultato;
+  try {
+    risultato = Prepara(*piano, avanzamento);
+    if (!risultato) return {Conclusione::Annullato, 0};
+    piano->Elementi().reserve(piano->Elementi().size() + risultato->elementi.size());
+  } catch (const std::bad_alloc&) {
+    return {Conclusione::MemoriaEsaurita, 0};
+  }
+  // From here on nothing allocates: the drawing and the log take the result whole.
+  piani.AzzeraContatore();
+  log.write(risultato->log.data(), static_cast<std::streamsize>(risultato->log.size()));
+  piano->Schizzo() = std::move(risultato->lavoro);
+  for (ElementoPtr& e : risultato->elementi) piani.AggiungiElemento(std::move(e));
   if (ridisegna) ridisegna();
-  piano->Schizzo().Pulisci();
-  return esportazione.registrati;
+  // The exact mode empties the sketch once the drawing is repainted; the advanced one keeps
+  // the strokes nothing fitted.
+  if (!ImpostazioniCorrenti().RiconoscimentoAvanzato) piano->Schizzo().Pulisci();
+  return {Conclusione::Completato, risultato->registrati};
 }
 
 void ImpostazioniDiAvvio() { ImpostazioniCorrenti() = Impostazioni{}; }

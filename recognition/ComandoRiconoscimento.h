@@ -6,16 +6,32 @@
 #include <ostream>
 
 #include "geometry/Coord.h"
+#include "model/Avanzamento.h"
 #include "model/Elemento.h"
 #include "model/PianoDiLavoro.h"
 
 // Resets the element counter, exports the current plane's strokes to the log, builds one
 // element per prepared stroke with PennaCorrente and adds it to the current plane (counted
 // in ElementiAggiunti), calls ridisegna (when given) while the sketch is still consumed, then
-// empties the sketch. Returns the number of stroke lines logged. Nothing without a current
-// plane. With the setting RiconoscimentoAvanzato on, the advanced recogniser does the work
-// instead (recognition/avanzato/ComandoAvanzato.h).
+// empties the sketch. Returns the number of stroke lines logged (0, with nothing changed,
+// when memory runs out). Nothing without a current plane. With the setting
+// RiconoscimentoAvanzato on, the advanced recogniser does the work instead
+// (recognition/avanzato/ComandoAvanzato.h).
 int RiconosciCorrente(Piani& piani, std::ostream& log, const std::function<void()>& ridisegna);
+
+// How a recognition ended, and the stroke lines it logged.
+struct Riconoscimento {
+  Conclusione conclusione = Conclusione::Completato;
+  int registrati = 0;
+};
+
+// The same, telling avanzamento how many prepared strokes are done (in the advanced mode:
+// 0 of 1 before and 1 of 1 after the whole work). The work runs on a copy of the sketch with
+// the log in a buffer, and the drawing, the counter and the log take its result only at the
+// end: a stop through avanzamento or a lack of memory leaves them exactly as they were.
+Riconoscimento RiconosciCorrente(Piani& piani, std::ostream& log,
+                                 const std::function<void()>& ridisegna,
+                                 const Avanzamento& avanzamento);
 
 // The element of one prepared stroke: the builder's for a polygonal stroke, a curve of its
 // arcs otherwise; none when the stroke gives no element.

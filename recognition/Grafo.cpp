@@ -472,6 +472,8 @@ std::unique_ptr<grafo::ListaCandidati> grafo::NuovaLista(int soglia) {
   std::vector<ListaCandidati::Voce> tutti;
   candidati.clear();
   for (int i = 0; i < numeroNodi; ++i) {
+    // Every so many nodes the search tells how far it has got, and may be stopped.
+    if (i % 4096 == 0 && !Continua(*avanzamento, i, totaleLavoro)) return nullptr;
     CercaCandidati(0, nodi[static_cast<std::size_t>(i)].segmento.Inizio, i, soglia);
     CercaCandidati(1, nodi[static_cast<std::size_t>(i)].segmento.Fine, i, soglia);
     for (const PosDisII& c : candidati) tutti.emplace_back(c);
@@ -481,38 +483,51 @@ std::unique_ptr<grafo::ListaCandidati> grafo::NuovaLista(int soglia) {
   return std::make_unique<ListaCandidati>(std::move(tutti));
 }
 
-bool grafo::Esegui(int soglia) {
+bool grafo::Esegui(int soglia) { return Esegui(soglia, Avanzamento{}) == Conclusione::Completato; }
+
+Conclusione grafo::Esegui(int soglia, const Avanzamento& progresso) {
   // No distance lies strictly between 0 and a threshold of 0 or less.
-  if (numeroNodi < 2 || soglia <= 0) return true;
+  if (numeroNodi < 2 || soglia <= 0) return Conclusione::Completato;
+  avanzamento = &progresso;
+  Conclusione conclusione = Conclusione::Completato;
   try {
-    Cerca(soglia);
+    if (!Cerca(soglia)) conclusione = Conclusione::Annullato;
   } catch (const std::bad_alloc&) {
+    conclusione = Conclusione::MemoriaEsaurita;
+  }
+  avanzamento = nullptr;
+  indice.reset();
+  if (conclusione != Conclusione::Completato) {
     // The moves were only noted: the elements are as they were.
-    indice.reset();
     spostamenti.clear();
-    return false;
+    return conclusione;
   }
   for (const Spostamento& s : spostamenti) {
     s.elemento->Trasla(s.dx, s.dy);
     s.elemento->SegnaSpostato();
   }
   spostamenti.clear();
-  return true;
+  return Conclusione::Completato;
 }
 
-void grafo::Cerca(int soglia) {
+bool grafo::Cerca(int soglia) {
   // Each element moves at most once, so noting a move never needs more room.
   spostamenti.reserve(componenti.size());
-  indice = std::make_unique<Indice>(nodi, soglia);
-  std::unique_ptr<ListaCandidati> lista = NuovaLista(soglia);
-
   // Only an element that has not moved yet (nor before this adjustment) can move.
   std::int64_t mobili = 0;
   for (const Componente& c : componenti)
     mobili += !nodi[static_cast<std::size_t>(c.primo)].bloccatoInizio;
+  // The work told to avanzamento: the nodes of the first search, then one per move.
+  totaleLavoro = numeroNodi + mobili;
+
+  indice = std::make_unique<Indice>(nodi, soglia);
+  std::unique_ptr<ListaCandidati> lista = NuovaLista(soglia);
+  if (!lista) return false;
 
   ListaCandidati::Posizione inizio;
+  std::int64_t mossi = 0;
   while (mobili > 0) {
+    if (!Continua(*avanzamento, numeroNodi + mossi, totaleLavoro)) return false;
     bool mosso = false;
     ListaCandidati::Posizione p = inizio;
     // A failure changed nothing, so the same candidate fails again as long as neither of
@@ -529,8 +544,10 @@ void grafo::Cerca(int soglia) {
       }
       lista->Fallito(v);
     }
+    if (!mosso) break;
+    ++mossi;
     // With no element left that may move, no further pass moves anything.
-    if (!mosso || --mobili == 0) break;
+    if (--mobili == 0) break;
     const Componente& c = componenti[static_cast<std::size_t>(ultimaComponente)];
     if (4 * static_cast<std::int64_t>(c.numero) > numeroNodi) {
       // The element that moved holds a large share of the sides, and so of the candidates:
@@ -538,6 +555,7 @@ void grafo::Cerca(int soglia) {
       AggiornaIndice(c);
       lista.reset();
       lista = NuovaLista(soglia);
+      if (!lista) return false;
       inizio = {};
     } else {
       // Every candidate before the first change fails or is dropped again as it did, except
@@ -545,7 +563,7 @@ void grafo::Cerca(int soglia) {
       inizio = lista->PrimaDi(Aggiorna(*lista, soglia));
     }
   }
-  indice.reset();
+  return true;
 }
 
 void grafo::CandidatiDi(const Componente& c, int soglia) {

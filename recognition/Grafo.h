@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "geometry/Coord.h"
+#include "model/Avanzamento.h"
 #include "model/Elemento.h"
 
 class grafo {
@@ -48,6 +49,10 @@ class grafo {
   // moved once the passes are over: false, with every element as it was, when memory runs
   // out before.
   bool Esegui(int soglia);
+  // The same, telling avanzamento how far the work has got (the nodes of the first search,
+  // then the moves); a stop through it leaves every element as it was, as a lack of memory
+  // does.
+  Conclusione Esegui(int soglia, const Avanzamento& avanzamento);
 
   // The sum over n's element of its sides' lengths, each rounded to the nearest pixel.
   std::int64_t Lunghezza(int n);
@@ -69,7 +74,8 @@ class grafo {
   };
 
   // The passes, on the nodes alone; the moves of the elements are noted in spostamenti.
-  void Cerca(int soglia);
+  // False when avanzamento stops them.
+  bool Cerca(int soglia);
   // Every candidate of the present positions, sorted.
   std::unique_ptr<ListaCandidati> NuovaLista(int soglia);
   void CercaCandidati(int e, Coord p, int d, int soglia);
@@ -108,4 +114,6 @@ class grafo {
     int dy;
   };
   std::vector<Spostamento> spostamenti;
+  const Avanzamento* avanzamento = nullptr;  // set while Esegui runs
+  std::int64_t totaleLavoro = 0;
 };

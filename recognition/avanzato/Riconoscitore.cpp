@@ -25,7 +25,7 @@ namespace {
 constexpr double Pi = 3.14159265358979323846;
 
 // Samples per bounding-box diagonal after resampling, and the most samples a path keeps.
-constexpr double CampioniPerDiagonale = 48.0;
+constexpr double CampioniPerDiagonale = 32.0;
 constexpr std::size_t CampioniMassimi = 3000;
 // Half-width of a straw, in samples.
 constexpr int Straw = 3;
@@ -180,6 +180,10 @@ bool Chiudi(std::vector<Punto>& r, double estensione) {
   double lunghezza = 0.0;
   for (std::size_t i = 1; i <= migliore; ++i) lunghezza += Distanza(r[i - 1], r[i]);
   if (lunghezza < 2.0 * estensione) return false;
+  // An overshoot is a short run past the start, not a drawing of its own.
+  double oltre = 0.0;
+  for (std::size_t i = migliore + 1; i < n; ++i) oltre += Distanza(r[i - 1], r[i]);
+  if (oltre > 0.3 * lunghezza) return false;
   r.resize(migliore + 1);
   return true;
 }
@@ -628,46 +632,43 @@ Arco FaiArco(const CerchioFit& c, Punto inizio, Punto fine, bool orario) {
   return a;
 }
 
-// Pieces of a smooth path that turn one way, cut where the turn changes sign.
+// Pieces of a smooth path that turn one way, cut where the turn changes sign: the
+// direction of the path (over three samples, against tremor) is followed as one unwrapped
+// angle, and a cut falls at each of its extremes from which it then swings back by more
+// than 35 degrees (a hysteresis that tremor does not cross).
 std::vector<std::size_t> Flessi(const std::vector<Punto>& r) {
   std::vector<std::size_t> tagli;
-  const std::size_t n = r.size();
-  const std::size_t w = 4;
-  if (n < 4 * w) return tagli;
-  std::vector<double> giro(n, 0.0);
-  for (std::size_t i = w; i + w < n; ++i) {
-    const Punto a = r[i] - r[i - w];
-    const Punto b = r[i + w] - r[i];
-    giro[i] = Svolta(a, b);
-  }
-  // Runs of one sign whose turn adds up to more than 20 degrees.
-  int segno = 0;
-  double accumulo = 0.0;
-  std::size_t inizioRun = w;
-  for (std::size_t i = w; i + w < n; ++i) {
-    const int s = giro[i] > 0.0 ? 1 : (giro[i] < 0.0 ? -1 : 0);
-    if (s == 0) continue;
-    if (segno == 0) {
-      segno = s;
-      inizioRun = i;
-    }
-    if (s == segno) {
-      accumulo += std::abs(giro[i]) / static_cast<double>(w);
+  const std::size_t k = 3;
+  if (r.size() < 4 * k) return tagli;
+  const double isteresi = 35.0 * Pi / 180.0;
+  Punto prima = r[k] - r[0];
+  double angolo = 0.0;
+  double estremo = 0.0;
+  std::size_t dove = 0;
+  int verso = 0;  // +1 while the angle grows, -1 while it falls, 0 before either is clear
+  for (std::size_t i = 1; i + k < r.size(); ++i) {
+    const Punto d = r[i + k] - r[i];
+    angolo += Svolta(prima, d);
+    prima = d;
+    const std::size_t centro = i + k / 2;
+    if (verso == 0) {
+      if (std::abs(angolo) > isteresi) {
+        verso = angolo > 0.0 ? 1 : -1;
+        estremo = angolo;
+        dove = centro;
+      }
       continue;
     }
-    // The sign changed: a real inflection only if the run so far turned enough and the
-    // new sign persists.
-    double avanti = 0.0;
-    for (std::size_t j = i; j + w < n && j < i + 3 * w; ++j) avanti += giro[j];
-    if (accumulo > 20.0 * Pi / 180.0 && avanti * s > 0.0 &&
-        std::abs(avanti) / static_cast<double>(w) > 10.0 * Pi / 180.0) {
-      tagli.push_back(i);
-      segno = s;
-      accumulo = std::abs(giro[i]) / static_cast<double>(w);
-      inizioRun = i;
+    if ((verso > 0 && angolo > estremo) || (verso < 0 && angolo < estremo)) {
+      estremo = angolo;
+      dove = centro;
+    } else if (std::abs(angolo - estremo) > isteresi) {
+      tagli.push_back(dove);
+      verso = -verso;
+      estremo = angolo;
+      dove = centro;
     }
   }
-  (void)inizioRun;
   return tagli;
 }
 
@@ -698,9 +699,35 @@ ElementoPtr FaiEllisse(const EllisseFit& e, const Penna& pen) {
                                    numeri::ArrotondaInt(e.b), Angolo::DaGradi(gradi), pen);
 }
 
-ElementoPtr Chiuso(const std::vector<Punto>& r, double e, const Penna& pen) {
-  const std::vector<std::size_t> angoli = Spigoli(r);
-  const Catena catena = FaiCatena(r, angoli, true, e, 0.0);
+// A hook where a closed outline begins or ends shows as a short side at the start that
+// turns sharply into the outline: the path loses it and is described again.
+Catena CatenaChiusa(std::vector<Punto>& r, double e) {
+  Catena catena = FaiCatena(r, Spigoli(r), true, e, 0.0);
+  for (int giro = 0; giro < 2 && catena.valida && catena.lati.size() >= 4; ++giro) {
+    double perimetro = 0.0;
+    for (const Lato& l : catena.lati) perimetro += l.lunghezza;
+    const std::size_t k = catena.lati.size();
+    const Lato& primo = catena.lati.front();
+    const Lato& ultimo = catena.lati.back();
+    const double corto = 0.1 * perimetro;
+    const bool testa = primo.da == 0 && primo.lunghezza < corto &&
+                       AngoloTra(primo.retta.direzione, catena.lati[1].retta.direzione) > Pi / 4;
+    const bool coda =
+        ultimo.a == 0 && ultimo.lunghezza < corto &&
+        AngoloTra(catena.lati[k - 2].retta.direzione, ultimo.retta.direzione) > Pi / 4;
+    if (!testa && !coda) break;
+    if (testa) {
+      r.erase(r.begin(), r.begin() + static_cast<std::ptrdiff_t>(primo.a));
+    } else {
+      r.resize(ultimo.da + 1);
+    }
+    catena = FaiCatena(r, Spigoli(r), true, e, 0.0);
+  }
+  return catena;
+}
+
+ElementoPtr Chiuso(std::vector<Punto> r, double e, const Penna& pen) {
+  const Catena catena = CatenaChiusa(r, e);
   const bool poligono = catena.valida && catena.lati.size() >= 3 &&
                         catena.lati.size() <= LatiMassimi && VerticiVicini(catena, r, true, e) &&
                         catena.rms <= Tolleranza(e, 0.03);
@@ -832,44 +859,52 @@ ElementoPtr RiconosciPercorso(std::span<const Coord> percorso, const Penna& pen)
 
 std::vector<Gruppo> Unisci(const std::vector<Tratto>& tratti) {
   std::vector<Gruppo> gruppi;
-  const auto estensione = [](const std::vector<Coord>& t) {
-    return Ingombro(std::span<const Coord>(t)).Estensione();
+  // Beside each group its box and whether its ends already meet (then it takes no other
+  // stroke), kept up to date as strokes join, so that no path is measured twice.
+  struct Stato {
+    Scatola scatola;
+    bool chiuso = false;
   };
+  std::vector<Stato> stati;
   const auto distanza = [](Coord a, Coord b) {
-    return std::hypot(static_cast<double>(a.x) - b.x, static_cast<double>(a.y) - b.y);
+    const double dx = static_cast<double>(a.x) - b.x;
+    const double dy = static_cast<double>(a.y) - b.y;
+    return std::sqrt(dx * dx + dy * dy);
   };
-  // A path whose ends already meet takes no other stroke.
-  const auto chiuso = [&](const std::vector<Coord>& t) {
-    return distanza(t.front(), t.back()) <= VuotoChiusura * estensione(t);
+  const auto chiuso = [&](const std::vector<Coord>& t, const Scatola& q) {
+    return distanza(t.front(), t.back()) <= VuotoChiusura * q.Estensione();
   };
   for (std::size_t i = 0; i < tratti.size(); ++i) {
     const Tratto& t = tratti[i];
     if (t.empty()) continue;
-    const double et = estensione(t);
-    Gruppo* migliore = nullptr;
+    const Scatola qt = Ingombro(std::span<const Coord>(t));
+    const double et = qt.Estensione();
+    const bool tChiuso = chiuso(t, qt);
+    std::size_t migliore = gruppi.size();
     int come = 0;
     double dMin = 1e300;
-    if (!chiuso(t)) {
-      for (Gruppo& g : gruppi) {
-        if (chiuso(g.percorso)) continue;
-        const double tolleranza = 0.2 * std::min(et, estensione(g.percorso)) + 2.0;
-        const double d[4] = {
-            distanza(g.percorso.back(), t.front()), distanza(g.percorso.back(), t.back()),
-            distanza(g.percorso.front(), t.front()), distanza(g.percorso.front(), t.back())};
+    if (!tChiuso) {
+      for (std::size_t j = 0; j < gruppi.size(); ++j) {
+        if (stati[j].chiuso) continue;
+        const std::vector<Coord>& p = gruppi[j].percorso;
+        const double tolleranza = 0.2 * std::min(et, stati[j].scatola.Estensione()) + 2.0;
+        const double d[4] = {distanza(p.back(), t.front()), distanza(p.back(), t.back()),
+                             distanza(p.front(), t.front()), distanza(p.front(), t.back())};
         for (int k = 0; k < 4; ++k) {
           if (d[k] <= tolleranza && d[k] < dMin) {
             dMin = d[k];
-            migliore = &g;
+            migliore = j;
             come = k;
           }
         }
       }
     }
-    if (!migliore) {
+    if (migliore == gruppi.size()) {
       gruppi.push_back({{i}, t});
+      stati.push_back({qt, tChiuso});
       continue;
     }
-    std::vector<Coord>& p = migliore->percorso;
+    std::vector<Coord>& p = gruppi[migliore].percorso;
     // The earlier path keeps its place; the new stroke is turned to continue it.
     if (come == 2 || come == 3) std::reverse(p.begin(), p.end());
     if (come == 1 || come == 3) {
@@ -877,7 +912,11 @@ std::vector<Gruppo> Unisci(const std::vector<Tratto>& tratti) {
     } else {
       p.insert(p.end(), t.begin(), t.end());
     }
-    migliore->tratti.push_back(i);
+    gruppi[migliore].tratti.push_back(i);
+    Scatola& q = stati[migliore].scatola;
+    q = {std::min(q.minx, qt.minx), std::min(q.miny, qt.miny), std::max(q.maxx, qt.maxx),
+         std::max(q.maxy, qt.maxy)};
+    stati[migliore].chiuso = chiuso(p, q);
   }
   return gruppi;
 }

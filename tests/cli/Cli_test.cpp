@@ -124,6 +124,7 @@ TEST(CliRecognize, TheAdvancedModeMakesEllipsesAndKeepsInk) {
   m.rotazione = 25;
   m.tremore = 0.8;
   const generatore::Disegno ellisse = generatore::Genera(generatore::Forma::Ellisse, m, 3);
+  m.x = 1200;
   const generatore::Disegno scarabocchio =
       generatore::Genera(generatore::Forma::Scarabocchio, m, 3);
   std::ostringstream pti;

@@ -85,3 +85,18 @@ TEST(Ellisse, MovesByItsCentreAndHasNoStraightSides) {
   EXPECT_LE(lontana.Contorno().size(), static_cast<std::size_t>(Ellisse::MassimoCorde) + 1);
   EXPECT_FALSE(Disegno(lontana).empty());
 }
+
+TEST(Ellisse, BoxHitTestAndCopyFollowTheOutline) {
+  CreaPenne();
+  const Ellisse e({200, 100}, 50, 20, Angolo::DaGradi(90), PennaCorrente());
+  // Turned a right angle: 20 to each side, 50 up and down; right and bottom one beyond.
+  EXPECT_EQ(e.Ingombro(), (Riquadro{180, 50, 221, 151}));
+  EXPECT_TRUE(e.Colpito({200, 50}, 1.0));
+  EXPECT_TRUE(e.Colpito({221, 100}, 1.5));
+  // The inside of a closed outline is no hit.
+  EXPECT_FALSE(e.Colpito({200, 100}, 3.0));
+  EXPECT_FALSE(e.Colpito({230, 100}, 3.0));
+  const ElementoPtr copia = e.Clona();
+  EXPECT_EQ(copia->Scrivi(), e.Scrivi());
+  EXPECT_EQ(copia->Ingombro(), e.Ingombro());
+}

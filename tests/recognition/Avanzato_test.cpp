@@ -124,9 +124,6 @@ Tratto Trasforma(const Tratto& t, double scala, double gradi, int dx, int dy) {
 TEST_F(Avanzato, EveryShapeDrawnTypicallyOrHurriedlyIsTheShapeMeant) {
   for (Forma f : generatore::TutteLeForme()) {
     for (const bool difficile : {false, true}) {
-      // An S drawn in a hurry is still often taken for a polyline: the rate table shows how
-      // often; it is no golden case.
-      if (difficile && f == Forma::Onda) continue;
       for (std::uint64_t seme = 1; seme <= 3; ++seme) {
         const Disegno d = generatore::Genera(f, difficile ? Difficile() : Tipica(), seme);
         SCOPED_TRACE(generatore::Nome(f) + (difficile ? " hurried" : " typical") + " seed " +
@@ -322,6 +319,16 @@ TEST_F(Avanzato, StrokesWhoseEndsMeetAreJoinedInDrawingOrder) {
   ASSERT_EQ(e.size(), 1u);
   EXPECT_TRUE(dynamic_cast<const Rettangolo*>(e[0].get())) << Tipo(e);
   EXPECT_EQ(registrati, 2);
+
+  // A closed outline takes no other stroke, even one that begins where it closes.
+  Maniera cerchio = Tipica();
+  cerchio.vuoto = 0.0;
+  const Disegno tondo = generatore::Genera(Forma::Cerchio, cerchio, 1);
+  const Tratto coda = {tondo.tratti[0].back(),
+                       {tondo.tratti[0].back().x + 40, tondo.tratti[0].back().y + 3},
+                       {tondo.tratti[0].back().x + 80, tondo.tratti[0].back().y + 6},
+                       {tondo.tratti[0].back().x + 120, tondo.tratti[0].back().y + 9}};
+  EXPECT_EQ(Tipo(Riconosci({tondo.tratti[0], coda})), "Curva1 Linea");
 
   // Two strokes far apart relative to their size stay two elements.
   const std::vector<ElementoPtr> separati = Riconosci(

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
@@ -182,6 +183,45 @@ class TestAvvio : public QObject {
       QVERIFY2(aiuto.testo.contains(QLatin1String(parola)), parola);
     const EsitoRigaComando versione = LeggiRigaComando({"quila", "--version"});
     QVERIFY(versione.testo.contains(QCoreApplication::applicationVersion()));
+  }
+
+  // The real editor prints its help and version and ends at once; a bad command line
+  // ends with status 2 and the reason on the error stream.
+  void commandLineOfTheEditor_data() {
+    QTest::addColumn<QStringList>("argomenti");
+    QTest::addColumn<int>("uscita");
+    QTest::addColumn<QString>("uscitaStandard");
+    QTest::addColumn<QString>("errori");
+    QTest::newRow("version") << QStringList{"--version"} << 0 << "Quila Sketch Editor 1.0"
+                             << "";
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "--reset-settings"
+                          << "";
+    QTest::newRow("unknown language") << QStringList{"--lang", "fr"} << 2 << ""
+                                      << "fr";
+    QTest::newRow("two files") << QStringList{"a.QSK", "b.QSK"} << 2 << ""
+                               << "one file";
+  }
+
+  void commandLineOfTheEditor() {
+    QFETCH(QStringList, argomenti);
+    QProcess editor;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), luogo->filePath(QStringLiteral("config")));
+    ambiente.insert(QStringLiteral("XDG_DATA_HOME"), luogo->filePath(QStringLiteral("data")));
+    editor.setProcessEnvironment(ambiente);
+    editor.start(QStringLiteral(QUILA_EDITOR_PATH), argomenti);
+    QVERIFY(editor.waitForFinished(30000));
+    QCOMPARE(editor.exitStatus(), QProcess::NormalExit);
+    QTEST(editor.exitCode(), "uscita");
+    QFETCH(QString, uscitaStandard);
+    QFETCH(QString, errori);
+    const QString fuori = QString::fromLocal8Bit(editor.readAllStandardOutput());
+    const QString err = QString::fromLocal8Bit(editor.readAllStandardError());
+    if (!uscitaStandard.isEmpty()) QVERIFY2(fuori.contains(uscitaStandard), qPrintable(fuori));
+    if (!errori.isEmpty()) QVERIFY2(err.contains(errori), qPrintable(err));
+    // Nothing to remember from a run that never started.
+    QVERIFY(!QFileInfo::exists(luogo->filePath(QStringLiteral("config/Quila"))));
   }
 
   // ---- files given at start and dropped
