@@ -19,7 +19,6 @@
 #include <QLockFile>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSaveFile>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -41,6 +40,7 @@
 #include "app/AreaDisegno.h"
 #include "app/Comandi.h"
 #include "app/Esportazione.h"
+#include "app/FileDisegno.h"
 #include "app/FinestraAiuto.h"
 #include "app/IconeBottoni.h"
 #include "app/InfoBox.h"
@@ -53,6 +53,7 @@
 #include "dialogs/OptionForm.h"
 #include "dialogs/ProDlgs.h"
 #include "dialogs/SelezionePenna.h"
+#include "files/FilePTI.h"
 #include "files/LetturaDisegno.h"
 #include "files/ScritturaDisegno.h"
 #include "model/Curva.h"
@@ -1320,19 +1321,7 @@ void TMainForm::RipristinaDisegno(Piani piani) {
 
 // Writes the whole drawing through a temporary file in the same folder, which replaces
 // the old file only once complete.
-bool TMainForm::Scrivi(const QString& nomeFile) {
-  std::ostringstream testo;
-  testo << PianiDisegno();
-  const std::string byte = testo.str();
-  QSaveFile file(nomeFile);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(byte.data(), static_cast<qint64>(byte.size())) !=
-      static_cast<qint64>(byte.size())) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
-}
+bool TMainForm::Scrivi(const QString& nomeFile) { return ScriviDisegno(PianiDisegno(), nomeFile); }
 
 // Always writes: a user who saves expects the file on disk, changed or not.
 void TMainForm::Save1Click() {
@@ -1366,7 +1355,7 @@ void TMainForm::SaveAs1Click() {
 bool TMainForm::ImportaPunti(const QString& nomeFile) {
   PianoLavoro* piano = PianiDisegno().PianoCorrente();
   schizzo prima = piano->Schizzo();
-  const std::optional<int> aggiunti = piano->Schizzo().ImportaFilePunti(NomeLocale(nomeFile));
+  const std::optional<int> aggiunti = ImportaFilePunti(piano->Schizzo(), NomeLocale(nomeFile));
   RipristinaCartella();
   if (!aggiunti)
     Avviso(tr("Il file %1 non si può leggere o non è un file di punti."), nomeFile);

@@ -4,13 +4,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <algorithm>
-#include <sstream>
 #include <utility>
 
-#include "files/ScritturaDisegno.h"
+#include "app/FileDisegno.h"
 
 namespace {
 
@@ -79,20 +77,7 @@ std::vector<CopiaAbbandonata> Recupero::CopieAbbandonate() const {
   return copie;
 }
 
-bool Recupero::Scrivi(const Piani& piani) {
-  if (!Prenota()) return false;
-  std::ostringstream testo;
-  testo << piani;
-  const std::string byte = testo.str();
-  QSaveFile file(nome);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(byte.data(), static_cast<qint64>(byte.size())) !=
-      static_cast<qint64>(byte.size())) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
-}
+bool Recupero::Scrivi(const Piani& piani) { return Prenota() && ScriviDisegno(piani, nome); }
 
 void Recupero::Rimuovi() {
   if (!nome.isEmpty()) QFile::remove(nome);

@@ -20,6 +20,7 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
@@ -583,6 +584,9 @@ class TestAvvio : public QObject {
       // Under the number of a process that is gone.
       copia = QDir(Luoghi().recupero).filePath(QStringLiteral("recupero-99999999.QSK"));
       QVERIFY(QFile::rename(caduto.FileProprio(), copia));
+      // Its lock names that process, on this machine.
+      prova::ScriviFile(QDir(Luoghi().recupero).filePath(QStringLiteral("recupero-99999999.lock")),
+                        "99999999\nquila\n" + QSysInfo::machineHostName().toLocal8Bit() + "\n");
       scritta = Testo(piani);
     }
     const QDateTime quando = QFileInfo(copia).lastModified();
