@@ -743,7 +743,7 @@ class TestAvvio : public QObject {
     for (QAction* a : editor->Finestra().menuBar()->actions()) {
       if (a->menu()) menu << a->menu();
     }
-    menu << editor->Recenti().Menu();
+    menu << editor->Recenti().Menu() << editor->Listato().PopupMenu1;
     QSet<int> barra;
     for (QAction* a : editor->Finestra().menuBar()->actions()) {
       const int lettera = QKeySequence::mnemonic(a->text())[0].toCombined();
