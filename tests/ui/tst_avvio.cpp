@@ -594,6 +594,7 @@ class TestAvvio : public QObject {
     auto editor = Avviato();
     TMainForm& f = editor->Finestra();
     QCOMPARE(dialoghi->domande.size(), 1);
+    QCOMPARE(dialoghi->domande[0].titolo, QStringLiteral("Copia di recupero"));
     QCOMPARE(dialoghi->domande[0].bottoni, (QStringList{"Ripristina", "Scarta"}));
     QVERIFY(dialoghi->domande[0].testo.contains(quando.toString(QStringLiteral("HH:mm"))));
     QVERIFY(dialoghi->domande[0].testo.contains(quando.toString(QStringLiteral("dd/MM/yyyy"))));
