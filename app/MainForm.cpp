@@ -53,6 +53,7 @@
 #include "dialogs/OptionForm.h"
 #include "dialogs/ProDlgs.h"
 #include "dialogs/SelezionePenna.h"
+#include "files/FilePTI.h"
 #include "files/LetturaDisegno.h"
 #include "files/ScritturaDisegno.h"
 #include "model/Curva.h"
@@ -1354,7 +1355,7 @@ void TMainForm::SaveAs1Click() {
 bool TMainForm::ImportaPunti(const QString& nomeFile) {
   PianoLavoro* piano = PianiDisegno().PianoCorrente();
   schizzo prima = piano->Schizzo();
-  const std::optional<int> aggiunti = piano->Schizzo().ImportaFilePunti(NomeLocale(nomeFile));
+  const std::optional<int> aggiunti = ImportaFilePunti(piano->Schizzo(), NomeLocale(nomeFile));
   RipristinaCartella();
   if (!aggiunti)
     Avviso(tr("Il file %1 non si può leggere o non è un file di punti."), nomeFile);

@@ -138,7 +138,7 @@ void BM_Esportazione100Tratti(benchmark::State& state) {
     schizzo s;
     s.Tratti() = tratti;
     log.str("");
-    benchmark::DoNotOptimize(s.EsportaTratti(log).registrati);
+    benchmark::DoNotOptimize(EsportaTratti(s, log).registrati);
   }
 }
 

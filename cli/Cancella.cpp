@@ -43,7 +43,7 @@ int Cancella(const std::vector<std::string>& args) {
   const std::string& percorso = argomenti.posizionali[1];
   Piani piani;
   piani.AggiungiPiano("NoName01");
-  if (!piani.PianoCorrente()->Schizzo().ImportaFilePunti(ingresso)) {
+  if (!ImportaFilePunti(piani.PianoCorrente()->Schizzo(), ingresso)) {
     return ErroreFile("cannot read point file " + ingresso);
   }
   // The path keeps every recorded position: it does not go through the store's rules.

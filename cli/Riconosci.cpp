@@ -7,6 +7,7 @@
 #include "cli/Lotto.h"
 #include "cli/Opzioni.h"
 #include "cli/ScritturaSicura.h"
+#include "files/FilePTI.h"
 #include "files/ScritturaDisegno.h"
 #include "model/PianoDiLavoro.h"
 #include "recognition/ComandoRiconoscimento.h"
@@ -21,7 +22,7 @@ namespace {
 int RiconosciFile(const std::string& ingresso, std::string& disegno, std::string& log) {
   Piani piani;
   piani.AggiungiPiano("NoName01");
-  if (!piani.PianoCorrente()->Schizzo().ImportaFilePunti(ingresso)) {
+  if (!ImportaFilePunti(piani.PianoCorrente()->Schizzo(), ingresso)) {
     return ErroreFile("cannot read point file " + ingresso);
   }
   std::ostringstream righe;

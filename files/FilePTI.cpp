@@ -191,12 +191,12 @@ std::optional<std::vector<Tratto>> Leggi(const std::string& nomeFile) {
 
 }  // namespace FilePTI
 
-std::optional<int> schizzo::ImportaFilePunti(const std::string& nomeFile) {
+std::optional<int> ImportaFilePunti(schizzo& s, const std::string& nomeFile) {
   const std::optional<std::vector<Tratto>> letti = FilePTI::Leggi(nomeFile);
   if (!letti) return std::nullopt;
-  return ImportaTratti(*letti);
+  return s.ImportaTratti(*letti);
 }
 
-bool schizzo::ImportaPunti(const std::string& nomeFile) {
-  return ImportaFilePunti(nomeFile).value_or(0) > 0;
+bool ImportaPunti(schizzo& s, const std::string& nomeFile) {
+  return ImportaFilePunti(s, nomeFile).value_or(0) > 0;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "geometry/Coord.h"
+#include "model/Schizzo.h"
 
 namespace FilePTI {
 
@@ -20,3 +21,9 @@ std::optional<std::vector<Tratto>> Leggi(std::istream& in);
 std::optional<std::vector<Tratto>> Leggi(const std::string& nomeFile);
 
 }  // namespace FilePTI
+
+// Adds the non-empty strokes of a point file to the sketch: the number of strokes added, or
+// none (and nothing changed) when the file cannot be read or is not a valid point file.
+std::optional<int> ImportaFilePunti(schizzo& s, const std::string& nomeFile);
+// The same, true only when at least one stroke was added.
+bool ImportaPunti(schizzo& s, const std::string& nomeFile);

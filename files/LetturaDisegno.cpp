@@ -430,8 +430,8 @@ bool Lettore::Poligono() {
     if (!Chiusura()) return false;
     // The polygon keeps the vertex the file gives: turning it again at every reading would
     // move it a little at every save and reopen.
-    bersaglio->AggiungiElemento(std::make_unique<PoligonoRegolare>(
-        primo.x, primo.y, vertice.x, vertice.y, lati, penna, Orientamento::ComeDato));
+    bersaglio->AggiungiElemento(
+        std::make_unique<PoligonoRegolare>(primo.x, primo.y, vertice.x, vertice.y, lati, penna));
     return true;
   }
   if (!ListaPunti(Contesto::FineElemento) || !Chiusura()) return false;

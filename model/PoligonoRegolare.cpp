@@ -8,18 +8,12 @@
 
 #include "geometry/Geometria.h"
 #include "geometry/Numeri.h"
-#include "model/Impostazioni.h"
 #include "model/Linea.h"
 
 using numeri::L;
 
-PoligonoRegolare::PoligonoRegolare(int cx, int cy, int vx, int vy, int lati_, const Penna& pen,
-                                   Orientamento orientamento)
-    : Elemento(pen), vertice{vx, vy}, centro{cx, cy}, lati(lati_) {
-  if (orientamento == Orientamento::Orienta && lati > 2 &&
-      ImpostazioniCorrenti().AssestamentoPoligoni)
-    Orienta(*this);
-}
+PoligonoRegolare::PoligonoRegolare(int cx, int cy, int vx, int vy, int lati_, const Penna& pen)
+    : Elemento(pen), vertice{vx, vy}, centro{cx, cy}, lati(lati_) {}
 
 int PoligonoRegolare::LatiTracciati(double raggio, int lati) {
   // With m traced sides two consecutive points lie 2R sin(pi/m) < 2 pi R / m apart on the

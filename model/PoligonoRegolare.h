@@ -5,16 +5,11 @@
 
 #include "model/Elemento.h"
 
-// Whether a new regular polygon is turned onto a preferred orientation: a recognised one is,
-// one read from a file keeps the vertex the file gives.
-enum class Orientamento { Orienta, ComeDato };
-
 class PoligonoRegolare : public Elemento {
  public:
-  // With more than two sides, the polygon adjustment on and Orienta, turns the polygon onto
-  // a preferred orientation (Orienta), which may replace the vertex.
-  PoligonoRegolare(int cx, int cy, int vx, int vy, int lati, const Penna& pen,
-                   Orientamento orientamento = Orientamento::Orienta);
+  // Keeps the vertex as given; recognition turns a new polygon onto a preferred
+  // orientation (PoligonoOrientato) itself.
+  PoligonoRegolare(int cx, int cy, int vx, int vy, int lati, const Penna& pen);
 
   ElementoPtr Clona() const override;
   void Disegna(Canvas& canvas, bool evidenzia) const override;
@@ -53,7 +48,3 @@ class PoligonoRegolare : public Elemento {
   Coord centro;
   std::int32_t lati = 0;
 };
-
-// Turns a regular polygon onto the nearest enabled preferred angle, when that moves no
-// vertex further than the largest allowed displacement.
-void Orienta(PoligonoRegolare& poligono);

@@ -2,10 +2,6 @@
 // the last export, and whether the export consumed it.
 #pragma once
 
-#include <optional>
-#include <ostream>
-#include <string>
-
 #include "model/AlberoPunti.h"
 
 class schizzo : public AlberoPunti {
@@ -29,18 +25,10 @@ class schizzo : public AlberoPunti {
     const std::vector<Tratto>& tratti;  // the prepared strokes, owned by the sketch
     int registrati;                     // how many stroke lines went to the log
   };
-  // Drops strokes of three points or fewer, logs the others as drawn, densifies them,
-  // joins and closes them, and keeps the result as the prepared strokes; marks the sketch
-  // consumed.
-  Esportazione EsportaTratti(std::ostream& log);
+  // Empties the store, keeps pronti as the prepared strokes and marks the sketch consumed:
+  // the end of an export for recognition (EsportaTratti, with the recognition).
+  void ConservaPronti(std::vector<Tratto> pronti);
 
-  // Adds the non-empty strokes of a point file; false (and nothing changed) when the file
-  // cannot be read or is not a valid point file.
-  bool ImportaPunti(const std::string& nomeFile);
-  // The same, telling a valid file without strokes from one that cannot be read: the
-  // number of strokes added, or none (and nothing changed) when the file cannot be read or
-  // is not a valid point file.
-  std::optional<int> ImportaFilePunti(const std::string& nomeFile);
   // Adds the non-empty strokes of a list read from a point file, under the store's rules,
   // and clears Consumato; the number of strokes added.
   int ImportaTratti(const std::vector<Tratto>& letti);

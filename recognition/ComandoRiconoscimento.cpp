@@ -12,6 +12,7 @@
 #include "model/Impostazioni.h"
 #include "model/Penna.h"
 #include "recognition/CostruisciElemento.h"
+#include "recognition/EsportaTratti.h"
 #include "recognition/Grafico.h"
 #include "recognition/avanzato/ComandoAvanzato.h"
 
@@ -60,7 +61,7 @@ std::optional<Risultato> Prepara(const PianoLavoro& piano, const Avanzamento& av
     if (!Continua(avanzamento, 1, 1)) return std::nullopt;
   } else {
     r.lavoro = piano.Schizzo();
-    const schizzo::Esportazione esportazione = r.lavoro.EsportaTratti(righe);
+    const schizzo::Esportazione esportazione = EsportaTratti(r.lavoro, righe);
     r.registrati = esportazione.registrati;
     const auto totale = static_cast<std::int64_t>(esportazione.tratti.size());
     r.elementi.reserve(esportazione.tratti.size());

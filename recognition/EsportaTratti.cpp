@@ -89,9 +89,9 @@ void Densifica(Tratto& tratto) {
   tratto = std::move(denso);
 }
 
-schizzo::Esportazione schizzo::EsportaTratti(std::ostream& log) {
+schizzo::Esportazione EsportaTratti(schizzo& s, std::ostream& log) {
   int registrati = 0;
-  std::vector<Tratto>& propri = Tratti();
+  std::vector<Tratto>& propri = s.Tratti();
   std::vector<Tratto> daPreparare;
   for (Tratto& t : propri) {
     // A stroke of three points or fewer is too short to recognise.
@@ -104,8 +104,6 @@ schizzo::Esportazione schizzo::EsportaTratti(std::ostream& log) {
     daPreparare.push_back(std::move(t));
   }
   propri = std::move(daPreparare);
-  trattiPronti = ConcatenaTratti(propri);
-  Svuota();
-  consumato = true;
-  return {trattiPronti, registrati};
+  s.ConservaPronti(ConcatenaTratti(propri));
+  return {s.TrattiPronti(), registrati};
 }

@@ -130,3 +130,10 @@ void Orienta(PoligonoRegolare& poligono) {
   if (corda < imp.SpostamentoMassimo && e != 0)
     poligono.ImpostaVertice(RuotaPunto(scelto.primo, centro, e));
 }
+
+std::unique_ptr<PoligonoRegolare> PoligonoOrientato(int cx, int cy, int vx, int vy, int lati,
+                                                    const Penna& pen) {
+  auto poligono = std::make_unique<PoligonoRegolare>(cx, cy, vx, vy, lati, pen);
+  if (lati > 2 && ImpostazioniCorrenti().AssestamentoPoligoni) Orienta(*poligono);
+  return poligono;
+}

@@ -1,9 +1,19 @@
-// The steps of the orientation of a regular polygon onto a preferred angle; Orienta itself
-// is declared with the polygon.
+// The orientation of a regular polygon onto a preferred angle, and its steps.
 #pragma once
 
+#include <memory>
+
 #include "geometry/Coord.h"
+#include "model/Penna.h"
 #include "model/PoligonoRegolare.h"
+
+// Turns a regular polygon onto the nearest enabled preferred angle, when that moves no
+// vertex further than the largest allowed displacement.
+void Orienta(PoligonoRegolare& poligono);
+// A regular polygon made by recognition: with more than two sides and the polygon
+// adjustment on, turned onto a preferred orientation (Orienta), which may replace the vertex.
+std::unique_ptr<PoligonoRegolare> PoligonoOrientato(int cx, int cy, int vx, int vy, int lati,
+                                                    const Penna& pen);
 
 namespace orienta {
 

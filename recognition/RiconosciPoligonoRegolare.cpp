@@ -8,6 +8,7 @@
 
 #include "geometry/Geometria.h"
 #include "geometry/Numeri.h"
+#include "recognition/OrientaPoligoniRegolari.h"
 
 using numeri::L;
 
@@ -111,5 +112,5 @@ std::unique_ptr<PoligonoRegolare> RiconosciPoligonoRegolare(const std::vector<Re
       migliore = v;
     }
   }
-  return std::make_unique<PoligonoRegolare>(centro.x, centro.y, migliore.x, migliore.y, n, pen);
+  return PoligonoOrientato(centro.x, centro.y, migliore.x, migliore.y, n, pen);
 }

@@ -16,6 +16,7 @@
 #include "model/PoligonoRegolare.h"
 #include "model/Rettangolo.h"
 #include "model/Spezzata.h"
+#include "recognition/OrientaPoligoniRegolari.h"
 #include "recognition/avanzato/Adattamenti.h"
 
 namespace avanzato {
@@ -556,7 +557,7 @@ ElementoPtr FaiRegolare(const std::vector<Punto>& v, const Penna& pen) {
   const Punto vertice = centro + raggio * Punto{std::cos(fase), std::sin(fase)};
   const Coord c = Pixel(centro);
   const Coord q = Pixel(vertice);
-  return std::make_unique<PoligonoRegolare>(c.x, c.y, q.x, q.y, static_cast<int>(k), pen);
+  return PoligonoOrientato(c.x, c.y, q.x, q.y, static_cast<int>(k), pen);
 }
 
 // Sides within a fifth of their mean and corners within 12 degrees of the regular angle,

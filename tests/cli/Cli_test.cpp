@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "files/FilePTI.h"
 #include "files/ScritturaDisegno.h"
 #include "model/Impostazioni.h"
 #include "model/Penna.h"
@@ -28,7 +29,7 @@ std::string RiconosciInProcesso(const std::string& nome) {
   CreaPenne();
   Piani piani;
   piani.AggiungiPiano("NoName01");
-  piani.PianoCorrente()->Schizzo().ImportaPunti((test::DataDir() / nome).string());
+  ImportaPunti(piani.PianoCorrente()->Schizzo(), (test::DataDir() / nome).string());
   std::ostringstream log;
   RiconosciCorrente(piani, log, {});
   std::ostringstream testo;

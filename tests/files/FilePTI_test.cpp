@@ -10,6 +10,7 @@
 
 #include "files/FilePTI.h"
 #include "model/Schizzo.h"
+#include "recognition/EsportaTratti.h"
 #include "support/TestData.h"
 
 namespace {
@@ -136,7 +137,7 @@ TEST(FilePTI, ReadsBackWhatTheExportLogs) {
   schizzo s;
   for (const Tratto& t : disegnati) s.Tratti().push_back(t);
   std::ostringstream log;
-  s.EsportaTratti(log);
+  EsportaTratti(s, log);
   Tratti attesi = disegnati;
   attesi.emplace_back();
   EXPECT_EQ(Leggi("Start\r\n" + log.str() + "End\r\n"), std::optional<Tratti>(attesi));
@@ -145,9 +146,9 @@ TEST(FilePTI, ReadsBackWhatTheExportLogs) {
 TEST(ImportaPunti, AddsTheStrokesUnderTheRulesOfTheStore) {
   schizzo s;
   std::ostringstream log;
-  s.EsportaTratti(log);
+  EsportaTratti(s, log);
   ASSERT_TRUE(s.Consumato());
-  EXPECT_TRUE(s.ImportaPunti((test::DataDir() / "importa.PTI").string()));
+  EXPECT_TRUE(ImportaPunti(s, (test::DataDir() / "importa.PTI").string()));
   // The one-point stroke is reused by the next one, whose repeated point is dropped.
   EXPECT_EQ(s.Tratti(),
             (Tratti{{{10, 20}, {11, 22}, {13, 23}, {14, 25}}, {{1, 1}, {2, 1}, {3, 1}, {4, 1}}}));
@@ -162,8 +163,8 @@ TEST(ImportaPunti, AFileThatFailsChangesNothing) {
   schizzo s;
   s.AggiungiTratto({{0, 0}, {1, 0}, {2, 0}, {3, 0}});
   const Tratti prima = s.Tratti();
-  EXPECT_FALSE(s.ImportaPunti("rotto.PTI"));
-  EXPECT_FALSE(s.ImportaPunti("manca.PTI"));
+  EXPECT_FALSE(ImportaPunti(s, "rotto.PTI"));
+  EXPECT_FALSE(ImportaPunti(s, "manca.PTI"));
   EXPECT_EQ(s.Tratti(), prima);
 }
 

@@ -18,6 +18,7 @@
 #include "model/PoligonoRegolare.h"
 #include "model/Rettangolo.h"
 #include "model/Spezzata.h"
+#include "recognition/OrientaPoligoniRegolari.h"
 
 namespace {
 
@@ -248,7 +249,7 @@ TEST_F(TrattiEPenne, TheNewWordsElsewhereReadAsTheyAlwaysHave) {
 TEST_F(TrattiEPenne, ARegularPolygonReadKeepsItsVertexAndARecognisedOneIsStillTurned) {
   ASSERT_TRUE(ImpostazioniCorrenti().AssestamentoPoligoni);
   // Built anew, the square turns onto the preferred angle 0.
-  EXPECT_EQ(PoligonoRegolare(100, 100, 150, 110, 4, PennaIniziale).Vertice(), (Coord{151, 100}));
+  EXPECT_EQ(PoligonoOrientato(100, 100, 150, 110, 4, PennaIniziale)->Vertice(), (Coord{151, 100}));
   Piani letti;
   ASSERT_TRUE(Leggi(UnPiano("    Poligono Regolare (100,100) - (150,110) , 4;\r\n"), letti));
   const auto* letto = dynamic_cast<const PoligonoRegolare*>(letti.Piano(0)->Elementi().at(0).get());

@@ -6,6 +6,7 @@
 
 #include "model/AlberoPunti.h"
 #include "model/Schizzo.h"
+#include "recognition/EsportaTratti.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ TEST(Schizzo, ConsumedSketchDrawsNoStrokesUntilPulisci) {
   ASSERT_NE(s.TrattiDaDisegnare(), nullptr);
   EXPECT_FALSE(s.Consumato());
 
-  s.EsportaTratti(log);
+  EsportaTratti(s, log);
   EXPECT_TRUE(s.Consumato());
   EXPECT_EQ(s.TrattiDaDisegnare(), nullptr);
   s.AggiungiPunto(1, 1);  // strokes arriving meanwhile stay hidden

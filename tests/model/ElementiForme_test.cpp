@@ -269,11 +269,8 @@ TEST_F(PoligonoRegolareTest, TracedSidesAreBoundedByTheCircle) {
   }
 }
 
-TEST_F(PoligonoRegolareTest, ConstructorOrientsOnlyWithMoreThanTwoSides) {
+TEST_F(PoligonoRegolareTest, ConstructorKeepsTheVertexGiven) {
   ImpostazioniCorrenti().AssestamentoPoligoni = true;
-  EXPECT_EQ(PoligonoRegolare(100, 100, 150, 110, 4, PennaCorrente()).Vertice(), (Coord{151, 100}));
-  EXPECT_EQ(PoligonoRegolare(100, 100, 150, 110, 2, PennaCorrente()).Vertice(), (Coord{150, 110}));
-  ImpostazioniCorrenti().AssestamentoPoligoni = false;
   EXPECT_EQ(PoligonoRegolare(100, 100, 150, 110, 4, PennaCorrente()).Vertice(), (Coord{150, 110}));
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "files/FilePTI.h"
 #include "files/ScritturaDisegno.h"
 #include "model/Avanzamento.h"
 #include "model/Impostazioni.h"
@@ -48,12 +49,12 @@ void Prepara(Piani& piani, std::ostringstream& log) {
   piani.AggiungiPiano("Lavoro");
   piani.ImpostaCorrente(1);
   log << "Start" << FineRiga;
-  ASSERT_TRUE(piani.PianoCorrente()->Schizzo().ImportaPunti(
-      (test::DataDir() / "riconosci-quadrato.PTI").string()));
+  ASSERT_TRUE(ImportaPunti(piani.PianoCorrente()->Schizzo(),
+                           (test::DataDir() / "riconosci-quadrato.PTI").string()));
   RiconosciCorrente(piani, log, {});
   ASSERT_GT(piani.ElementiAggiunti(), 0);
-  ASSERT_TRUE(piani.PianoCorrente()->Schizzo().ImportaPunti(
-      (test::DataDir() / "riconosci-disegno.PTI").string()));
+  ASSERT_TRUE(ImportaPunti(piani.PianoCorrente()->Schizzo(),
+                           (test::DataDir() / "riconosci-disegno.PTI").string()));
   // A short stroke, which the exact mode drops and the advanced one keeps.
   piani.PianoCorrente()->Schizzo().AggiungiTratto({{1, 1}, {2, 2}});
 }

@@ -153,8 +153,8 @@ TEST(RiconoscimentoGolden, DrawnShapes) {
     const std::string base = std::string("riconosci-") + nome;
     Piani piani;
     piani.AggiungiPiano("NoName01");
-    ASSERT_TRUE(piani.PianoCorrente()->Schizzo().ImportaPunti(
-        (test::DataDir() / (base + ".PTI")).string()));
+    ASSERT_TRUE(ImportaPunti(piani.PianoCorrente()->Schizzo(),
+                             (test::DataDir() / (base + ".PTI")).string()));
     std::ostringstream log;
     RiconosciCorrente(piani, log, {});
     std::ostringstream disegno;

@@ -157,7 +157,7 @@ TEST(EsportaTratti, FarApartPointsGiveAFewHundredPoints) {
     s.AggiungiTratto({{0, 0}, {65536, 0}, {65536, 65536}, {0, 65536}, {0, 3}});
   }
   std::ostringstream log;
-  const schizzo::Esportazione e = s.EsportaTratti(log);
+  const schizzo::Esportazione e = EsportaTratti(s, log);
   std::size_t punti = 0;
   for (const Tratto& t : e.tratti) punti += t.size();
   EXPECT_GT(punti, 4u * 4 * 63);
@@ -171,7 +171,7 @@ TEST(EsportaTratti, DropsShortStrokesAndLogsTheOthersAsDrawn) {
   s.Tratti().push_back({{0, 5}, {1, 5}, {2, 5}});
   s.Tratti().push_back({{0, 100}, {10, 100}, {20, 100}, {30, 100}, {40, 100}});
   std::ostringstream log;
-  const schizzo::Esportazione e = s.EsportaTratti(log);
+  const schizzo::Esportazione e = EsportaTratti(s, log);
   EXPECT_EQ(log.str(),
             "(10,20)-(11,22)-(13,23)-(14,25)-Pen Up\r\n"
             "(0,100)-(10,100)-(20,100)-(30,100)-(40,100)-Pen Up\r\n");
@@ -188,7 +188,7 @@ TEST(EsportaTratti, PreparesDensifiedStrokes) {
   s.AggiungiTratto({{0, 10}, {10, 10}, {20, 10}, {30, 10}});
   s.NuovoTratto();
   std::ostringstream log;
-  const schizzo::Esportazione e = s.EsportaTratti(log);
+  const schizzo::Esportazione e = EsportaTratti(s, log);
   Tratto atteso;
   for (int x = 0; x <= 30; ++x) atteso.push_back({x, 10});
   ASSERT_EQ(e.tratti.size(), 1u);
@@ -199,7 +199,7 @@ TEST(EsportaTratti, PreparesDensifiedStrokes) {
 TEST(EsportaTratti, EmptySketchIsStillConsumed) {
   schizzo s;
   std::ostringstream log;
-  const schizzo::Esportazione e = s.EsportaTratti(log);
+  const schizzo::Esportazione e = EsportaTratti(s, log);
   EXPECT_EQ(log.str(), "");
   EXPECT_EQ(e.registrati, 0);
   EXPECT_TRUE(e.tratti.empty());

@@ -251,3 +251,16 @@ TEST_F(OrientaTest, CoincidentVerticesAreLeftAlone) {
 }
 
 }  // namespace
+
+TEST(PoligonoOrientato, TurnsOnlyWithMoreThanTwoSidesAndTheAdjustmentOn) {
+  const Impostazioni prima = ImpostazioniCorrenti();
+  ImpostazioniCorrenti().AssestamentoPoligoni = true;
+  EXPECT_EQ(PoligonoOrientato(100, 100, 150, 110, 4, PennaCorrente())->Vertice(),
+            (Coord{151, 100}));
+  EXPECT_EQ(PoligonoOrientato(100, 100, 150, 110, 2, PennaCorrente())->Vertice(),
+            (Coord{150, 110}));
+  ImpostazioniCorrenti().AssestamentoPoligoni = false;
+  EXPECT_EQ(PoligonoOrientato(100, 100, 150, 110, 4, PennaCorrente())->Vertice(),
+            (Coord{150, 110}));
+  ImpostazioniCorrenti() = prima;
+}
