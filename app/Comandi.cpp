@@ -69,8 +69,15 @@ void ComandoRiconoscimento::redo() {
   ImpostazioniCorrenti() = impostazioni;
   PennaCorrente() = penna;
   doc.pianoUltimoRiconoscimento = piano;
-  const int registrati =
-      RiconosciCorrente(piani, doc.Log().Scrivi(), [this] { doc.RichiediRidisegno(); });
+  const auto ridisegna = [this] { doc.RichiediRidisegno(); };
+  int registrati = 0;
+  if (preparato) {
+    registrati = ApplicaRiconoscimento(piani, std::move(*preparato), doc.Log().Scrivi(), ridisegna)
+                     .registrati;
+    preparato.reset();
+  } else {
+    registrati = RiconosciCorrente(piani, doc.Log().Scrivi(), ridisegna);
+  }
   doc.Log().Scrivi().flush();
   ImpostazioniCorrenti() = impostazioniUtente;
   PennaCorrente() = pennaUtente;

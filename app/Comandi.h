@@ -12,6 +12,7 @@
 #include "model/Impostazioni.h"
 #include "model/PianoDiLavoro.h"
 #include "model/Schizzo.h"
+#include "recognition/ComandoRiconoscimento.h"
 
 class TDocumento;
 
@@ -50,6 +51,9 @@ class ComandoRiconoscimento : public QUndoCommand {
   // What the first run made and dropped.
   const std::vector<const Elemento*>& Nuovi() const { return nuovi; }
   int TrattiCorti() const { return trattiCorti; }
+  // The recognition already made off the window's thread, which the first run gives to the
+  // drawing instead of making it again.
+  void Preparato(RiconoscimentoPronto pronto) { preparato = std::move(pronto); }
 
  private:
   TDocumento& doc;
@@ -64,6 +68,7 @@ class ComandoRiconoscimento : public QUndoCommand {
   int trattiCorti = 0;
   bool eseguito = false;
   bool annullato = false;
+  std::optional<RiconoscimentoPronto> preparato;
 };
 
 // The whole plane set before and after a change: the undo of recognition from the menu, the

@@ -39,6 +39,7 @@
 
 #include "app/AreaDisegno.h"
 #include "app/Comandi.h"
+#include "app/EsecutoreLungo.h"
 #include "app/Esportazione.h"
 #include "app/FileDisegno.h"
 #include "app/FinestraAiuto.h"
@@ -813,15 +814,32 @@ void TMainForm::SpeedButton1Click() {
   // new stroke.
   const bool tracciando = attrezzo == Attrezzo::Matita && matita->Trascinando();
   if (tracciando) matita->Registra();
+  const auto riprendi = [&] {
+    if (tracciando)
+      matita->Riprendi(
+          QPoint(vista->ADisegno(posizionePuntatore).x, vista->ADisegno(posizionePuntatore).y));
+  };
+  // The recognition is made off the window's thread, which keeps repainting; the drawing and
+  // the log take it only in the command, so a stop leaves both as they were.
+  Preparazione preparazione;
+  EsecutoreLungo::Esegui(this, tr("Riconoscimento in corso..."), [&](const Avanzamento& a) {
+    preparazione = PreparaRiconoscimento(PianiDisegno(), a);
+  });
+  if (preparazione.conclusione != Conclusione::Completato) {
+    if (preparazione.conclusione == Conclusione::MemoriaEsaurita)
+      DialoghiCorrenti().Avviso(this, windowTitle(),
+                                tr("Memoria insufficiente: il disegno resta come era."));
+    riprendi();
+    return;
+  }
   // A log that failed starts again: the recognition to come can then be undone.
   if (!Log().Integro()) Log().Riavvia(documento->righeLog, documento->righePrimaUltimo);
   auto* comando = new ComandoRiconoscimento(*documento);
+  comando->Preparato(std::move(*preparazione.pronto));
   documento->Esegui(comando);
   ControllaRegistro();
   MostraEsito(*comando);
-  if (tracciando)
-    matita->Riprendi(
-        QPoint(vista->ADisegno(posizionePuntatore).x, vista->ADisegno(posizionePuntatore).y));
+  riprendi();
 }
 
 // The undo of recognition keeps its own rules and working files, and stays in step with the

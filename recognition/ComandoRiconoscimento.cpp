@@ -37,17 +37,11 @@ int RiconosciCorrente(Piani& piani, std::ostream& log, const std::function<void(
 
 namespace {
 
-// What a recognition made, before the drawing takes it.
-struct Risultato {
-  schizzo lavoro;  // the sketch as the recognition leaves it
-  std::string log;
-  std::vector<ElementoPtr> elementi;
-  int registrati = 0;
-};
-
 // The recognition of the sketch's copy; none when avanzamento stops it.
-std::optional<Risultato> Prepara(const PianoLavoro& piano, const Avanzamento& avanzamento) {
-  Risultato r;
+std::optional<RiconoscimentoPronto> Prepara(const PianoLavoro& piano,
+                                            const Avanzamento& avanzamento) {
+  RiconoscimentoPronto r;
+  r.conPiano = true;
   std::ostringstream righe;
   if (ImpostazioniCorrenti().RiconoscimentoAvanzato) {
     if (!Continua(avanzamento, 0, 1)) return std::nullopt;
@@ -78,32 +72,48 @@ std::optional<Risultato> Prepara(const PianoLavoro& piano, const Avanzamento& av
 
 }  // namespace
 
-Riconoscimento RiconosciCorrente(Piani& piani, std::ostream& log,
-                                 const std::function<void()>& ridisegna,
-                                 const Avanzamento& avanzamento) {
+Preparazione PreparaRiconoscimento(const Piani& piani, const Avanzamento& avanzamento) {
+  const PianoLavoro* piano = piani.PianoCorrente();
+  if (!piano) return {Conclusione::Completato, RiconoscimentoPronto{}};
+  try {
+    std::optional<RiconoscimentoPronto> pronto = Prepara(*piano, avanzamento);
+    if (!pronto) return {Conclusione::Annullato, std::nullopt};
+    return {Conclusione::Completato, std::move(pronto)};
+  } catch (const std::bad_alloc&) {
+    return {Conclusione::MemoriaEsaurita, std::nullopt};
+  }
+}
+
+Riconoscimento ApplicaRiconoscimento(Piani& piani, RiconoscimentoPronto pronto, std::ostream& log,
+                                     const std::function<void()>& ridisegna) {
   PianoLavoro* piano = piani.PianoCorrente();
-  if (!piano) {
+  if (!piano || !pronto.conPiano) {
     piani.AzzeraContatore();
     return {};
   }
-  std::optional<Risultato> risultato;
   try {
-    risultato = Prepara(*piano, avanzamento);
-    if (!risultato) return {Conclusione::Annullato, 0};
-    piano->Elementi().reserve(piano->Elementi().size() + risultato->elementi.size());
+    piano->Elementi().reserve(piano->Elementi().size() + pronto.elementi.size());
   } catch (const std::bad_alloc&) {
     return {Conclusione::MemoriaEsaurita, 0};
   }
   // From here on nothing allocates: the drawing and the log take the result whole.
   piani.AzzeraContatore();
-  log.write(risultato->log.data(), static_cast<std::streamsize>(risultato->log.size()));
-  piano->Schizzo() = std::move(risultato->lavoro);
-  for (ElementoPtr& e : risultato->elementi) piani.AggiungiElemento(std::move(e));
+  log.write(pronto.log.data(), static_cast<std::streamsize>(pronto.log.size()));
+  piano->Schizzo() = std::move(pronto.lavoro);
+  for (ElementoPtr& e : pronto.elementi) piani.AggiungiElemento(std::move(e));
   if (ridisegna) ridisegna();
   // The exact mode empties the sketch once the drawing is repainted; the advanced one keeps
   // the strokes nothing fitted.
   if (!ImpostazioniCorrenti().RiconoscimentoAvanzato) piano->Schizzo().Pulisci();
-  return {Conclusione::Completato, risultato->registrati};
+  return {Conclusione::Completato, pronto.registrati};
+}
+
+Riconoscimento RiconosciCorrente(Piani& piani, std::ostream& log,
+                                 const std::function<void()>& ridisegna,
+                                 const Avanzamento& avanzamento) {
+  Preparazione p = PreparaRiconoscimento(piani, avanzamento);
+  if (p.conclusione != Conclusione::Completato) return {p.conclusione, 0};
+  return ApplicaRiconoscimento(piani, std::move(*p.pronto), log, ridisegna);
 }
 
 void ImpostazioniDiAvvio() { ImpostazioniCorrenti() = Impostazioni{}; }

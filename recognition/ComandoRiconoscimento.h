@@ -3,7 +3,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "geometry/Coord.h"
 #include "model/Avanzamento.h"
@@ -32,6 +35,29 @@ struct Riconoscimento {
 Riconoscimento RiconosciCorrente(Piani& piani, std::ostream& log,
                                  const std::function<void()>& ridisegna,
                                  const Avanzamento& avanzamento);
+
+// A recognition made but not yet given to the drawing.
+struct RiconoscimentoPronto {
+  bool conPiano = false;  // there was a current plane
+  schizzo lavoro;         // the sketch as the recognition leaves it
+  std::string log;        // the lines for the working log
+  std::vector<ElementoPtr> elementi;
+  int registrati = 0;
+};
+
+struct Preparazione {
+  Conclusione conclusione = Conclusione::Completato;
+  std::optional<RiconoscimentoPronto> pronto;  // when Completato
+};
+
+// The first half of the recognition with progress: it only reads the plane set, the settings
+// and PennaCorrente, so that another thread may draw the plane set meanwhile.
+Preparazione PreparaRiconoscimento(const Piani& piani, const Avanzamento& avanzamento);
+
+// The second half: the drawing, the counter and the log take the prepared recognition of the
+// same plane set, unchanged since. Memory runs out only before anything changes.
+Riconoscimento ApplicaRiconoscimento(Piani& piani, RiconoscimentoPronto pronto, std::ostream& log,
+                                     const std::function<void()>& ridisegna);
 
 // The element of one prepared stroke: the builder's for a polygonal stroke, a curve of its
 // arcs otherwise; none when the stroke gives no element.

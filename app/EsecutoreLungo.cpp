@@ -1,0 +1,118 @@
+// The runner of long core work: a worker thread, a filter that holds back the user's input,
+// and the progress dialog shown after a delay.
+#include "app/EsecutoreLungo.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QThread>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+
+namespace {
+
+int ritardo = 500;
+
+// Holds back the user's input and the closing of windows, except what goes to the
+// progress dialog and its children.
+class FiltroInput : public QObject {
+ public:
+  QPointer<QWidget> dialogo;
+
+  bool eventFilter(QObject* oggetto, QEvent* evento) override {
+    switch (evento->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove:
+      case QEvent::Wheel:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::Shortcut:
+      case QEvent::ShortcutOverride:
+      case QEvent::ContextMenu:
+      case QEvent::TouchBegin:
+      case QEvent::TouchUpdate:
+      case QEvent::TouchEnd:
+      case QEvent::DragEnter:
+      case QEvent::DragMove:
+      case QEvent::Drop:
+      case QEvent::Close:
+        break;
+      default:
+        return false;
+    }
+    if (dialogo) {
+      for (QObject* o = oggetto; o; o = o->parent()) {
+        if (o == dialogo) return evento->type() == QEvent::Close;  // it closes only when done
+      }
+    }
+    evento->ignore();
+    return true;
+  }
+};
+
+}  // namespace
+
+int EsecutoreLungo::Ritardo() { return ritardo; }
+void EsecutoreLungo::ImpostaRitardo(int millisecondi) { ritardo = millisecondi; }
+
+void EsecutoreLungo::Esegui(QWidget* finestra, const QString& testo,
+                            const std::function<void(const Avanzamento&)>& lavoro) {
+  std::atomic<bool> annulla{false};
+  std::atomic<std::int64_t> fatto{0};
+  std::atomic<std::int64_t> totale{0};
+  const Avanzamento avanzamento = [&](std::int64_t f, std::int64_t t) {
+    fatto = f;
+    totale = t;
+    return !annulla.load();
+  };
+
+  FiltroInput filtro;
+  qApp->installEventFilter(&filtro);
+  QEventLoop ciclo;
+  std::unique_ptr<QThread> filo(QThread::create([&] { lavoro(avanzamento); }));
+  QObject::connect(filo.get(), &QThread::finished, &ciclo, &QEventLoop::quit);
+
+  std::unique_ptr<QProgressDialog> dialogo;
+  QTimer mostra;
+  mostra.setSingleShot(true);
+  QTimer aggiorna;
+  QObject::connect(&mostra, &QTimer::timeout, [&] {
+    dialogo = std::make_unique<QProgressDialog>(
+        testo, QCoreApplication::translate("EsecutoreLungo", "Annulla"), 0, 0, finestra);
+    dialogo->setWindowModality(Qt::ApplicationModal);
+    dialogo->setMinimumDuration(0);
+    dialogo->setAutoClose(false);
+    dialogo->setAutoReset(false);
+    filtro.dialogo = dialogo.get();
+    // The dialog hides itself; the work stops at its next report, and the window waits.
+    QObject::connect(dialogo.get(), &QProgressDialog::canceled, [&] { annulla = true; });
+    dialogo->show();
+    aggiorna.start(50);
+  });
+  QObject::connect(&aggiorna, &QTimer::timeout, [&] {
+    const std::int64_t t = totale.load();
+    if (!dialogo || t <= 0) return;
+    // The dialog counts in ints: the work is told in thousandths.
+    dialogo->setMaximum(1000);
+    dialogo->setValue(static_cast<int>(1000 * std::min(fatto.load(), t) / t));
+  });
+
+  filo->start();
+  mostra.start(ritardo);
+  ciclo.exec();
+  filo->wait();
+  mostra.stop();
+  aggiorna.stop();
+  filtro.dialogo = nullptr;
+  dialogo.reset();
+  qApp->removeEventFilter(&filtro);
+}
