@@ -7,7 +7,7 @@
 //     (a gap up to a quarter of the extent) or passes it (an overshoot, cut off);
 //  3. corners by "straws" (ShortStraw, Wolin, Eoff and Hammond 2008), kept only where the
 //     direction turns clearly at a scale relative to the neighbouring corners (as IStraw,
-//     Xiong and LaViola 2009, filters by angle);
+//     Xiong and LaViola 2009, filters by angle), then split and merge of the sides;
 //  4. least-squares fits: a line per side (total least squares), a circle (Kasa), an
 //     ellipse (Fitzgibbon, Pilu and Fisher 1999, in Halir and Flusser's stable form);
 //  5. the choice between the hypotheses by their root mean square residuals relative to the

@@ -330,6 +330,42 @@ TEST_F(Avanzato, StrokesWhoseEndsMeetAreJoinedInDrawingOrder) {
                        {tondo.tratti[0].back().x + 120, tondo.tratti[0].back().y + 9}};
   EXPECT_EQ(Tipo(Riconosci({tondo.tratti[0], coda})), "Curva1 Linea");
 
+  // A circle in two half strokes, the second drawn back the other way, and a square side by
+  // side in four strokes each begun where the last one ended.
+  Tratto primaMeta;
+  Tratto secondaMeta;
+  for (int i = 0; i <= 30; ++i) {
+    const double a = 3.14159265358979323846 * i / 30.0;
+    primaMeta.push_back({static_cast<int>(std::lround(300 + 80 * std::cos(a))),
+                         static_cast<int>(std::lround(300 + 80 * std::sin(a)))});
+    secondaMeta.push_back({static_cast<int>(std::lround(302 + 80 * std::cos(a))),
+                           static_cast<int>(std::lround(301 - 80 * std::sin(a)))});
+  }
+  EXPECT_EQ(Tipo(Riconosci({primaMeta, secondaMeta})), "Curva1");
+  const Tratto lati[] = {{{100, 100}, {150, 101}, {200, 100}},
+                         {{203, 102}, {202, 150}, {201, 200}},
+                         {{199, 203}, {150, 202}, {101, 201}},
+                         {{98, 198}, {99, 150}, {100, 104}}};
+  std::vector<Tratto> quadrato;
+  for (const Tratto& l : lati) {
+    Tratto t;
+    for (std::size_t i = 0; i + 1 < l.size(); ++i) {
+      for (int k = 0; k < 10; ++k) {
+        t.push_back(
+            {l[i].x + (l[i + 1].x - l[i].x) * k / 10, l[i].y + (l[i + 1].y - l[i].y) * k / 10});
+      }
+    }
+    t.push_back(l.back());
+    quadrato.push_back(t);
+  }
+  const std::vector<ElementoPtr> q = Riconosci(quadrato);
+  ASSERT_EQ(q.size(), 1u) << Tipo(q);
+  const auto* r = dynamic_cast<const Rettangolo*>(q[0].get());
+  ASSERT_TRUE(r) << Tipo(q);
+  EXPECT_EQ(r->Base(), r->Altezza());
+  EXPECT_EQ(r->Direzione().Gradi(), 0.0);
+  EXPECT_EQ(registrati, 4);
+
   // Two strokes far apart relative to their size stay two elements.
   const std::vector<ElementoPtr> separati = Riconosci(
       {{{0, 0}, {40, 0}, {80, 0}, {120, 0}}, {{200, 60}, {240, 60}, {280, 60}, {320, 60}}});
