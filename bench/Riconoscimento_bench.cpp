@@ -1,6 +1,6 @@
-// Recognition speed: single strokes of growing length (circle, rectangle, scribble), a
-// drawing of 100 strokes through the recognition command, and the export with the joining
-// of 100 strokes.
+// Recognition speed: single strokes of growing length (circle, rectangle, scribble), strokes
+// of the size a hand draws, a drawing of 100 strokes through the recognition command, and the
+// export with the joining of 100 strokes.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -116,6 +116,22 @@ void BM_Tratto(benchmark::State& state, Forma forma) {
   Riconosci(state, tratti);
 }
 
+// Strokes of the size a hand draws: about 70 mouse positions each (a few hundred points once
+// densified), circles, rectangles and scribbles of five seeds; the argument picks one, so
+// that each can be timed or counted on its own.
+constexpr int trattiAMano = 15;
+
+Tratto TrattoAMano(int k) {
+  const Forma forma = static_cast<Forma>(k % 3);
+  const double scala = forma == Forma::Cerchio ? 39.0 : forma == Forma::Rettangolo ? 41.0 : 70.0;
+  const Coord centro{200 + 40 * (k % 5), 150 + 30 * (k / 5)};
+  return Disegna(forma, scala, centro, static_cast<std::uint32_t>(100 + k));
+}
+
+void BM_TrattoAMano(benchmark::State& state) {
+  Riconosci(state, {TrattoAMano(static_cast<int>(state.range(0)))});
+}
+
 // 100 strokes of a few hundred points each, spread over the drawing surface.
 std::vector<Tratto> Disegno() {
   std::vector<Tratto> tratti;
@@ -148,17 +164,21 @@ BENCHMARK_CAPTURE(BM_Tratto, Cerchio, Forma::Cerchio)
     ->Arg(100)
     ->Arg(1000)
     ->Arg(10000)
+    ->Arg(100000)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Tratto, Rettangolo, Forma::Rettangolo)
     ->Arg(100)
     ->Arg(1000)
     ->Arg(10000)
+    ->Arg(100000)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Tratto, Scarabocchio, Forma::Scarabocchio)
     ->Arg(100)
     ->Arg(1000)
     ->Arg(10000)
+    ->Arg(100000)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TrattoAMano)->DenseRange(0, trattiAMano - 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Disegno100Tratti)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Esportazione100Tratti)->Unit(benchmark::kMillisecond);
 

@@ -110,10 +110,13 @@ void TTextForm::MostraMenu(const QPoint& punto) {
 
 void TTextForm::Annulla1Click() { emit RichiestaAnnulla(); }
 
+// A cut puts the statements on the clipboard, as "Copia" does, before the elements go, so
+// that "Incolla" brings them back.
 void TTextForm::Button1Click() {
   const QList<int> righe = RigheSelezionate();
   if (righe.isEmpty()) return;
   if (!ProConfirmDialog1->Execute()) return;
+  Copia1Click();
   emit RichiestaTaglia(righe);
 }
 

@@ -221,6 +221,173 @@ grafico::grafico(const Tratto& tratto) : punti(tratto), finestra(FinestraCentri:
         std::max({massimo, Assoluto(g.xmin), Assoluto(g.xmax), Assoluto(g.ymin), Assoluto(g.ymax)});
   }
   coordinataMassima = static_cast<long double>(massimo);
+  corde = massimo <= (1LL << 24);
+  // The pyramid of boxes, each level from the one below.
+  for (std::size_t l = 1; (std::size_t{1} << (l - 1)) < n; ++l) {
+    const std::size_t numero = ((n - 1) >> l) + 1;
+    std::vector<Ingombro> livello(numero);
+    for (std::size_t k = 0; k < numero; ++k) {
+      const Ingombro a = Scatola(static_cast<int>(l - 1), static_cast<long long>(2 * k));
+      const bool doppia = ((2 * k + 1) << (l - 1)) < n;
+      const Ingombro b =
+          doppia ? Scatola(static_cast<int>(l - 1), static_cast<long long>(2 * k + 1)) : a;
+      livello[k] = {std::min(a.xmin, b.xmin), std::max(a.xmax, b.xmax), std::min(a.ymin, b.ymin),
+                    std::max(a.ymax, b.ymax)};
+    }
+    piramide.push_back(std::move(livello));
+  }
+}
+
+grafico::Ingombro grafico::Scatola(int livello, long long numero) const {
+  if (livello == 0) {
+    const Coord c = punti[static_cast<std::size_t>(numero)];
+    return {c.x, c.x, c.y, c.y};
+  }
+  return piramide[static_cast<std::size_t>(livello - 1)][static_cast<std::size_t>(numero)];
+}
+
+grafico::Ingombro grafico::Riquadro(long long a, long long b) const {
+  Ingombro r = Scatola(0, a);
+  const int livelli = static_cast<int>(piramide.size());
+  for (long long k = a; k <= b;) {
+    // The largest aligned stretch that starts at k and ends by b.
+    int l = 0;
+    while (l < livelli && (k & ((2LL << l) - 1)) == 0 && k + (2LL << l) - 1 <= b) ++l;
+    const Ingombro s = Scatola(l, k >> l);
+    r = {std::min(r.xmin, s.xmin), std::max(r.xmax, s.xmax), std::min(r.ymin, s.ymin),
+         std::max(r.ymax, s.ymax)};
+    k += 1LL << l;
+  }
+  return r;
+}
+
+bool grafico::RetteEscluse(int i, const Ingombro& fini, long long coperti, long long budget) const {
+  if (!corde) return false;
+  // With the deviations exact, a point deviates across the chord's major axis by a whole
+  // number of at least ⌊δ⌋, δ its distance from the chord along that axis: the chord's
+  // rounded-up coordinate less the point's is ⌈δ⌉ when the chord lies beyond the point, the
+  // point's less it ⌊δ⌋ otherwise. With c = p − P and q = Q − P, δ = |cross(c, q)| / |q|'s
+  // component along the axis. When every end lies within the quarter to the right or to the
+  // left of P (|dx| > |dy|), δ = |cy − cx·qy/qx|: linear in c and in the slope qy/qx, whose
+  // extremes over the box of ends lie at its corners, so its extremes over a box of points
+  // and the box of ends lie at their corners; likewise along x within the quarter above or
+  // below P (|dy| ≥ |dx|). Elsewhere δ is at least the Euclidean distance, |cross| over the
+  // farthest corner of the box of ends, and the cross product is bilinear. An end equal to P
+  // makes 0 a possible value, and the bound 0.
+  const Coord p = punti[static_cast<std::size_t>(i)];
+  const long long qxa = static_cast<long long>(fini.xmin) - p.x;
+  const long long qxb = static_cast<long long>(fini.xmax) - p.x;
+  const long long qya = static_cast<long long>(fini.ymin) - p.y;
+  const long long qyb = static_cast<long long>(fini.ymax) - p.y;
+  const long long lx = std::max(-qxa, qxb);
+  const long long ly = std::max(-qya, qyb);
+  const bool perX = qxa > std::max(-qya, qyb) || -qxb > std::max(-qya, qyb);
+  const bool perY = qya >= std::max(-qxa, qxb) || -qyb >= std::max(-qxa, qxb);
+  const bool asse = perX || perY;
+  const long long qx[4] = {qxa, qxa, qxb, qxb};
+  const long long qy[4] = {qya, qyb, qya, qyb};
+  double inversi[4];
+  for (int b = 0; b < 4; ++b) inversi[b] = 1.0 / static_cast<double>(perX ? qx[b] : qy[b]);
+  const double lunghezza = std::sqrt(static_cast<double>(lx * lx + ly * ly));
+  if (!asse && !(lunghezza > 0.0)) return false;
+  const double inverso = 1.0 / lunghezza;
+  // Each quotient below is within 2^-51 of its exact size; a factor 1 − 2^-40 takes it below.
+  constexpr double riduzione = 1.0 - 0x1p-40;
+  const int livelli = static_cast<int>(piramide.size());
+  const long long n = static_cast<long long>(punti.size());
+  // Boxes below 32 points are not bounded: their points are as soon scanned.
+  constexpr int livelloMinimo = 5;
+  long long somma = 0;
+  struct Voce {
+    int livello;
+    long long numero;
+  };
+  Voce pila[128];
+  int cima = 0;
+  for (long long k = i; k <= coperti;) {
+    int l = 0;
+    while (l < livelli && (k & ((2LL << l) - 1)) == 0 && k + (2LL << l) - 1 <= coperti) ++l;
+    pila[cima++] = {l, k >> l};
+    k += 1LL << l;
+    while (cima > 0) {
+      const Voce voce = pila[--cima];
+      const Ingombro scatola = Scatola(voce.livello, voce.numero);
+      const long long cxa = static_cast<long long>(scatola.xmin) - p.x;
+      const long long cxb = static_cast<long long>(scatola.xmax) - p.x;
+      const long long cya = static_cast<long long>(scatola.ymin) - p.y;
+      const long long cyb = static_cast<long long>(scatola.ymax) - p.y;
+      long long distanza = 0;
+      if (asse) {
+        const long long cx[4] = {cxa, cxa, cxb, cxb};
+        const long long cy[4] = {cya, cyb, cya, cyb};
+        double minimo = 0.0;
+        double massimo = 0.0;
+        for (int a = 0; a < 4; ++a) {
+          for (int b = 0; b < 4; ++b) {
+            const double w = static_cast<double>(cx[a] * qy[b] - cy[a] * qx[b]) * inversi[b];
+            minimo = a + b == 0 ? w : std::min(minimo, w);
+            massimo = a + b == 0 ? w : std::max(massimo, w);
+          }
+        }
+        const double vicino = minimo > 0.0 ? minimo : massimo < 0.0 ? -massimo : 0.0;
+        if (vicino > 0.0) {
+          // Whole distances are common: the floor is taken from above and checked in whole
+          // numbers, d·|q along the axis| ≤ |cross| at every pair of corners. Taken from
+          // above by less than one, one step down always holds.
+          const long long d = static_cast<long long>(vicino * (1.0 + 0x1p-50));
+          bool vale = true;
+          for (int a = 0; a < 4; ++a) {
+            for (int b = 0; b < 4; ++b) {
+              const long long c = Assoluto(cx[a] * qy[b] - cy[a] * qx[b]);
+              vale = vale && d * Assoluto(perX ? qx[b] : qy[b]) <= c;
+            }
+          }
+          distanza = vale ? d : d - 1;
+        }
+      } else {
+        // cross = cx·qy − cy·qx, the two products over separate coordinates.
+        const long long u1 = cxa * qya, u2 = cxa * qyb, u3 = cxb * qya, u4 = cxb * qyb;
+        const long long v1 = cya * qxa, v2 = cya * qxb, v3 = cyb * qxa, v4 = cyb * qxb;
+        const long long minimo = std::min({u1, u2, u3, u4}) - std::max({v1, v2, v3, v4});
+        const long long massimo = std::max({u1, u2, u3, u4}) - std::min({v1, v2, v3, v4});
+        const long long croce = minimo > 0 ? minimo : massimo < 0 ? -massimo : 0;
+        distanza = static_cast<long long>(static_cast<double>(croce) * inverso * riduzione);
+      }
+      if (distanza > 0) {
+        const long long primo = voce.numero << voce.livello;
+        const long long ultimo = std::min(n, (voce.numero + 1) << voce.livello) - 1;
+        somma += distanza * (ultimo - primo + 1);
+        if (somma >= budget) return true;
+      } else if (voce.livello > livelloMinimo) {
+        pila[cima++] = {voce.livello - 1, 2 * voce.numero + 1};
+        pila[cima++] = {voce.livello - 1, 2 * voce.numero};
+      }
+    }
+  }
+  return false;
+}
+
+int grafico::CercaRetta(int i, int passo, int mDa, int mA, Adattamento& esito) const {
+  const auto fine = [&](int m) {
+    return static_cast<int>(static_cast<long long>(punti.size()) - 1 -
+                            static_cast<long long>(m) * passo);
+  };
+  constexpr int foglia = 64;
+  if (mA - mDa < foglia) {
+    for (int m = mDa; m <= mA; ++m) {
+      const int j = fine(m);
+      // A candidate that its lower bound excludes is not scanned; its error is not needed.
+      esito = ProvaRetta(i, j, 3LL * (j - i), true);
+      if (esito.adatta) return j;
+    }
+    return -1;
+  }
+  const int alto = fine(mDa);
+  const int basso = fine(mA);
+  if (RetteEscluse(i, Riquadro(basso, alto), basso, 3LL * (alto - i))) return -1;
+  const int mezzo = mDa + (mA - mDa) / 2;
+  const int j = CercaRetta(i, passo, mDa, mezzo, esito);
+  return j >= 0 ? j : CercaRetta(i, passo, mezzo + 1, mA, esito);
 }
 
 std::optional<std::vector<Retta>> grafico::Rette() const {
@@ -301,21 +468,14 @@ void grafico::TrovaRette() {
 
   int i = 0;
   while (static_cast<long long>(i) < static_cast<long long>(n) - passo - 1) {
-    // A candidate that its lower bound excludes is not scanned; its error is not needed.
-    const auto prova = [&](int fine) {
-      const long long budget = 3LL * (fine - i);
-      return ProvaRetta(i, fine, budget, true);
-    };
-    int j = n - 1;
-    Adattamento esito = prova(j);
-    bool trovata = esito.adatta;
-    while (!trovata) {
-      j -= passo;
-      if (static_cast<long long>(i) + passo >= j) break;
-      esito = prova(j);
-      trovata = esito.adatta;
-    }
-    if (!trovata) {
+    // The ends n − 1, n − 1 − passo, … above i + passo are tried in this order; the first
+    // that fits is taken. After giving up, j is the end below them, the last one tried.
+    const int ultimo = static_cast<int>((static_cast<long long>(n) - 2 - i - passo) / passo);
+    Adattamento esito;
+    int j = CercaRetta(i, passo, 0, ultimo, esito);
+    if (j < 0) {
+      j = static_cast<int>(static_cast<long long>(n) - 1 -
+                           static_cast<long long>(ultimo + 1) * passo);
       // No run from this start: the points up to the last end tried belong to no run.
       i = j == i ? i + 1 : j;
       continue;

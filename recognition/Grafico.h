@@ -150,9 +150,28 @@ class grafico {
   template <class Costo>
   bool SommaMinimaRaggiunge(long long da, long long a, long long budget, Costo costo) const;
 
+  // The box of the aligned stretch of 2^livello points numero·2^livello, … (the last one of
+  // a level may hold fewer points).
+  Ingombro Scatola(int livello, long long numero) const;
+  // The box of the points a..b.
+  Ingombro Riquadro(long long a, long long b) const;
+  // True when every run from point i to an end whose point lies in the box fini, none of them
+  // before point coperti, fails with a budget of at most budget: the points i..coperti, which
+  // each of those runs scans, deviate by at least that much from every chord of them.
+  bool RetteEscluse(int i, const Ingombro& fini, long long coperti, long long budget) const;
+  // The first of the ends n − 1 − m·passo, m = mDa, …, mA, whose run from point i fits, with
+  // its outcome; −1 when none fits. Whole ranges of ends are rejected at once where
+  // RetteEscluse proves that none of them fits.
+  int CercaRetta(int i, int passo, int mDa, int mA, Adattamento& esito) const;
+
   std::vector<Coord> punti;
   std::vector<Ingombro> blocchi;
   std::vector<Ingombro> gruppi;
+  // piramide[l − 1] holds the boxes of the aligned stretches of 2^l points.
+  std::vector<std::vector<Ingombro>> piramide;
+  // Every chord between two points follows its coordinate in whole numbers, without
+  // saturating (no coordinate beyond 2^24 in size): its deviations are then exact.
+  bool corde = false;
   std::vector<RettaStat> rette;
   std::vector<ArcoStat> archi;
   bool poligonale = true;

@@ -612,6 +612,100 @@ TEST_F(GraficoRiferimentoTest, SameResultsUnderEverySetting) {
   }
 }
 
+TEST_F(GraficoRiferimentoTest, LongStrokesGiveTheSameRunsWhereWholeRangesOfEndsAreRejected) {
+  // Strokes long enough that the run search rejects ranges of ends at once: curves whose far
+  // ends are hopeless, near-misses at the tolerance, zig-zags, collinear and repeated points,
+  // loops back to their start, and coordinates on both sides of the size up to which every
+  // chord's deviations are exact (2^24).
+  Casuale caso(13);
+  std::vector<Tratto> tratti;
+  const int limite = 1 << 24;
+  const Coord centri[] = {{400, 300},
+                          {limite - 700, 700 - limite},
+                          {limite - 699, 0},
+                          {limite + 3, 5},
+                          {-limite - 400, 0}};
+  for (const Coord c : centri) {
+    tratti.push_back(Disegna(Forma::Cerchio, 350, c, caso));
+    tratti.push_back(Disegna(Forma::Scarabocchio, 600, c, caso));
+  }
+  // A point exactly at the size limit, on a curve of its own.
+  {
+    Tratto t = Disegna(Forma::Spirale, 300, {limite - 900, 0}, caso);
+    t.push_back({limite, t.back().y});
+    Densifica(t);
+    tratti.push_back(t);
+  }
+  // Nearly straight: a parabola so flat that runs reach far, and lines off their chord by
+  // exactly the tolerance (3 per point fits, 4 does not) or a pixel either side of it.
+  for (const double curvatura : {0.00002, 0.0001, 0.0005}) {
+    Tratto t;
+    for (int k = 0; k < 2500; ++k) {
+      t.push_back(
+          {100 + k, 300 + static_cast<int>(std::lround(curvatura * (k - 1250.0) * (k - 1250.0)))});
+    }
+    tratti.push_back(t);
+  }
+  for (const int d : {2, 3, 4}) {
+    tratti.push_back(Scostata({0, 0}, 2000, 0.3, d, false));
+    tratti.push_back(Scostata({0, 0}, 1500, -0.8, -d, true));
+  }
+  // Zig-zags of a few pixels, whose chords all nearly fit.
+  for (const int ampiezza : {3, 6}) {
+    Tratto t;
+    for (int k = 0; k < 2000; ++k) {
+      const int fase = k % (4 * ampiezza);
+      t.push_back({k, fase < 2 * ampiezza ? fase : 4 * ampiezza - fase});
+    }
+    tratti.push_back(t);
+  }
+  // Every point twice, and a loop that ends where it began.
+  {
+    Tratto t;
+    for (int k = 0; k < 1200; ++k) {
+      const Coord p{50 + k, 80 + k / 3};
+      t.push_back(p);
+      t.push_back(p);
+    }
+    tratti.push_back(t);
+    Tratto anello = Disegna(Forma::Cerchio, 250, {300, 300}, caso);
+    anello.push_back(anello.front());
+    tratti.push_back(anello);
+  }
+  tratti.push_back(Disegna(Forma::Rettangolo, 400, {400, 300}, caso));
+  tratti.push_back(Disegna(Forma::Cammino, 3000, {300, 200}, caso));
+  // A long line whose first stretch is lifted off it: the farthest end fits by a few pixels
+  // of budget, while the bound over the lifted stretch, taken for a whole range of ends at
+  // once, comes within a pixel per point of the budget.
+  for (const int alzata : {-9, 6, 8, 9, 10}) {
+    for (const int alzati : {900, 1000, 1100}) {
+      for (const int margine : {1, 7, 40}) {
+        const int fine = (std::abs(alzata) * alzati + 2) / 3 + margine;
+        Tratto t;
+        for (int k = 0; k <= fine; ++k) t.push_back({k, 1 <= k && k <= alzati ? alzata : 0});
+        tratti.push_back(t);
+        if (margine == 7) {
+          for (Coord& c : t) c = {c.y + 500, c.x - 700};  // the same along y
+          tratti.push_back(t);
+        }
+      }
+    }
+  }
+  for (const double linee : {0.2, 0.0, 1.0}) {
+    SCOPED_TRACE(::testing::Message() << "line speed " << linee);
+    ImpostazioniCorrenti().VelocitaLinee = linee;
+    for (std::size_t k = 0; k < tratti.size(); ++k) {
+      SCOPED_TRACE(::testing::Message() << "stroke " << k << ": " << Descrivi(tratti[k]));
+      grafico g(tratti[k]);
+      g.TrovaRette();
+      ASSERT_EQ(g.RetteStat(), semplice::Rette(tratti[k]));
+    }
+  }
+  // The whole recognition of a few of them, arcs and verdicts included.
+  ImpostazioniCorrenti() = Impostazioni{};
+  ConfrontaConRiferimento({tratti[0], tratti[1], tratti[2], tratti.back()});
+}
+
 TEST_F(GraficoRiferimentoTest, FitTestsGiveTheSameVerdictAndError) {
   // Single fit tests over random stretches, budgets and circles, rejections included.
   Casuale caso(5);

@@ -147,9 +147,11 @@ void TestListing::tagliaAsksThenReportsTheSelectedLines_data() {
   QTest::addColumn<bool>("risposta");
   QTest::addColumn<int>("domande");
   QTest::addColumn<int>("richieste");
-  QTest::newRow("agreed") << QList<int>({2, 0}) << true << 1 << 1;
-  QTest::newRow("declined") << QList<int>({1}) << false << 1 << 0;
-  QTest::newRow("nothing selected") << QList<int>() << true << 0 << 0;
+  QTest::addColumn<QString>("appunti");
+  QTest::newRow("agreed") << QList<int>({2, 0}) << true << 1 << 1
+                          << QString("voce 0\r\nvoce 2\r\n");
+  QTest::newRow("declined") << QList<int>({1}) << false << 1 << 0 << QString("prima");
+  QTest::newRow("nothing selected") << QList<int>() << true << 0 << 0 << QString("prima");
 }
 
 void TestListing::tagliaAsksThenReportsTheSelectedLines() {
@@ -157,6 +159,8 @@ void TestListing::tagliaAsksThenReportsTheSelectedLines() {
   QFETCH(bool, risposta);
   QFETCH(int, domande);
   QFETCH(int, richieste);
+  QFETCH(QString, appunti);
+  QGuiApplication::clipboard()->setText("prima");
   ScriptedDialoghi dialoghi;
   dialoghi.risposteConferma.push_back(risposta);
   Riempi(3);
@@ -173,6 +177,8 @@ void TestListing::tagliaAsksThenReportsTheSelectedLines() {
   }
   QCOMPARE(taglia.size(), richieste);
   if (richieste > 0) QCOMPARE(taglia[0][0].value<QList<int>>(), QList<int>({0, 2}));
+  // What is cut is on the clipboard, ready for "Incolla"; a cut not made leaves it alone.
+  QCOMPARE(QGuiApplication::clipboard()->text(), appunti);
   // The receiver removes the lines; the window itself keeps them.
   QCOMPARE(finestra->ListBox1->count(), 3);
 }
