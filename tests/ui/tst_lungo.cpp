@@ -75,9 +75,28 @@ std::string Stato(const Piani& piani) {
 class TestLungo : public QObject {
   Q_OBJECT
 
+ private:
+  std::unique_ptr<CartellaDiLavoro> cartella;
+  std::unique_ptr<ScriptedDialoghi> dialoghi;
+  std::unique_ptr<TMainForm> finestra;
+
  private slots:
-  void init() { EsecutoreLungo::ImpostaRitardo(500); }
-  void cleanup() { EsecutoreLungo::ImpostaRitardo(500); }
+  void init() {
+    EsecutoreLungo::ImpostaRitardo(500);
+    cartella = std::make_unique<CartellaDiLavoro>();
+    dialoghi = std::make_unique<ScriptedDialoghi>();
+    CreaPenne();
+    finestra = std::make_unique<TMainForm>();
+    finestra->Timer()->stop();
+    finestra->show();
+    QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
+  }
+  void cleanup() {
+    finestra.reset();
+    dialoghi.reset();
+    cartella.reset();
+    EsecutoreLungo::ImpostaRitardo(500);
+  }
 
   void shortWorkShowsNoDialog() {
     bool visto = false;
@@ -95,11 +114,11 @@ class TestLungo : public QObject {
 
   void annullaStopsTheWorkAndInputWaits() {
     EsecutoreLungo::ImpostaRitardo(20);
-    QWidget finestra;
-    finestra.resize(200, 100);
-    finestra.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&finestra));
-    // A click on the window while the work runs reaches it only never.
+    QWidget altra;
+    altra.resize(200, 100);
+    altra.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&altra));
+    // A click on a window while the work runs never reaches it.
     int clic = 0;
     struct Conta : QObject {
       int* n;
@@ -109,14 +128,14 @@ class TestLungo : public QObject {
         return false;
       }
     } conta(&clic);
-    finestra.installEventFilter(&conta);
-    QTimer::singleShot(5, [&] { QTest::mousePress(&finestra, Qt::LeftButton); });
+    altra.installEventFilter(&conta);
+    QTimer::singleShot(5, [&] { QTest::mousePress(&altra, Qt::LeftButton); });
 
     Annullatore annullatore;
     std::atomic<bool> fermato{false};
     QElapsedTimer tempo;
     tempo.start();
-    EsecutoreLungo::Esegui(&finestra, QStringLiteral("lungo"), [&](const Avanzamento& a) {
+    EsecutoreLungo::Esegui(&altra, QStringLiteral("lungo"), [&](const Avanzamento& a) {
       for (int i = 0; i < 20000; ++i) {
         if (!Continua(a, i, 20000)) {
           fermato = true;
@@ -136,13 +155,6 @@ class TestLungo : public QObject {
   }
 
   void cancelledRecognitionLeavesPlanesLogAndStack() {
-    CartellaDiLavoro cartella;
-    ScriptedDialoghi dialoghi;
-    CreaPenne();
-    auto finestra = std::make_unique<TMainForm>();
-    finestra->Timer()->stop();
-    finestra->show();
-    QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
     // Enough strokes that the recognition takes a while: circles of 70 points.
     Piani& piani = finestra->PianiDisegno();
     for (int k = 0; k < 3000; ++k) {
@@ -155,7 +167,7 @@ class TestLungo : public QObject {
       piani.PianoCorrente()->Schizzo().AggiungiTratto(t);
     }
     const std::string prima = Stato(piani);
-    const QByteArray logPrima = prova::LeggiFile(cartella.File("temporaneo.tmp"));
+    const QByteArray logPrima = prova::LeggiFile(cartella->File("temporaneo.tmp"));
     const bool modificatoPrima = finestra->Modificato();
     const int passiPrima = finestra->Documento().Pila().count();
 
@@ -165,29 +177,21 @@ class TestLungo : public QObject {
     QVERIFY(annullatore.visto);
     QCOMPARE(annullatore.testo, QStringLiteral("Riconoscimento in corso..."));
     QCOMPARE(Stato(finestra->PianiDisegno()), prima);
-    QCOMPARE(prova::LeggiFile(cartella.File("temporaneo.tmp")), logPrima);
+    QCOMPARE(prova::LeggiFile(cartella->File("temporaneo.tmp")), logPrima);
     QCOMPARE(finestra->Modificato(), modificatoPrima);
     QCOMPARE(finestra->Documento().Pila().count(), passiPrima);
-    QCOMPARE(dialoghi.avvisi.size(), 0);
+    QCOMPARE(dialoghi->avvisi.size(), 0);
 
     // Not stopped, the same strokes are recognised.
     EsecutoreLungo::ImpostaRitardo(500);
     finestra->SpeedButton1->click();
     QVERIFY(finestra->PianiDisegno().PianoCorrente()->Elementi().size() > 0);
     QVERIFY(finestra->PianiDisegno().PianoCorrente()->Schizzo().Tratti().empty());
-    QVERIFY(prova::LeggiFile(cartella.File("temporaneo.tmp")).size() > logPrima.size());
+    QVERIFY(prova::LeggiFile(cartella->File("temporaneo.tmp")).size() > logPrima.size());
     QCOMPARE(finestra->Documento().Pila().count(), passiPrima + 1);
-    finestra.reset();
   }
 
   void cancelledAdjustmentMovesNothing() {
-    CartellaDiLavoro cartella;
-    ScriptedDialoghi dialoghi;
-    CreaPenne();
-    auto finestra = std::make_unique<TMainForm>();
-    finestra->Timer()->stop();
-    finestra->show();
-    QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
     // A polyline of 100,000 one-pixel sides and a line a gap away: a long adjustment.
     Piani& piani = finestra->PianiDisegno();
     std::vector<Coord> punti;
@@ -213,7 +217,6 @@ class TestLungo : public QObject {
     finestra->SpeedButton4->click();
     QVERIFY(Stato(finestra->PianiDisegno()) != prima);
     QCOMPARE(finestra->Documento().Pila().count(), passiPrima + 1);
-    finestra.reset();
   }
 };
 
