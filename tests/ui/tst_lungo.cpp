@@ -218,6 +218,40 @@ class TestLungo : public QObject {
     QVERIFY(Stato(finestra->PianiDisegno()) != prima);
     QCOMPARE(finestra->Documento().Pila().count(), passiPrima + 1);
   }
+
+  void stoppedOpeningAndImportLeaveTheDrawing() {
+    // A drawing and a point file of some megabytes.
+    QByteArray disegno = "Start\r\nPiano (_Grande_) {\r\n";
+    QByteArray punti = "Start\r\n";
+    for (int i = 0; i < 150000; ++i) {
+      disegno += "    Linea da (" + QByteArray::number(i) + ",0) a (" + QByteArray::number(i) +
+                 ",500);\r\n";
+      punti += "(" + QByteArray::number(i) + ",1)-(" + QByteArray::number(i) + ",9)-Pen Up\r\n";
+    }
+    disegno += "}\r\nEnd\r\n";
+    punti += "End\r\n";
+    prova::ScriviFile(cartella->File("grande.QSK"), disegno);
+    prova::ScriviFile(cartella->File("grande.PTI"), punti);
+    Piani& piani = finestra->PianiDisegno();
+    piani.PianoCorrente()->AggiungiElemento(std::make_unique<Linea>(1, 2, 3, 4, PennaCorrente()));
+    piani.PianoCorrente()->Schizzo().AggiungiTratto({{5, 5}, {6, 6}, {7, 7}, {8, 8}});
+    const std::string prima = Stato(piani);
+    const int passiPrima = finestra->Documento().Pila().count();
+    dialoghi->risposteConferma = {true, true, true};
+
+    EsecutoreLungo::ImpostaRitardo(0);
+    for (const char* nome : {"grande.QSK", "grande.PTI"}) {
+      Annullatore annullatore;
+      QVERIFY(!finestra->ApriFile(cartella->File(QString::fromLatin1(nome))));
+      QVERIFY(annullatore.visto);
+      QCOMPARE(Stato(finestra->PianiDisegno()), prima);
+      QCOMPARE(finestra->Documento().Pila().count(), passiPrima);
+      QCOMPARE(dialoghi->avvisi.size(), 0);
+    }
+    EsecutoreLungo::ImpostaRitardo(500);
+    QVERIFY(finestra->ApriFile(cartella->File(QStringLiteral("grande.QSK"))));
+    QCOMPARE(finestra->PianiDisegno().PianoCorrente()->Elementi().size(), std::size_t{150000});
+  }
 };
 
 QTEST_MAIN(TestLungo)
