@@ -301,6 +301,9 @@ void TMainForm::CreaToolBar() {
     gruppo1->addButton(b);
   }
   SpeedButton3->setChecked(true);
+  // Keys for the tools: P the pencil, G the eraser (S, the selection, is its menu item's).
+  SpeedButton3->setShortcut(QKeySequence(Qt::Key_P));
+  SpeedButton2->setShortcut(QKeySequence(Qt::Key_G));
 
   ToolBar->addSeparator();
   Label1 = new QLabel(tr("piano:"), ToolBar);
