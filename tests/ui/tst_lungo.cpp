@@ -130,6 +130,12 @@ class TestLungo : public QObject {
     } conta(&clic);
     altra.installEventFilter(&conta);
     QTimer::singleShot(5, [&] { QTest::mousePress(&altra, Qt::LeftButton); });
+    // Closing it waits for the end of the work.
+    bool apertaDurante = false;
+    QTimer::singleShot(6, [&] {
+      altra.close();
+      apertaDurante = altra.isVisible();
+    });
 
     Annullatore annullatore;
     std::atomic<bool> fermato{false};
@@ -152,6 +158,8 @@ class TestLungo : public QObject {
     QVERIFY(annullatore.giri > 0);
     QCOMPARE(clic, 0);
     QVERIFY(!DialogoAvanzamento());
+    QVERIFY(apertaDurante);
+    QTRY_VERIFY(!altra.isVisible());
   }
 
   void cancelledRecognitionLeavesPlanesLogAndStack() {
