@@ -594,6 +594,7 @@ class TestAvvio : public QObject {
     auto editor = Avviato();
     TMainForm& f = editor->Finestra();
     QCOMPARE(dialoghi->domande.size(), 1);
+    QCOMPARE(dialoghi->domande[0].titolo, QStringLiteral("Copia di recupero"));
     QCOMPARE(dialoghi->domande[0].bottoni, (QStringList{"Ripristina", "Scarta"}));
     QVERIFY(dialoghi->domande[0].testo.contains(quando.toString(QStringLiteral("HH:mm"))));
     QVERIFY(dialoghi->domande[0].testo.contains(quando.toString(QStringLiteral("dd/MM/yyyy"))));
@@ -630,6 +631,8 @@ class TestAvvio : public QObject {
     // Qt's own dialogs speak Italian.
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annulla"));
     QCOMPARE(QCoreApplication::translate("QFileDialog", "&Open"), QStringLiteral("&Apri"));
+    f.Open1->trigger();
+    QCOMPARE(dialoghi->aperture.last().filtro, QStringLiteral("File Quila |*.QSK"));
   }
 
   void englishByTheCommandLine() {
@@ -647,6 +650,8 @@ class TestAvvio : public QObject {
     QCOMPARE(editor->Penna().ComboBox1->currentText(), QStringLiteral("Solid"));
     QCOMPARE(editor->Recenti().Menu()->title(), QStringLiteral("&Recent"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    f.Open1->trigger();  // the chooser is cancelled
+    QCOMPARE(dialoghi->aperture.last().filtro, QStringLiteral("Quila files |*.QSK"));
     // The plane names in a drawing stay as they are.
     QCOMPARE(f.LayerSelector->itemText(0), QStringLiteral("NoName01"));
     editor.reset();
@@ -743,7 +748,7 @@ class TestAvvio : public QObject {
     for (QAction* a : editor->Finestra().menuBar()->actions()) {
       if (a->menu()) menu << a->menu();
     }
-    menu << editor->Recenti().Menu();
+    menu << editor->Recenti().Menu() << editor->Listato().PopupMenu1;
     QSet<int> barra;
     for (QAction* a : editor->Finestra().menuBar()->actions()) {
       const int lettera = QKeySequence::mnemonic(a->text())[0].toCombined();
