@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -61,6 +62,16 @@ void TPaintBox::MostraModifiche() {
 }
 
 void TPaintBox::paintEvent(QPaintEvent* evento) {
+  // Moved to a screen of another scale: the image is made anew at the new ratio, once.
+  if (std::max(1.0, devicePixelRatioF()) != immagine.devicePixelRatio() && !rifacendo) {
+    rifacendo = true;
+    QTimer::singleShot(0, this, [this] {
+      rifacendo = false;
+      NuovaImmagine(size());
+      emit DaRidisegnare();
+      update();
+    });
+  }
   QPainter p(this);
   const double rapporto = immagine.devicePixelRatio();
   const QRect r = evento->rect();

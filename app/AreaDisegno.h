@@ -56,5 +56,6 @@ class TPaintBox : public QWidget {
   VistaTela vista;
   Riquadro clipVista;
   Qt::KeyboardModifiers modificatori;
+  bool rifacendo = false;
   std::unique_ptr<QtCanvas> tela;
 };

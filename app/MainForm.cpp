@@ -67,6 +67,7 @@
 #include "model/Rettangolo.h"
 #include "model/Spezzata.h"
 #include "recognition/ComandoRiconoscimento.h"
+#include "recognition/Grafo.h"
 
 namespace {
 
@@ -299,6 +300,9 @@ void TMainForm::CreaToolBar() {
     gruppo1->addButton(b);
   }
   SpeedButton3->setChecked(true);
+  // Keys for the tools: P the pencil, G the eraser (S, the selection, is its menu item's).
+  SpeedButton3->setShortcut(QKeySequence(Qt::Key_P));
+  SpeedButton2->setShortcut(QKeySequence(Qt::Key_G));
 
   ToolBar->addSeparator();
   Label1 = new QLabel(tr("piano:"), ToolBar);
@@ -962,7 +966,19 @@ void TMainForm::SpeedButton4Click() {
   std::vector<int> tutti(piano->Elementi().size());
   std::iota(tutti.begin(), tutti.end(), 0);
   std::vector<ElementoPtr> prima = CopieDi(*piano, tutti);
-  if (!piani.AssestaCorrente(8)) {
+  // The passes run off the window's thread on the graph's own copy of the sides; the
+  // elements move on this thread once they are over, so a stop leaves them as they were.
+  Conclusione conclusione = Conclusione::MemoriaEsaurita;
+  try {
+    grafo g(piano->Elementi());
+    EsecutoreLungo::Esegui(this, tr("Assestamento in corso..."),
+                           [&](const Avanzamento& a) { conclusione = g.Calcola(8, a); });
+    if (conclusione == Conclusione::Completato) g.ApplicaSpostamenti();
+  } catch (const std::bad_alloc&) {
+    conclusione = Conclusione::MemoriaEsaurita;
+  }
+  if (conclusione == Conclusione::Annullato) return;
+  if (conclusione == Conclusione::MemoriaEsaurita) {
     DialoghiCorrenti().Avviso(this, windowTitle(),
                               tr("Memoria insufficiente: il piano resta come era."));
     return;

@@ -2,6 +2,7 @@
 // and bottom edge outside, as the core's Riquadro does.
 #include "app/QtCanvas.h"
 
+#include <QImage>
 #include <QPaintDevice>
 #include <algorithm>
 #include <cmath>
@@ -36,16 +37,16 @@ QtCanvas::QtCanvas(QPaintDevice* dispositivo, Riquadro clip_, VistaTela vista_)
                               -vista.origine.y() * vista.scala);
   // The fast paths write image pixels: only where a drawing pixel is exactly one of them.
   const QPoint intero = vista.origine.toPoint();
-  const bool unoAUno =
-      vista.scala == 1.0 && rapporto == 1.0 && !vista.antialias && QPointF(intero) == vista.origine;
-  if (unoAUno && dispositivo && dispositivo->devType() == QInternal::Image) {
+  unoAUno = vista.scala == 1.0 && QPointF(intero) == vista.origine;
+  spostamento = unoAUno ? intero : QPoint();
+  if (unoAUno && rapporto == 1.0 && !vista.antialias && dispositivo &&
+      dispositivo->devType() == QInternal::Image) {
     auto* image = static_cast<QImage*>(dispositivo);
     if (raster::Adatta(*image)) immagine = image;
-    spostamento = intero;
   }
   painter.begin(dispositivo);
   painter.setRenderHint(QPainter::Antialiasing, vista.antialias);
-  if (painter.isActive()) painter.setTransform(trasformazione);
+  if (painter.isActive() && !trasformazione.isIdentity()) painter.setTransform(trasformazione);
   AggiornaPenna();
   AggiornaPennello();
 }
@@ -102,16 +103,28 @@ void QtCanvas::AggiornaPennello() {
 
 void QtCanvas::Segna(QPoint a, QPoint b) {
   // Far beyond any surface is as good as the edge of the range.
-  static constexpr double limite = 1 << 28;
-  const auto entro = [](double v) { return static_cast<int>(std::clamp(v, -limite, limite)); };
-  const QPointF da = trasformazione.map(QPointF(a));
-  const QPointF a2 = trasformazione.map(QPointF(b));
-  // A drawing pixel covers scala logical pixels.
-  const int margine = std::clamp(penna.larghezza, 1, 1000) + 1 +
-                      static_cast<int>(std::ceil(std::max(vista.scala, 1.0)));
-  const QRect r = QRect(QPoint(entro(std::floor(da.x())), entro(std::floor(da.y()))),
-                        QPoint(entro(std::floor(a2.x())), entro(std::floor(a2.y()))))
-                      .normalized();
+  static constexpr int limite = 1 << 28;
+  int margine = std::clamp(penna.larghezza, 1, 1000) + 1;
+  QRect r;
+  if (unoAUno) {
+    // One drawing pixel per logical pixel: a whole-pixel shift, in integers.
+    const auto entro = [](int v) { return std::clamp(v, -limite, limite); };
+    const QPoint s = spostamento;
+    r = QRect(QPoint(entro(a.x()) - s.x(), entro(a.y()) - s.y()),
+              QPoint(entro(b.x()) - s.x(), entro(b.y()) - s.y()))
+            .normalized();
+  } else {
+    const auto entro = [](double v) {
+      return static_cast<int>(std::clamp<double>(v, -limite, limite));
+    };
+    const QPointF da = trasformazione.map(QPointF(a));
+    const QPointF a2 = trasformazione.map(QPointF(b));
+    // A drawing pixel covers scala logical pixels.
+    margine += static_cast<int>(std::ceil(vista.scala));
+    r = QRect(QPoint(entro(std::floor(da.x())), entro(std::floor(da.y()))),
+              QPoint(entro(std::floor(a2.x())), entro(std::floor(a2.y()))))
+            .normalized();
+  }
   if (modificata.isNull()) {
     modificata = r.adjusted(-margine, -margine, margine, margine);
     return;
@@ -202,6 +215,20 @@ void QtCanvas::DisegnaArco(int x1, int y1, int x2, int y2, int x3, int y3, int x
     painter.drawArc(box.normalized(), a.inizio, a.ampiezza);
   }
   Segna({x1, y1}, {Precedente(x2), Precedente(y2)});
+}
+
+void QtCanvas::CopiaSfondo(const QImage& sfondo) {
+  Scarica();
+  if (!painter.isActive()) return;
+  painter.save();
+  painter.resetTransform();
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.drawImage(QPointF(0, 0), sfondo);
+  painter.restore();
+  const QSizeF logico = QSizeF(sfondo.size()) / sfondo.devicePixelRatio();
+  const QRect tutto(0, 0, static_cast<int>(std::ceil(logico.width())),
+                    static_cast<int>(std::ceil(logico.height())));
+  modificata = modificata.isNull() ? tutto : modificata.united(tutto);
 }
 
 void QtCanvas::CopiaStato(const QtCanvas& altro) {

@@ -47,6 +47,8 @@ class QtCanvas : public Canvas {
   void DisegnaArco(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
   Riquadro RettangoloClip() const override { return clip; }
 
+  // Covers the whole device with the picture, pixel for pixel (the still part of a drag).
+  void CopiaSfondo(const QImage& sfondo);
   // Pen, brush and pen position of another canvas, so that they carry over when the
   // surface's image is replaced.
   void CopiaStato(const QtCanvas& altro);
@@ -73,7 +75,8 @@ class QtCanvas : public Canvas {
   QImage* immagine = nullptr;  // the device, when it can be drawn on directly
   VistaTela vista;
   QTransform trasformazione;  // drawing to logical device pixels
-  QPoint spostamento;         // the whole-pixel origin when the direct paths apply
+  bool unoAUno = true;        // scale 1 and a whole-pixel origin
+  QPoint spostamento;         // that origin
   double rapporto = 1.0;      // device pixels per logical pixel
   Penna penna;
   std::optional<Colore> pennello;  // none: no fill

@@ -183,7 +183,10 @@ void StrumentoSelezione::Premi(Coord p, Qt::KeyboardModifiers modificatori) {
   gesto = doc.Selezione().empty() ? Gesto::Nessuno : Gesto::Sposta;
   mossi = doc.Selezione();
   prima = CopieDi(*piano, mossi);
-  vista.Ridisegna(doc);
+  if (gesto == Gesto::Sposta)
+    vista.IniziaTrascinamento(doc);
+  else
+    vista.Ridisegna(doc);
 }
 
 void StrumentoSelezione::Trasla(Coord delta) {
@@ -201,7 +204,7 @@ void StrumentoSelezione::Muovi(Coord p) {
       return;
     case Gesto::Sposta:
       Trasla({p.x - inizio.x, p.y - inizio.y});
-      vista.Ridisegna(doc);
+      vista.RidisegnaTrascinamento(doc);
       return;
     case Gesto::Fascia:
       fascia = Riquadro{std::min(inizio.x, p.x), std::min(inizio.y, p.y),
@@ -222,6 +225,7 @@ void StrumentoSelezione::Rilascia(Coord p) {
     case Gesto::Nessuno:
       return;
     case Gesto::Sposta: {
+      vista.FineTrascinamento();
       Trasla({p.x - inizio.x, p.y - inizio.y});
       if (aggancia && (applicato.x != 0 || applicato.y != 0)) {
         if (const std::optional<Coord> scatto = Aggancio(*piano, mossi, vista.DaSchermo(Soglia)))

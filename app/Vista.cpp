@@ -33,7 +33,7 @@ class TelaSelezione : public Canvas {
   void ImpostaPenna(const Penna& p) override {
     Penna forzata = p;
     forzata.colore = colore;
-    forzata.larghezza = std::max(2, p.larghezza);
+    forzata.larghezza = std::max(1, p.larghezza);
     base.ImpostaPenna(forzata);
   }
   void ImpostaColorePenna(Colore) override { base.ImpostaColorePenna(colore); }
@@ -209,7 +209,39 @@ void TVista::ApplicaAllaSuperficie() {
 }
 
 void TVista::Ridisegna(const TDocumento& doc, const std::optional<Riquadro>& fascia) {
+  fondo.reset();
   superficie->ImpostaVista(VistaTela{zoom, origine, antialias}, AreaVisibile());
+  DisegnaDisegno(doc, false);
+  DisegnaSelezione(doc, fascia);
+  superficie->MostraModifiche();
+}
+
+void TVista::IniziaTrascinamento(const TDocumento& doc) {
+  vistaFondo = VistaTela{zoom, origine, antialias};
+  superficie->ImpostaVista(vistaFondo, AreaVisibile());
+  DisegnaDisegno(doc, true);
+  superficie->Tela().Scarica();
+  fondo = superficie->Immagine().copy();
+  DisegnaSelezione(doc, std::nullopt);
+  superficie->MostraModifiche();
+}
+
+void TVista::RidisegnaTrascinamento(const TDocumento& doc) {
+  const VistaTela ora{zoom, origine, antialias};
+  if (!fondo || !(ora == vistaFondo) || fondo->size() != superficie->Immagine().size()) {
+    IniziaTrascinamento(doc);
+    return;
+  }
+  superficie->ImpostaVista(ora, AreaVisibile());
+  superficie->Tela().CopiaSfondo(*fondo);
+  DisegnaSelezione(doc, std::nullopt);
+  superficie->MostraModifiche();
+}
+
+// The repaint: the pen green and the brush white, the area filled, the current plane's
+// strokes, then the elements of the visible planes and of the current one, a later plane
+// over an earlier one and the current plane highlighted.
+void TVista::DisegnaDisegno(const TDocumento& doc, bool senzaSelezione) {
   QtCanvas& tela = superficie->Tela();
   const Piani& piani = doc.PianiDisegno();
   tela.ImpostaColorePenna(colori::Verde);
@@ -224,37 +256,51 @@ void TVista::Ridisegna(const TDocumento& doc, const std::optional<Riquadro>& fas
       }
     }
   }
-  piani.DisegnaTutti(tela);
-  const PianoLavoro* piano = piani.PianoCorrente();
-  if ((piano && !doc.Selezione().empty()) || fascia) {
-    // The selection's marks: drawn over the elements in a pen of their own, and the pen of
-    // the drawing put back afterwards.
-    const Penna pennaDisegno = tela.PennaAttuale();
-    Penna segno;
-    segno.colore = ColoreManiglia;
-    tela.ImpostaPenna(segno);
-    tela.ImpostaPennello(ColoreManiglia);
-    const int mezzo = std::max(1, static_cast<int>(std::lround(DaSchermo(LatoManiglia) / 2)));
+  if (!senzaSelezione || doc.Selezione().empty()) {
+    piani.DisegnaTutti(tela);
+    return;
+  }
+  for (int i = 0; i < piani.NumeroPiani(); ++i) {
+    const PianoLavoro& piano = *piani.ListaPiani()[static_cast<std::size_t>(i)];
+    const bool corrente = i == piani.Corrente();
+    if (!piano.Visibile() && !corrente) continue;
+    for (std::size_t k = 0; k < piano.Elementi().size(); ++k)
+      if (!corrente || !doc.Selezionato(static_cast<int>(k)))
+        piano.Elementi()[k]->Disegna(tela, corrente);
+  }
+}
+
+void TVista::DisegnaSelezione(const TDocumento& doc, const std::optional<Riquadro>& fascia) {
+  QtCanvas& tela = superficie->Tela();
+  const PianoLavoro* piano = doc.PianiDisegno().PianoCorrente();
+  if ((!piano || doc.Selezione().empty()) && !fascia) return;
+  // The selection's marks: drawn over the elements in a pen of their own, and the pen of
+  // the drawing put back afterwards.
+  const Penna pennaDisegno = tela.PennaAttuale();
+  Penna segno;
+  segno.colore = ColoreManiglia;
+  const int mezzo = std::max(1, static_cast<int>(std::lround(DaSchermo(LatoManiglia) / 2)));
+  if (piano) {
     for (int i : doc.Selezione()) {
-      if (!piano || i >= static_cast<int>(piano->Elementi().size())) break;
-      const Riquadro r = piano->Elementi()[static_cast<std::size_t>(i)]->Ingombro();
+      if (i >= static_cast<int>(piano->Elementi().size())) break;
+      const Elemento& e = *piano->Elementi()[static_cast<std::size_t>(i)];
       TelaSelezione evidenziata(tela, ColoreManiglia);
-      piano->Elementi()[static_cast<std::size_t>(i)]->Disegna(evidenziata, false);
+      e.Disegna(evidenziata, false);
+      const Riquadro r = e.Ingombro();
       tela.ImpostaPenna(segno);
       tela.ImpostaPennello(ColoreManiglia);
       for (const Coord c : {Coord{r.left, r.top}, Coord{r.right - 1, r.top},
                             Coord{r.left, r.bottom - 1}, Coord{r.right - 1, r.bottom - 1}})
         tela.RiempiRettangolo({c.x - mezzo, c.y - mezzo, c.x + mezzo + 1, c.y + mezzo + 1});
     }
-    if (fascia) {
-      Penna tratteggio = segno;
-      tratteggio.stile = StilePenna::Punto;
-      tela.ImpostaPenna(tratteggio);
-      tela.PennelloVuoto();
-      tela.DisegnaRettangolo(*fascia);
-    }
-    tela.ImpostaPenna(pennaDisegno);
-    tela.ImpostaPennello(colori::Bianco);
   }
-  superficie->MostraModifiche();
+  if (fascia) {
+    Penna tratteggio = segno;
+    tratteggio.stile = StilePenna::Punto;
+    tela.ImpostaPenna(tratteggio);
+    tela.PennelloVuoto();
+    tela.DisegnaRettangolo(*fascia);
+  }
+  tela.ImpostaPenna(pennaDisegno);
+  tela.ImpostaPennello(colori::Bianco);
 }

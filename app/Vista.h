@@ -3,12 +3,14 @@
 // with its selection.
 #pragma once
 
+#include <QImage>
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
 #include <QWidget>
 #include <optional>
 
+#include "app/QtCanvas.h"
 #include "geometry/Coord.h"
 #include "model/Canvas.h"
 
@@ -62,6 +64,11 @@ class TVista : public QWidget {
   // Paints the current plane's strokes, the planes' elements and the selection. With
   // fascia, the rubber band of a selection drag (drawing coordinates).
   void Ridisegna(const TDocumento& doc, const std::optional<Riquadro>& fascia = std::nullopt);
+  // A drag of the selection: the drawing without the selection is painted once and kept;
+  // each frame puts it back and paints the selection over it.
+  void IniziaTrascinamento(const TDocumento& doc);
+  void RidisegnaTrascinamento(const TDocumento& doc);
+  void FineTrascinamento() { fondo.reset(); }
 
  signals:
   // The mapping changed (zoom or scroll): the drawing needs a repaint.
@@ -74,6 +81,9 @@ class TVista : public QWidget {
   void AggiornaBarre();
   void BarraMossa();
   void ApplicaAllaSuperficie();
+  // The strokes and elements, without the selected ones of the current plane when senza.
+  void DisegnaDisegno(const TDocumento& doc, bool senzaSelezione);
+  void DisegnaSelezione(const TDocumento& doc, const std::optional<Riquadro>& fascia);
 
   TPaintBox* superficie = nullptr;
   QScrollBar* barraH = nullptr;
@@ -83,4 +93,6 @@ class TVista : public QWidget {
   Riquadro estensione;
   bool antialias = false;
   bool aggiornando = false;
+  std::optional<QImage> fondo;  // the still part of a drag
+  VistaTela vistaFondo;
 };

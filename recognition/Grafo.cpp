@@ -486,6 +486,13 @@ std::unique_ptr<grafo::ListaCandidati> grafo::NuovaLista(int soglia) {
 bool grafo::Esegui(int soglia) { return Esegui(soglia, Avanzamento{}) == Conclusione::Completato; }
 
 Conclusione grafo::Esegui(int soglia, const Avanzamento& progresso) {
+  const Conclusione conclusione = Calcola(soglia, progresso);
+  if (conclusione == Conclusione::Completato) ApplicaSpostamenti();
+  return conclusione;
+}
+
+Conclusione grafo::Calcola(int soglia, const Avanzamento& progresso) {
+  spostamenti.clear();
   // No distance lies strictly between 0 and a threshold of 0 or less.
   if (numeroNodi < 2 || soglia <= 0) return Conclusione::Completato;
   avanzamento = &progresso;
@@ -500,14 +507,16 @@ Conclusione grafo::Esegui(int soglia, const Avanzamento& progresso) {
   if (conclusione != Conclusione::Completato) {
     // The moves were only noted: the elements are as they were.
     spostamenti.clear();
-    return conclusione;
   }
+  return conclusione;
+}
+
+void grafo::ApplicaSpostamenti() {
   for (const Spostamento& s : spostamenti) {
     s.elemento->Trasla(s.dx, s.dy);
     s.elemento->SegnaSpostato();
   }
   spostamenti.clear();
-  return Conclusione::Completato;
 }
 
 bool grafo::Cerca(int soglia) {

@@ -53,6 +53,11 @@ class grafo {
   // then the moves); a stop through it leaves every element as it was, as a lack of memory
   // does.
   Conclusione Esegui(int soglia, const Avanzamento& avanzamento);
+  // Esegui in two halves. Calcola runs the passes on the graph's own copy of the sides and
+  // only notes the moves, so that another thread may draw the elements meanwhile; then
+  // ApplicaSpostamenti translates the elements by the moves noted.
+  Conclusione Calcola(int soglia, const Avanzamento& avanzamento);
+  void ApplicaSpostamenti();
 
   // The sum over n's element of its sides' lengths, each rounded to the nearest pixel.
   std::int64_t Lunghezza(int n);

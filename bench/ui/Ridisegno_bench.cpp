@@ -1,13 +1,19 @@
 // Repainting a drawing of 10,000 elements into an offscreen image through the QPainter
-// canvas, as the main window repaints after a command: fill with white, then every plane.
+// canvas, as the main window repaints after a command: fill with white, then every plane;
+// at 100% and 400% and with antialiasing; and one frame of a drag of 1,000 selected
+// elements through the editor's view.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
+#include <filesystem>
 #include <memory>
 #include <random>
 
+#include "app/AreaDisegno.h"
+#include "app/Documento.h"
 #include "app/QtCanvas.h"
+#include "app/Vista.h"
 #include "model/Angolo.h"
 #include "model/Curva.h"
 #include "model/Linea.h"
@@ -85,6 +91,84 @@ void BM_Ridisegno10000(benchmark::State& stato) {
 }
 BENCHMARK(BM_Ridisegno10000)->Unit(benchmark::kMillisecond);
 
+// The same repaint through a view: zoom in percent, antialiasing 0 or 1. At 400% the view
+// shows the middle sixteenth of the drawing, the clip takes the rest away.
+void BM_RidisegnoVista(benchmark::State& stato) {
+  const Piani piani = Disegno(10000);
+  const double scala = static_cast<double>(stato.range(0)) / 100.0;
+  const bool antialias = stato.range(1) != 0;
+  const QPointF origine(Larghezza / 2.0 - Larghezza / (2 * scala),
+                        Altezza / 2.0 - Altezza / (2 * scala));
+  QImage immagine(Larghezza, Altezza, QImage::Format_RGB32);
+  const Riquadro clip{static_cast<int>(origine.x()), static_cast<int>(origine.y()),
+                      static_cast<int>(origine.x() + Larghezza / scala) + 1,
+                      static_cast<int>(origine.y() + Altezza / scala) + 1};
+  QtCanvas canvas(&immagine, clip, VistaTela{scala, origine, antialias});
+  for (auto _ : stato) {
+    canvas.ImpostaColorePenna(colori::Verde);
+    canvas.ImpostaPennello(colori::Bianco);
+    canvas.RiempiRettangolo(canvas.RettangoloClip());
+    piani.DisegnaTutti(canvas);
+    canvas.Scarica();
+    benchmark::DoNotOptimize(immagine.constBits());
+  }
+  stato.SetItemsProcessed(stato.iterations() * 10000);
+}
+BENCHMARK(BM_RidisegnoVista)
+    ->Args({100, 0})
+    ->Args({400, 0})
+    ->Args({100, 1})
+    ->Args({400, 1})
+    ->Unit(benchmark::kMillisecond);
+
+// One frame of a drag: 1,000 selected elements of the current plane move by a pixel and the
+// view puts back the still drawing kept at the drag's start and paints the selection over
+// it; and, for comparison, the same frame as a whole repaint.
+void BM_TrascinaSelezione1000(benchmark::State& stato) {
+  TDocumento documento(std::filesystem::temp_directory_path());
+  documento.SostituisciPiani(Disegno(10000));
+  std::vector<int> scelti;
+  for (int i = 0; i < 1000; ++i) scelti.push_back(i * 2);
+  documento.ImpostaSelezione(scelti);
+  TVista vista;
+  vista.resize(Larghezza + 20, Altezza + 20);
+  vista.show();
+  QApplication::processEvents();
+  PianoLavoro& piano = *documento.PianiDisegno().PianoCorrente();
+  int passo = 1;
+  vista.IniziaTrascinamento(documento);
+  for (auto _ : stato) {
+    for (int i : documento.Selezione())
+      piano.Elementi()[static_cast<std::size_t>(i)]->Trasla(passo, 0);
+    passo = -passo;
+    vista.RidisegnaTrascinamento(documento);
+    benchmark::DoNotOptimize(vista.Superficie()->Immagine().constBits());
+  }
+}
+BENCHMARK(BM_TrascinaSelezione1000)->Unit(benchmark::kMillisecond);
+
+void BM_TrascinaSelezione1000Intero(benchmark::State& stato) {
+  TDocumento documento(std::filesystem::temp_directory_path());
+  documento.SostituisciPiani(Disegno(10000));
+  std::vector<int> scelti;
+  for (int i = 0; i < 1000; ++i) scelti.push_back(i * 2);
+  documento.ImpostaSelezione(scelti);
+  TVista vista;
+  vista.resize(Larghezza + 20, Altezza + 20);
+  vista.show();
+  QApplication::processEvents();
+  PianoLavoro& piano = *documento.PianiDisegno().PianoCorrente();
+  int passo = 1;
+  for (auto _ : stato) {
+    for (int i : documento.Selezione())
+      piano.Elementi()[static_cast<std::size_t>(i)]->Trasla(passo, 0);
+    passo = -passo;
+    vista.Ridisegna(documento);
+    benchmark::DoNotOptimize(vista.Superficie()->Immagine().constBits());
+  }
+}
+BENCHMARK(BM_TrascinaSelezione1000Intero)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 namespace {
@@ -122,7 +206,7 @@ BENCHMARK(BM_SoloElementi10000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication applicazione(argc, argv);
+  QApplication applicazione(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # End-to-end run of the editor under a virtual X server: dismiss the start-up splash, draw
 # a square and a circle with the mouse, recognise with the right button, undo with Ctrl+Z,
-# recognise again, leave with Ctrl+Q answering the unsaved-drawing question, then check the
-# working log and screenshots of each stage. Then start the editor again with a drawing on
-# its command line and check that the drawing is on the screen.
+# recognise again and save; then select the square by a click, drag it, delete it, undo
+# twice, redo, zoom in and draw a line, recognise and save again; leave with Ctrl+Q
+# answering the unsaved-drawing question, then check the saved drawings, the working log
+# and screenshots of each stage. Then start the editor again with a drawing on its command
+# line and check that the drawing is on the screen.
 # Usage: run-e2e.sh <quila-binary> <work-dir>
 set -euo pipefail
 
@@ -121,6 +123,59 @@ expect_colour undone $blue 0 "elements left after the undo"
 xdotool mousemove $((wx + 450)) $((wy + 520)) click 3
 expect_colour again $blue 400 "no elements after recognising again"
 
+# Saved under a name: the file dialog takes the whole path typed into it.
+xdotool key ctrl+shift+s
+xdotool search --sync --onlyvisible --name "Save|Salva" >/dev/null || fail "no save dialog"
+sleep 0.5
+xdotool type --delay 20 "$work/disegno.QSK"
+xdotool key Return
+for _ in $(seq 1 40); do [ -s disegno.QSK ] && break; sleep 0.25; done
+[ -s disegno.QSK ] || fail "the drawing was not saved"
+cp disegno.QSK prima.QSK
+# The keyboard back on the main window once the dialog has gone.
+for _ in $(seq 1 40); do
+  xdotool search --onlyvisible --name "Save|Salva" >/dev/null 2>&1 || break
+  sleep 0.25
+done
+xdotool windowfocus "$main" 2>/dev/null || true
+sleep 0.3
+
+# The selection tool (S); a click on the square's top side selects it, in orange.
+orange=FF8000
+xdotool key s
+sleep 0.3
+xdotool mousemove $((wx + 230)) $((wy + 200)) click 1
+expect_colour selected $orange 100 "the square is not shown selected"
+# Dragged by (40, 30), deleted, the two undone, the move redone.
+drag 230 200 240 207 255 218 270 230
+sleep 0.3
+xdotool key Delete
+expect_colour deleted $orange 0 "the square is still there after Delete"
+xdotool key ctrl+z
+sleep 0.3
+xdotool key ctrl+z
+expect_colour undone-twice $orange 100 "the square did not come back"
+xdotool key ctrl+y
+sleep 0.5
+# Zoomed in, a line drawn with the pencil holds drawing pixels: 300 screen pixels at 150%
+# are 200 drawing pixels.
+xdotool key Escape
+xdotool key ctrl+equal
+sleep 0.3
+# The pencil again (P).
+xdotool key p
+sleep 0.3
+line=()
+for d in $(seq 0 10 300); do line+=($((100 + d)) 450); done
+drag "${line[@]}"
+xdotool mousemove $((wx + 450)) $((wy + 540)) click 3
+sleep 0.5
+xdotool key ctrl+s
+sleep 1
+shot edited
+# An unsaved stroke, so that leaving asks.
+drag 600 500 620 505 640 510 660 515
+
 xdotool key ctrl+q
 xdotool search --sync --onlyvisible --name "^richiesta di conferma$" >/dev/null ||
   fail "no question about the unsaved drawing"
@@ -134,16 +189,39 @@ kill -0 "$pid" 2>/dev/null && fail "the editor did not end"
 wait "$pid" || fail "the editor ended with status $?"
 pid=
 
-# The log: "Start", the two strokes of the last recognition (the undo cut the first
-# recognition's), one "End"; the undo extract holds the two strokes between Start and End.
+# The log: "Start", the two strokes of the second recognition (the undo cut the first
+# recognition's) and the line of the third, one "End"; the undo extract holds the two
+# strokes between Start and End.
 tr -d '\r' <temporaneo.tmp >log.txt
 [ "$(head -n 1 log.txt)" = "Start" ] || fail "the log does not begin with Start"
 [ "$(tail -n 1 log.txt)" = "End" ] || fail "the log does not end with End"
 [ "$(grep -c '^End$' log.txt)" = 1 ] || fail "the log has more than one End"
-[ "$(grep -c 'Pen Up$' log.txt)" = 2 ] || fail "the log does not hold two strokes"
-[ "$(wc -l <log.txt)" = 4 ] || fail "the log has $(wc -l <log.txt) lines"
+[ "$(grep -c 'Pen Up$' log.txt)" = 3 ] || fail "the log does not hold three strokes"
+[ "$(wc -l <log.txt)" = 5 ] || fail "the log has $(wc -l <log.txt) lines"
 tr -d '\r' <Annulla.tmp >annulla.txt
 [ "$(grep -c 'Pen Up$' annulla.txt)" = 2 ] || fail "the undo extract does not hold two strokes"
+
+# The drawings: the square moved by (40, 30) between the two saves, the circle where it
+# was, and a line of 200 drawing pixels drawn at 150%.
+tr -d '\r' <prima.QSK >prima.txt
+tr -d '\r' <disegno.QSK >dopo.txt
+first_point() {  # the first (x,y) of the statement lines that match
+  grep -E "$1" "$2" | grep -v -E "$3" | head -n 1 | grep -o -E '\(-?[0-9]+,-?[0-9]+\)' | head -n 1 | tr -d '()'
+}
+square_before=$(first_point '^ +' prima.txt 'Curva|Linea')
+square_after=$(first_point '^ +' dopo.txt 'Curva|Linea')
+[ -n "$square_before" ] && [ -n "$square_after" ] || fail "no square in the saved drawings"
+bx=${square_before%,*} by=${square_before#*,} ax=${square_after%,*} ay=${square_after#*,}
+[ $((ax - bx)) -eq 40 ] && [ $((ay - by)) -eq 30 ] ||
+  fail "the square moved from $square_before to $square_after, not by (40,30)"
+[ "$(grep -c 'Curva' dopo.txt)" = 1 ] || fail "the circle is not in the drawing"
+[ "$(grep 'Curva' prima.txt)" = "$(grep 'Curva' dopo.txt)" ] || fail "the circle moved"
+numbers=$(grep -E '^ +Linea' dopo.txt | head -n 1 | grep -o -E '\-?[0-9]+' | head -n 4 | tr '\n' ' ')
+read -r x1 y1 x2 y2 <<<"$numbers"
+[ -n "${x2:-}" ] || fail "no line drawn at 150%"
+length=$(( x2 > x1 ? x2 - x1 : x1 - x2 ))
+[ "$length" -ge 196 ] && [ "$length" -le 204 ] || fail "the line at 150% is $length pixels long"
+[ $(( y2 > y1 ? y2 - y1 : y1 - y2 )) -le 2 ] || fail "the line at 150% is not level"
 
 # A clean end leaves no recovery copy behind.
 [ -z "$(find "$XDG_DATA_HOME" -name 'recupero-*.QSK' 2>/dev/null)" ] || fail "a recovery copy was left"

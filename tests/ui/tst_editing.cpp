@@ -394,6 +394,25 @@ class TestEditing : public QObject {
     QCOMPARE(Scelti(), std::vector<int>{1});
   }
 
+  // While a drag lasts the selection is drawn where it is now over the still drawing; the
+  // other elements stay on the screen; one command comes at the release.
+  void dragFramesShowTheSelectionWhereItIs() {
+    Disegno();
+    finestra->SelezioneClick();
+    const QImage& immagine = finestra->Paint->Immagine();
+    QTest::mousePress(finestra->Paint, Qt::LeftButton, Qt::NoModifier, {100, 30});
+    QTest::mouseMove(finestra->Paint, {100, 45});
+    QTest::mouseMove(finestra->Paint, {100, 60});
+    QCOMPARE(immagine.pixel(150, 60), qRgb(255, 128, 0));
+    QCOMPARE(immagine.pixel(150, 30), qRgb(255, 255, 255));
+    QCOMPARE(immagine.pixel(150, 140), qRgb(0, 0, 255));  // the other line, unselected
+    QCOMPARE(Pila().count(), 4);
+    QTest::mouseRelease(finestra->Paint, Qt::LeftButton, Qt::NoModifier, {100, 60});
+    QCOMPARE(Pila().count(), 5);
+    QCOMPARE(immagine.pixel(150, 60), qRgb(255, 128, 0));
+    QCOMPARE(Corrente().Elementi()[1]->Scrivi(), std::string("Linea da (20,60) a (200,60);"));
+  }
+
   void snappingOntoAnotherElement() {
     Disegno();
     finestra->AgganciaEstremi->setChecked(true);

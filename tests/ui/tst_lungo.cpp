@@ -20,7 +20,9 @@
 #include "app/EsecutoreLungo.h"
 #include "app/MainForm.h"
 #include "files/ScritturaDisegno.h"
+#include "model/Linea.h"
 #include "model/Penna.h"
+#include "model/Spezzata.h"
 #include "ui/support/AmbienteFinestra.h"
 #include "ui/support/ScriptedDialoghi.h"
 
@@ -174,6 +176,42 @@ class TestLungo : public QObject {
     QVERIFY(finestra->PianiDisegno().PianoCorrente()->Elementi().size() > 0);
     QVERIFY(finestra->PianiDisegno().PianoCorrente()->Schizzo().Tratti().empty());
     QVERIFY(prova::LeggiFile(cartella.File("temporaneo.tmp")).size() > logPrima.size());
+    QCOMPARE(finestra->Documento().Pila().count(), passiPrima + 1);
+    finestra.reset();
+  }
+
+  void cancelledAdjustmentMovesNothing() {
+    CartellaDiLavoro cartella;
+    ScriptedDialoghi dialoghi;
+    CreaPenne();
+    auto finestra = std::make_unique<TMainForm>();
+    finestra->Timer()->stop();
+    finestra->show();
+    QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
+    // A polyline of 100,000 one-pixel sides and a line a gap away: a long adjustment.
+    Piani& piani = finestra->PianiDisegno();
+    std::vector<Coord> punti;
+    for (int i = 0; i <= 100000; ++i) punti.push_back({i, (i / 50) % 2});
+    piani.PianoCorrente()->AggiungiElemento(
+        std::make_unique<Spezzata>(std::move(punti), PennaCorrente()));
+    piani.PianoCorrente()->AggiungiElemento(
+        std::make_unique<Linea>(103, 4, 103, 50, PennaCorrente()));
+    const std::string prima = Stato(piani);
+    const int passiPrima = finestra->Documento().Pila().count();
+
+    EsecutoreLungo::ImpostaRitardo(0);
+    Annullatore annullatore;
+    finestra->SpeedButton4->click();
+    QVERIFY(annullatore.visto);
+    QCOMPARE(annullatore.testo, QStringLiteral("Assestamento in corso..."));
+    QCOMPARE(Stato(finestra->PianiDisegno()), prima);
+    QCOMPARE(finestra->Documento().Pila().count(), passiPrima);
+    for (const ElementoPtr& e : finestra->PianiDisegno().PianoCorrente()->Elementi())
+      QVERIFY(!e->Spostato());
+
+    EsecutoreLungo::ImpostaRitardo(500);
+    finestra->SpeedButton4->click();
+    QVERIFY(Stato(finestra->PianiDisegno()) != prima);
     QCOMPARE(finestra->Documento().Pila().count(), passiPrima + 1);
     finestra.reset();
   }

@@ -124,6 +124,86 @@ class TestQtCanvas : public QObject {
     QCOMPARE(immagine.pixel(160, 155), qRgb(255, 255, 255));
   }
 
+  // A scrolled view at 100% keeps the fast one-pixel lines: the same pixels, shifted.
+  void scrolledViewDrawsTheSamePixels() {
+    QImage diretta = Bianca();
+    QImage spostata = Bianca();
+    {
+      QtCanvas a(&diretta, Riquadro{0, 0, 200, 200});
+      QtCanvas b(&spostata, Riquadro{30, 40, 230, 240}, VistaTela{1.0, QPointF(30, 40), false});
+      for (Canvas* c : {static_cast<Canvas*>(&a), static_cast<Canvas*>(&b)}) {
+        const int d = c == &a ? 0 : 1;
+        c->MuoviA(10 + 30 * d, 10 + 40 * d);
+        c->LineaA(150 + 30 * d, 87 + 40 * d);
+        c->Ellisse(50 + 30 * d, 50 + 40 * d, 91 + 30 * d, 91 + 40 * d);
+      }
+      QCOMPARE(b.PrendiAreaModificata(), a.PrendiAreaModificata());
+    }
+    QCOMPARE(spostata, diretta);
+  }
+
+  // At 250% a drawing pixel covers two and a half image pixels; on a screen of scale 2 the
+  // image has twice the pixels of the surface and a line of width 1 keeps its width on the
+  // screen, two device pixels of full ink: nothing is an upscaled picture.
+  void zoomAndDevicePixelRatio() {
+    QImage zoom = Bianca();
+    {
+      QtCanvas c(&zoom, Riquadro{0, 0, 80, 80}, VistaTela{2.5, QPointF(0, 0), false});
+      c.MuoviA(10, 10);
+      c.LineaA(60, 10);
+    }
+    QVERIFY(InkVicino(zoom, 100, 25));
+    QCOMPARE(zoom.pixel(100, 40), qRgb(255, 255, 255));
+    QCOMPARE(zoom.pixel(20, 25), qRgb(255, 255, 255));  // left of the line's start at 25
+
+    QImage doppia(400, 400, QImage::Format_RGB32);
+    doppia.fill(Qt::white);
+    doppia.setDevicePixelRatio(2.0);
+    {
+      QtCanvas c(&doppia, Riquadro{0, 0, 200, 200});
+      c.MuoviA(10, 10);
+      c.LineaA(100, 10);
+      c.MuoviA(10, 30);
+      c.LineaA(100, 75);
+      QCOMPARE(c.PrendiAreaModificata().right() < 210, true);  // logical pixels
+    }
+    int riga = 0;
+    for (int y = 16; y < 24; ++y) {
+      const QRgb p = doppia.pixel(100, y);
+      QVERIFY(p == qRgb(255, 255, 255) || p == qRgb(0, 0, 0));  // no shades
+      riga += p != qRgb(255, 255, 255) ? 1 : 0;
+    }
+    QCOMPARE(riga, 2);
+    QVERIFY(InkVicino(doppia, 100, 20));
+    QVERIFY(InkVicino(doppia, 198, 20));
+    // The slanted line has a pixel in every device column it crosses: drawn at full resolution.
+    for (int x = 21; x < 199; ++x) {
+      bool inchiostro = false;
+      for (int y = 55; y < 155 && !inchiostro; ++y)
+        inchiostro = doppia.pixel(x, y) != qRgb(255, 255, 255);
+      QVERIFY2(inchiostro, qPrintable(QString::number(x)));
+    }
+  }
+
+  // Antialiasing is off unless asked for; on, a slanted line has shades between ink and paper.
+  void antialiasingOnlyWhenAsked() {
+    for (bool antialias : {false, true}) {
+      QImage immagine = Bianca();
+      {
+        QtCanvas c(&immagine, Riquadro{0, 0, 200, 200}, VistaTela{1.0, QPointF(), antialias});
+        c.MuoviA(10, 10);
+        c.LineaA(150, 60);
+      }
+      bool sfumato = false;
+      for (int x = 0; x < 200; ++x)
+        for (int y = 0; y < 200; ++y) {
+          const QRgb p = immagine.pixel(x, y);
+          if (p != qRgb(255, 255, 255) && p != qRgb(0, 0, 0)) sfumato = true;
+        }
+      QCOMPARE(sfumato, antialias);
+    }
+  }
+
   // Boxes reaching the ends of the coordinate range draw what falls on the image and
   // nothing overflows.
   void extremeBoxes() {
