@@ -172,7 +172,7 @@ void TEditor::OffriRecupero() {
             .arg(copia.scritta.toString(QStringLiteral("dd/MM/yyyy")),
                  copia.scritta.toString(QStringLiteral("HH:mm")));
     const std::optional<int> scelta = DialoghiCorrenti().Scelta(
-        mainForm.get(), mainForm->windowTitle(), testo, {tr("Ripristina"), tr("Scarta")});
+        mainForm.get(), tr("Copia di recupero"), testo, {tr("Ripristina"), tr("Scarta")});
     if (!scelta) return;  // asked again at the next start
     if (*scelta == 0) {
       Piani letti;

@@ -40,11 +40,12 @@ TTextForm::TTextForm(QWidget* padre)
 
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  Annulla1 = PopupMenu1->addAction(tr("Annulla ultima azione"));
+  // Every entry has a mnemonic of its own.
+  Annulla1 = PopupMenu1->addAction(tr("&Annulla ultima azione"));
   N1 = PopupMenu1->addSeparator();
-  Taglia1 = PopupMenu1->addAction(tr("Taglia"));
-  Copia1 = PopupMenu1->addAction(tr("Copia"));
-  Incolla1 = PopupMenu1->addAction(tr("Incolla"));
+  Taglia1 = PopupMenu1->addAction(tr("&Taglia"));
+  Copia1 = PopupMenu1->addAction(tr("&Copia"));
+  Incolla1 = PopupMenu1->addAction(tr("&Incolla"));
 
   ProConfirmDialog1 = new TProConfirmDialog(
       this,

@@ -237,10 +237,17 @@ Tratto Percorri(const Guida& guida, double fine, const Maniera& m, Caso& caso, b
   return tratto;
 }
 
-// Scale, rotation and position of the maniera applied to unit-size guide points.
-void Colloca(Guida& g, const Maniera& m) {
+// Scale, rotation and position of the maniera applied to unit-size guide points; the box
+// of the drawing grows to hold them.
+void Colloca(Guida& g, const Maniera& m, Disegno& d) {
   const double r = m.rotazione * Pi / 180.0;
-  for (P& p : g.punti) p = P{m.x, m.y} + m.dimensione * Ruota(p, r);
+  for (P& p : g.punti) {
+    p = P{m.x, m.y} + m.dimensione * Ruota(p, r);
+    d.sinistra = std::min(d.sinistra, p.x);
+    d.destra = std::max(d.destra, p.x);
+    d.alto = std::min(d.alto, p.y);
+    d.basso = std::max(d.basso, p.y);
+  }
 }
 
 double LunghezzaGuida(const Guida& g, std::size_t fino) {
@@ -261,9 +268,9 @@ std::vector<P> Regolare(int n) {
 }
 
 // A closed polygon drawn in one stroke, its gap or overshoot taken along the outline.
-Tratto PoligonoChiuso(const std::vector<P>& vertici, const Maniera& m, Caso& caso) {
+Tratto PoligonoChiuso(const std::vector<P>& vertici, const Maniera& m, Caso& caso, Disegno& d) {
   Guida g = Poligono(vertici, m.partenza, m.inverso);
-  Colloca(g, m);
+  Colloca(g, m, d);
   double latoMinimo = 1e300;
   for (std::size_t i = 1; i < g.punti.size(); ++i) {
     latoMinimo = std::min(latoMinimo, Lunghezza(g.punti[i] - g.punti[i - 1]));
@@ -365,7 +372,7 @@ Disegno Genera(Forma forma, const Maniera& m, std::uint64_t seme) {
       }
       d.lati = static_cast<int>(v.size()) - 1;
       Guida g = Aperta(v, m.inverso);
-      Colloca(g, m);
+      Colloca(g, m, d);
       g = Arrotonda(g, m.arrotondamento * 0.3 * m.dimensione);
       d.tratti.push_back(Percorri(g, 1e300, m, caso, false));
       break;
@@ -375,7 +382,7 @@ Disegno Genera(Forma forma, const Maniera& m, std::uint64_t seme) {
       const double apice = 0.25 + 0.25 * (m.aspetto - 1.25) / 1.75;
       const std::vector<P> v = {{-0.5, 0.3}, {0.5, 0.3}, {apice, -0.45}};
       d.lati = 3;
-      d.tratti.push_back(PoligonoChiuso(v, m, caso));
+      d.tratti.push_back(PoligonoChiuso(v, m, caso, d));
       break;
     }
     case Forma::Rettangolo:
@@ -388,7 +395,7 @@ Disegno Genera(Forma forma, const Maniera& m, std::uint64_t seme) {
       const double h = 0.5 / a;
       const std::vector<P> v = {{-w, -h}, {w, -h}, {w, h}, {-w, h}};
       if (forma != Forma::RettangoloDueTratti) {
-        d.tratti.push_back(PoligonoChiuso(v, m, caso));
+        d.tratti.push_back(PoligonoChiuso(v, m, caso, d));
         break;
       }
       // Two L-shaped strokes: the top and right side, then the bottom and left side.
@@ -397,8 +404,8 @@ Disegno Genera(Forma forma, const Maniera& m, std::uint64_t seme) {
       Guida primo = Aperta({vert(0), vert(1), vert(2)}, false);
       Guida secondo = m.inverso ? Aperta({vert(0), vert(3), vert(2)}, false)
                                 : Aperta({vert(2), vert(3), vert(0)}, false);
-      Colloca(primo, m);
-      Colloca(secondo, m);
+      Colloca(primo, m, d);
+      Colloca(secondo, m, d);
       const P scarto = (m.vuoto * 0.5 * m.dimensione) * Ruota({1.0, 0.0}, caso.Tra(0.0, 2 * Pi));
       for (P& p : secondo.punti) p = p + scarto;
       d.tratti.push_back(Percorri(primo, 1e300, m, caso, false));
@@ -410,13 +417,13 @@ Disegno Genera(Forma forma, const Maniera& m, std::uint64_t seme) {
       d.lati = 4;
       const std::vector<P> v = {
           {0.0, -0.5}, {0.5 / m.aspetto, 0.0}, {0.0, 0.5}, {-0.5 / m.aspetto, 0.0}};
-      d.tratti.push_back(PoligonoChiuso(v, m, caso));
+      d.tratti.push_back(PoligonoChiuso(v, m, caso, d));
       break;
     }
     case Forma::Pentagono:
     case Forma::Esagono: {
       d.lati = forma == Forma::Pentagono ? 5 : 6;
-      d.tratti.push_back(PoligonoChiuso(Regolare(d.lati), m, caso));
+      d.tratti.push_back(PoligonoChiuso(Regolare(d.lati), m, caso, d));
       break;
     }
     case Forma::Cerchio:
@@ -430,7 +437,7 @@ Disegno Genera(Forma forma, const Maniera& m, std::uint64_t seme) {
             return P{a * std::cos(t), b * std::sin(t)};
           },
           inizio, m.inverso);
-      Colloca(g, m);
+      Colloca(g, m, d);
       // The way round: the first 361 guide points.
       const double giro = LunghezzaGuida(g, 360);
       d.tratti.push_back(Percorri(g, giro - m.vuoto * m.dimensione, m, caso, true));
@@ -444,7 +451,7 @@ Disegno Genera(Forma forma, const Maniera& m, std::uint64_t seme) {
         const double t = inizio + (m.inverso ? -1 : 1) * (m.ampiezza * Pi / 180.0) * i / passi;
         Aggiungi(g, {0.5 * std::cos(t), 0.5 * std::sin(t)}, false);
       }
-      Colloca(g, m);
+      Colloca(g, m, d);
       d.tratti.push_back(Percorri(g, 1e300, m, caso, true));
       break;
     }
@@ -460,13 +467,24 @@ Disegno Genera(Forma forma, const Maniera& m, std::uint64_t seme) {
         Aggiungi(g, p, false);
       }
       if (m.inverso) std::reverse(g.punti.begin(), g.punti.end());
-      Colloca(g, m);
+      Colloca(g, m, d);
       d.tratti.push_back(Percorri(g, 1e300, m, caso, true));
       break;
     }
     case Forma::Scarabocchio: {
       Guida g;
-      if (m.partenza % 2 == 0) {
+      if (m.partenza % 3 == 2) {
+        // A wandering scrawl: the pen turns this way and that, a little more each time.
+        P p{-0.4, 0.0};
+        double direzione = caso.Tra(-0.5, 0.5);
+        double svolta = 0.0;
+        for (int i = 0; i <= 300; ++i) {
+          if (i % 25 == 0) svolta = caso.Tra(-0.12, 0.12);
+          direzione += svolta;
+          p = p + 0.01 * P{std::cos(direzione), std::sin(direzione)};
+          Aggiungi(g, p, false);
+        }
+      } else if (m.partenza % 2 == 0) {
         // Cursive loops, as in "llll".
         const int passi = 400;
         const double anelli = 4.0 + (m.partenza % 3);
@@ -485,7 +503,7 @@ Disegno Genera(Forma forma, const Maniera& m, std::uint64_t seme) {
           Aggiungi(g, {rr * std::cos(t), rr * std::sin(t)}, false);
         }
       }
-      Colloca(g, m);
+      Colloca(g, m, d);
       d.tratti.push_back(Percorri(g, 1e300, m, caso, true));
       break;
     }

@@ -29,7 +29,7 @@ enum class Forma {
   Arco,                 // an open circular arc of 90 to 240 degrees
   Onda,                 // an S: two arcs turning opposite ways
   RettangoloDueTratti,  // a rectangle drawn as two L-shaped strokes
-  Scarabocchio,         // handwriting loops or a spiral: not a shape
+  Scarabocchio,         // handwriting loops, a spiral or a wandering scrawl: not a shape
 };
 
 enum class Difficolta { Facile, Media, Difficile };
@@ -47,6 +47,8 @@ struct Disegno {
   double aspetto = 1.0;     // longer over shorter side or semi-axis
   int lati = 0;             // sides of a polygon, segments of an open chain
   double rotazione = 0.0;   // degrees, clockwise on the screen
+  // The box of the ideal outline, in pixels (before tremor, gaps, hooks and drift).
+  double sinistra = 1e300, alto = 1e300, destra = -1e300, basso = -1e300;
 };
 
 // A drawing of the shape, as a person of that difficulty draws it.

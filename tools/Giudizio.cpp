@@ -29,12 +29,17 @@ bool CerchioIntero(const Curva& c) {
   return std::hypot(a.Inizio.x - a.Fine.x, a.Inizio.y - a.Fine.y) < 2.0;
 }
 
-}  // namespace
+// The element lies where the shape was meant: each edge of its box within an eighth of the
+// size of the ideal outline's.
+bool AlPosto(const generatore::Disegno& d, const Elemento& e) {
+  const Riquadro b = e.Ingombro();
+  const double tolleranza = 0.125 * d.dimensione;
+  return std::abs(b.left - d.sinistra) <= tolleranza && std::abs(b.top - d.alto) <= tolleranza &&
+         std::abs(b.right - 1 - d.destra) <= tolleranza &&
+         std::abs(b.bottom - 1 - d.basso) <= tolleranza;
+}
 
-bool Giusto(const generatore::Disegno& d, const std::vector<ElementoPtr>& elementi) {
-  if (d.forma == Forma::Scarabocchio) return elementi.empty();
-  if (elementi.size() != 1) return false;
-  const ElementoPtr& e = elementi.front();
+bool GiustoTipo(const generatore::Disegno& d, const ElementoPtr& e) {
   switch (d.forma) {
     case Forma::Linea:
       return Come<Linea>(e) != nullptr;
@@ -84,6 +89,14 @@ bool Giusto(const generatore::Disegno& d, const std::vector<ElementoPtr>& elemen
       break;
   }
   return false;
+}
+
+}  // namespace
+
+bool Giusto(const generatore::Disegno& d, const std::vector<ElementoPtr>& elementi) {
+  if (d.forma == Forma::Scarabocchio) return elementi.empty();
+  if (elementi.size() != 1) return false;
+  return GiustoTipo(d, elementi.front()) && AlPosto(d, *elementi.front());
 }
 
 }  // namespace giudizio

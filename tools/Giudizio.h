@@ -8,8 +8,9 @@
 
 namespace giudizio {
 
-// True when the elements are exactly the one element the drawer meant: its kind, and for
-// polygons and chains the number of sides, for rectangles the aspect.
+// True when the elements are exactly the one element the drawer meant: its kind, for
+// polygons and chains the number of sides, for rectangles the aspect, and where it lies
+// (each edge of its box within an eighth of the size of the ideal outline's box).
 bool Giusto(const generatore::Disegno& disegno, const std::vector<ElementoPtr>& elementi);
 
 }  // namespace giudizio

@@ -124,12 +124,16 @@ std::optional<RettaFit> AdattaRetta(std::span<const Punto> punti) {
     yy += d.y * d.y;
   }
   if (xx + yy <= 0.0) return std::nullopt;
-  // The principal axis of the 2x2 scatter matrix, and its smaller eigenvalue.
-  const double theta = 0.5 * std::atan2(2.0 * xy, xx - yy);
+  // The principal axis of the 2x2 scatter matrix: the eigenvector of its larger eigenvalue,
+  // taken from the row that gives it more precisely; and the smaller eigenvalue.
   const double meta = 0.5 * (xx + yy);
   const double raggio = std::sqrt(0.25 * (xx - yy) * (xx - yy) + xy * xy);
+  const double massimo = meta + raggio;
   const double minimo = std::max(0.0, meta - raggio);
-  return RettaFit{c, {std::cos(theta), std::sin(theta)}, std::sqrt(minimo / n)};
+  Punto d = xx >= yy ? Punto{massimo - yy, xy} : Punto{xy, massimo - xx};
+  const double nd = Norma(d);
+  d = nd > 0.0 ? (1.0 / nd) * d : Punto{1.0, 0.0};
+  return RettaFit{c, d, std::sqrt(minimo / n)};
 }
 
 std::optional<CerchioFit> AdattaCerchio(std::span<const Punto> punti) {

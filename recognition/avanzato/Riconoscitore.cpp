@@ -838,15 +838,13 @@ ElementoPtr RiconosciPercorso(std::span<const Coord> percorso, const Penna& pen)
   const Scatola box = Ingombro(percorso);
   const double diagonale = box.Diagonale();
   if (diagonale < 4.0) return nullptr;
-  double lunghezza = 0.0;
-  for (std::size_t i = 1; i < percorso.size(); ++i) {
-    const double dx = static_cast<double>(percorso[i].x) - percorso[i - 1].x;
-    const double dy = static_cast<double>(percorso[i].y) - percorso[i - 1].y;
-    lunghezza += std::sqrt(dx * dx + dy * dy);
+  const double passo = diagonale / CampioniPerDiagonale;
+  std::vector<Punto> r = Ricampiona(percorso, passo, 4.0 * diagonale);
+  if (r.size() > CampioniMassimi) {
+    // A path that runs on and on in its box: coarser, so that the later steps stay bounded.
+    const double lunghezza = passo * static_cast<double>(r.size() - 1);
+    r = Ricampiona(percorso, lunghezza / static_cast<double>(CampioniMassimi), lunghezza);
   }
-  const double passo =
-      std::max(diagonale / CampioniPerDiagonale, lunghezza / static_cast<double>(CampioniMassimi));
-  std::vector<Punto> r = Ricampiona(percorso, passo, lunghezza);
   TogliUncini(r);
   if (r.size() < 4) return nullptr;
   const Scatola netto = Ingombro(std::span<const Punto>(r));

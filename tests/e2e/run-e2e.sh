@@ -253,4 +253,70 @@ pid=
 grep -q 'esempio.QSK' "$XDG_CONFIG_HOME/Quila/Quila Sketch Editor.ini" ||
   fail "the opened drawing is not among the recent files"
 
-echo "e2e: 2 passed, 0 failed"
+# ---- a crash, and the recovery copy offered at the next start
+# A point file of 1,001 strokes: recognising them writes a recovery copy first.
+mkdir -p "$work/crash"
+awk 'BEGIN { print "Start"
+  for (i = 0; i < 1001; i++) {
+    y = 120 + (i % 50) * 6; x = 100 + int(i / 50) * 30
+    printf "(%d,%d)-(%d,%d)-(%d,%d)-(%d,%d)-(%d,%d)-Pen Up\n", x, y, x + 5, y, x + 10, y, x + 15, y, x + 20, y
+  }
+  print "End" }' >"$work/crash/molti.PTI"
+(cd "$work/crash" && exec "$quila" molti.PTI) >"$work/quila-crash.out" 2>&1 &
+pid=$!
+main=$(xdotool search --sync --onlyvisible --name "QUILA: Sketch Editor" | head -n 1) ||
+  fail "the main window did not appear with the point file"
+xdotool search --sync --onlyvisible --name "^About$" >/dev/null || fail "no about box"
+sleep 0.3
+xdotool key Return
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$main")"
+wx=$X
+wy=$Y
+area="$((WIDTH - 20))x$((HEIGHT - 160))+$((wx + 10))+$((wy + 100))"
+expect_colour imported $green 400 "the imported strokes are not on the screen"
+xdotool mousemove $((wx + 900)) $((wy + 600)) click 3
+copia=
+for _ in $(seq 1 100); do
+  copia=$(find "$XDG_DATA_HOME" -name 'recupero-*.QSK' 2>/dev/null | head -n 1)
+  [ -n "$copia" ] && break
+  sleep 0.1
+done
+[ -n "$copia" ] || fail "no recovery copy before a recognition of 1,001 strokes"
+grep -q 'Start' "$copia" || fail "the recovery copy is no drawing"
+sleep 0.5
+kill -9 "$pid"
+wait "$pid" 2>/dev/null || true
+pid=
+[ -f "$copia" ] || fail "the crash took the recovery copy away"
+
+(cd "$work/crash" && exec "$quila") >"$work/quila-dopo.out" 2>&1 &
+pid=$!
+domanda=$(xdotool search --sync --onlyvisible --name "^Copia di recupero$" | head -n 1) ||
+  fail "the recovery copy is not offered after the crash"
+shot recovery
+xdotool key Return  # "Ripristina" is the default
+xdotool search --sync --onlyvisible --name "^About$" >/dev/null || fail "no about box after the question"
+sleep 0.3
+xdotool key Return
+sleep 0.5
+main=$(xdotool search --onlyvisible --name "QUILA: Sketch Editor" | head -n 1)
+eval "$(xdotool getwindowgeometry --shell "$main")"
+area="$((WIDTH - 20))x$((HEIGHT - 160))+$((X + 10))+$((Y + 100))"
+expect_colour restored $green 400 "the restored strokes are not on the screen"
+[ -f "$copia" ] && fail "the restored copy was not removed"
+xdotool key ctrl+q
+xdotool search --sync --onlyvisible --name "^richiesta di conferma$" >/dev/null ||
+  fail "no question about the restored, unsaved drawing"
+xdotool key alt+s
+for _ in $(seq 1 200); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the editor after the crash did not end"
+wait "$pid" || fail "the editor after the crash ended with status $?"
+pid=
+[ -z "$(find "$XDG_DATA_HOME" -name 'recupero-*.QSK' 2>/dev/null)" ] ||
+  fail "a recovery copy was left after the clean end"
+
+echo "e2e: 3 passed, 0 failed"

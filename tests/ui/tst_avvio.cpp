@@ -594,6 +594,7 @@ class TestAvvio : public QObject {
     auto editor = Avviato();
     TMainForm& f = editor->Finestra();
     QCOMPARE(dialoghi->domande.size(), 1);
+    QCOMPARE(dialoghi->domande[0].titolo, QStringLiteral("Copia di recupero"));
     QCOMPARE(dialoghi->domande[0].bottoni, (QStringList{"Ripristina", "Scarta"}));
     QVERIFY(dialoghi->domande[0].testo.contains(quando.toString(QStringLiteral("HH:mm"))));
     QVERIFY(dialoghi->domande[0].testo.contains(quando.toString(QStringLiteral("dd/MM/yyyy"))));
@@ -743,7 +744,7 @@ class TestAvvio : public QObject {
     for (QAction* a : editor->Finestra().menuBar()->actions()) {
       if (a->menu()) menu << a->menu();
     }
-    menu << editor->Recenti().Menu();
+    menu << editor->Recenti().Menu() << editor->Listato().PopupMenu1;
     QSet<int> barra;
     for (QAction* a : editor->Finestra().menuBar()->actions()) {
       const int lettera = QKeySequence::mnemonic(a->text())[0].toCombined();

@@ -78,7 +78,7 @@ void TestListing::layoutAndTexts() {
   for (const QAction* a : finestra->PopupMenu1->actions()) {
     voci.append(a->isSeparator() ? QStringLiteral("-") : a->text());
   }
-  QCOMPARE(voci, QStringList({"Annulla ultima azione", "-", "Taglia", "Copia", "Incolla"}));
+  QCOMPARE(voci, QStringList({"&Annulla ultima azione", "-", "&Taglia", "&Copia", "&Incolla"}));
   QCOMPARE(finestra->ProConfirmDialog1->Caption(), QString("Richiesta di conferma"));
   QCOMPARE(finestra->ProConfirmDialog1->Condition(), QString("Attenzione"));
   QCOMPARE(finestra->ProConfirmDialog1->Description(),
