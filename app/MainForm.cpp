@@ -1311,7 +1311,7 @@ bool TMainForm::ApriDisegno(const QString& nomeFile) {
 void TMainForm::Open1Click() {
   if (!Modificato() || ProConfirmDialog1->Execute()) {
     const std::optional<QString> scelto = DialoghiCorrenti().ApriFile(
-        this, RichiestaFile{QStringLiteral("File Quila |*.QSK"), QStringLiteral("QSK"), true});
+        this, RichiestaFile{tr("File Quila |*.QSK"), QStringLiteral("QSK"), true});
     if (scelto) ApriDisegno(*scelto);
   }
   DocumentoCambiato();
@@ -1373,7 +1373,7 @@ void TMainForm::Save1Click() {
 
 void TMainForm::SaveAs1Click() {
   const std::optional<QString> scelto = DialoghiCorrenti().SalvaFile(
-      this, RichiestaFile{QStringLiteral("File Quila (.QSK)|*.QSK"), QStringLiteral("QSK"), false});
+      this, RichiestaFile{tr("File Quila (.QSK)|*.QSK"), QStringLiteral("QSK"), false});
   if (!scelto) return;
   const bool scritto = Scrivi(*scelto);
   RipristinaCartella();
@@ -1402,7 +1402,7 @@ bool TMainForm::ImportaPunti(const QString& nomeFile) {
 
 void TMainForm::ImportPTI1Click() {
   const std::optional<QString> scelto = DialoghiCorrenti().ApriFile(
-      this, RichiestaFile{QStringLiteral("File PTI |*.PTI"), QStringLiteral("PTI"), true});
+      this, RichiestaFile{tr("File PTI |*.PTI"), QStringLiteral("PTI"), true});
   if (!scelto) return;
   ImportaPunti(*scelto);
 }
@@ -1428,14 +1428,8 @@ void TMainForm::Esporta(const QString& filtro, const QString& estensione) {
   if (!scritto) Avviso(tr("Il disegno non si può esportare nel file %1."), *scelto);
 }
 
-void TMainForm::EsportaSVG1Click() {
-  Esporta(QStringLiteral("File SVG |*.svg"), QStringLiteral("svg"));
-}
+void TMainForm::EsportaSVG1Click() { Esporta(tr("File SVG |*.svg"), QStringLiteral("svg")); }
 
-void TMainForm::EsportaPNG1Click() {
-  Esporta(QStringLiteral("File PNG |*.png"), QStringLiteral("png"));
-}
+void TMainForm::EsportaPNG1Click() { Esporta(tr("File PNG |*.png"), QStringLiteral("png")); }
 
-void TMainForm::EsportaPDF1Click() {
-  Esporta(QStringLiteral("File PDF |*.pdf"), QStringLiteral("pdf"));
-}
+void TMainForm::EsportaPDF1Click() { Esporta(tr("File PDF |*.pdf"), QStringLiteral("pdf")); }

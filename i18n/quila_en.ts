@@ -17,6 +17,13 @@
     </message>
 </context>
 <context>
+    <name>EsecutoreLungo</name>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>MenuRecenti</name>
     <message>
         <source>&amp;Recenti</source>
@@ -27,6 +34,13 @@
 %1</source>
         <translation>These files no longer exist and are removed from the recent files:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Memoria insufficiente: i tratti restano come erano.</source>
+        <translation>Not enough memory: the strokes stay as they were.</translation>
     </message>
 </context>
 <context>
@@ -156,6 +170,10 @@ Restore it?</translation>
     <message>
         <source>La copia di recupero %1 non si può leggere.</source>
         <translation>The recovery copy %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>Copia di recupero</source>
+        <translation>Recovery copy</translation>
     </message>
 </context>
 <context>
@@ -367,10 +385,6 @@ Restore it?</translation>
         <translation>The file %1 cannot be read or is not a point file.</translation>
     </message>
     <message>
-        <source>Un altro editor usa i file di lavoro di questa cartella: questi sono in %1</source>
-        <translation>Another editor uses the working files of this folder: this one&apos;s are in %1</translation>
-    </message>
-    <message>
         <source>Il file di lavoro %1 non si può scrivere. Il riconoscimento funziona, ma non si potrà annullare finché il file non si potrà scrivere di nuovo.</source>
         <translation>The working file %1 cannot be written. Recognition works, but it cannot be undone until the file can be written again.</translation>
     </message>
@@ -550,6 +564,54 @@ Restore it?</translation>
         <source>Importa PTI</source>
         <translation>Import PTI</translation>
     </message>
+    <message>
+        <source>Ellisse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>I file di lavoro di questa cartella sono di un altro editor o non si possono scrivere: quelli di questo editor sono in %1</source>
+        <translation>The working files of this folder belong to another editor or cannot be written: this editor&apos;s are in %1</translation>
+    </message>
+    <message>
+        <source>Riconoscimento in corso...</source>
+        <translation>Recognising...</translation>
+    </message>
+    <message>
+        <source>Memoria insufficiente: il disegno resta come era.</source>
+        <translation>Not enough memory: the drawing stays as it was.</translation>
+    </message>
+    <message>
+        <source>Assestamento in corso...</source>
+        <translation>Adjusting...</translation>
+    </message>
+    <message>
+        <source>Memoria insufficiente: il piano resta come era.</source>
+        <translation>Not enough memory: the plane stays as it was.</translation>
+    </message>
+    <message>
+        <source>File Quila |*.QSK</source>
+        <translation>Quila files |*.QSK</translation>
+    </message>
+    <message>
+        <source>File Quila (.QSK)|*.QSK</source>
+        <translation>Quila files (.QSK)|*.QSK</translation>
+    </message>
+    <message>
+        <source>File PTI |*.PTI</source>
+        <translation>PTI files |*.PTI</translation>
+    </message>
+    <message>
+        <source>File SVG |*.svg</source>
+        <translation>SVG files |*.svg</translation>
+    </message>
+    <message>
+        <source>File PNG |*.png</source>
+        <translation>PNG files |*.png</translation>
+    </message>
+    <message>
+        <source>File PDF |*.pdf</source>
+        <translation>PDF files |*.pdf</translation>
+    </message>
 </context>
 <context>
     <name>TOptions</name>
@@ -717,22 +779,6 @@ Distance</translation>
         <translation>Listing</translation>
     </message>
     <message>
-        <source>Annulla ultima azione</source>
-        <translation>Undo last action</translation>
-    </message>
-    <message>
-        <source>Taglia</source>
-        <translation>Cut</translation>
-    </message>
-    <message>
-        <source>Copia</source>
-        <translation>Copy</translation>
-    </message>
-    <message>
-        <source>Incolla</source>
-        <translation>Paste</translation>
-    </message>
-    <message>
         <source>Richiesta di conferma</source>
         <translation>Please confirm</translation>
     </message>
@@ -747,6 +793,22 @@ Distance</translation>
     <message>
         <source>Procedere ?</source>
         <translation>Proceed?</translation>
+    </message>
+    <message>
+        <source>&amp;Annulla ultima azione</source>
+        <translation>&amp;Undo last action</translation>
+    </message>
+    <message>
+        <source>&amp;Taglia</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <source>&amp;Copia</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>&amp;Incolla</source>
+        <translation>&amp;Paste</translation>
     </message>
 </context>
 </TS>

@@ -631,6 +631,8 @@ class TestAvvio : public QObject {
     // Qt's own dialogs speak Italian.
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annulla"));
     QCOMPARE(QCoreApplication::translate("QFileDialog", "&Open"), QStringLiteral("&Apri"));
+    f.Open1->trigger();
+    QCOMPARE(dialoghi->aperture.last().filtro, QStringLiteral("File Quila |*.QSK"));
   }
 
   void englishByTheCommandLine() {
@@ -648,6 +650,8 @@ class TestAvvio : public QObject {
     QCOMPARE(editor->Penna().ComboBox1->currentText(), QStringLiteral("Solid"));
     QCOMPARE(editor->Recenti().Menu()->title(), QStringLiteral("&Recent"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    f.Open1->trigger();  // the chooser is cancelled
+    QCOMPARE(dialoghi->aperture.last().filtro, QStringLiteral("Quila files |*.QSK"));
     // The plane names in a drawing stay as they are.
     QCOMPARE(f.LayerSelector->itemText(0), QStringLiteral("NoName01"));
     editor.reset();
