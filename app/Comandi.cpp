@@ -17,22 +17,44 @@ std::vector<ElementoPtr> CopieDi(const PianoLavoro& piano, const std::vector<int
 
 // ---- sketch
 
-ComandoSchizzo::ComandoSchizzo(TDocumento& documento_, const QString& nome, int p, schizzo a,
-                               schizzo b)
-    : QUndoCommand(nome), doc(documento_), piano(p), prima(std::move(a)), dopo(std::move(b)) {}
+ComandoSchizzo::ComandoSchizzo(TDocumento& documento_, const QString& nome, int p, const schizzo& a,
+                               const schizzo& b)
+    : QUndoCommand(nome), doc(documento_), piano(p) {
+  const std::vector<Tratto>& ta = a.Tratti();
+  const std::vector<Tratto>& tb = b.Tratti();
+  const std::size_t corti = std::min(ta.size(), tb.size());
+  while (davanti < corti && ta[davanti] == tb[davanti]) ++davanti;
+  std::size_t dietro = 0;
+  while (dietro < corti - davanti && ta[ta.size() - 1 - dietro] == tb[tb.size() - 1 - dietro])
+    ++dietro;
+  prima.assign(ta.begin() + static_cast<std::ptrdiff_t>(davanti),
+               ta.end() - static_cast<std::ptrdiff_t>(dietro));
+  dopo.assign(tb.begin() + static_cast<std::ptrdiff_t>(davanti),
+              tb.end() - static_cast<std::ptrdiff_t>(dietro));
+}
 
-void ComandoSchizzo::undo() {
-  if (PianoLavoro* p = doc.PianiDisegno().Piano(piano)) p->Schizzo() = prima;
+// Replaces the togli strokes after the first davanti with the part.
+void ComandoSchizzo::Metti(const std::vector<Tratto>& parte, std::size_t togli) {
+  if (PianoLavoro* p = doc.PianiDisegno().Piano(piano)) {
+    std::vector<Tratto>& tratti = p->Schizzo().Tratti();
+    if (davanti + togli <= tratti.size()) {
+      const auto inizio = tratti.begin() + static_cast<std::ptrdiff_t>(davanti);
+      tratti.erase(inizio, inizio + static_cast<std::ptrdiff_t>(togli));
+      tratti.insert(tratti.begin() + static_cast<std::ptrdiff_t>(davanti), parte.begin(),
+                    parte.end());
+    }
+  }
   doc.Avvisa();
 }
+
+void ComandoSchizzo::undo() { Metti(prima, dopo.size()); }
 
 void ComandoSchizzo::redo() {
   if (fatto) {
     fatto = false;
     return;
   }
-  if (PianoLavoro* p = doc.PianiDisegno().Piano(piano)) p->Schizzo() = dopo;
-  doc.Avvisa();
+  Metti(dopo, prima.size());
 }
 
 // ---- recognition
@@ -143,14 +165,25 @@ void ComandoPiani::redo() {
 
 ComandoSostituisci::ComandoSostituisci(TDocumento& documento_, const QString& nome, int p,
                                        std::vector<int> i, std::vector<ElementoPtr> a,
-                                       std::vector<ElementoPtr> b, bool giaFatto)
+                                       std::vector<ElementoPtr> b, bool giaFatto, bool u)
     : QUndoCommand(nome),
       doc(documento_),
       piano(p),
       indici(std::move(i)),
       prima(std::move(a)),
       dopo(std::move(b)),
-      fatto(giaFatto) {}
+      fatto(giaFatto),
+      unisci(u) {}
+
+bool ComandoSostituisci::mergeWith(const QUndoCommand* altro) {
+  const auto* seguente = dynamic_cast<const ComandoSostituisci*>(altro);
+  if (!seguente || !seguente->unisci || seguente->piano != piano || seguente->indici != indici ||
+      seguente->text() != text())
+    return false;
+  dopo.clear();
+  for (const ElementoPtr& e : seguente->dopo) dopo.push_back(e->Clona());
+  return true;
+}
 
 void ComandoSostituisci::Metti(const std::vector<ElementoPtr>& versioni) {
   PianoLavoro* p = doc.PianiDisegno().Piano(piano);

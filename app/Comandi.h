@@ -16,19 +16,25 @@
 
 class TDocumento;
 
-// The sketch of one plane before and after a change made by a tool (a stroke drawn, an
-// erasure) or by an import; the first redo finds the change already made.
+// The strokes of one plane before and after a change made by a tool (a stroke drawn, an
+// erasure) or by an import; the first redo finds the change already made. Only the strokes
+// between the unchanged first and last ones are kept, so that a long run of strokes costs
+// memory in proportion to what each change touched.
 class ComandoSchizzo : public QUndoCommand {
  public:
-  ComandoSchizzo(TDocumento& doc, const QString& nome, int piano, schizzo prima, schizzo dopo);
+  ComandoSchizzo(TDocumento& doc, const QString& nome, int piano, const schizzo& prima,
+                 const schizzo& dopo);
   void undo() override;
   void redo() override;
 
  private:
+  void Metti(const std::vector<Tratto>& parte, std::size_t togli);
+
   TDocumento& doc;
   int piano;
-  schizzo prima;
-  schizzo dopo;
+  std::size_t davanti = 0;    // strokes equal at the start
+  std::vector<Tratto> prima;  // the strokes after them as they were ...
+  std::vector<Tratto> dopo;   // ... and as they are, before the strokes equal at the end
   bool fatto = true;
 };
 
@@ -90,10 +96,15 @@ class ComandoPiani : public QUndoCommand {
 // adjustment. The elements keep their places in the plane.
 class ComandoSostituisci : public QUndoCommand {
  public:
+  // With unisci, the next command of the same kind on the same elements joins this one
+  // (the arrow keys' steps of one move).
   ComandoSostituisci(TDocumento& doc, const QString& nome, int piano, std::vector<int> indici,
-                     std::vector<ElementoPtr> prima, std::vector<ElementoPtr> dopo, bool giaFatto);
+                     std::vector<ElementoPtr> prima, std::vector<ElementoPtr> dopo, bool giaFatto,
+                     bool unisci = false);
   void undo() override;
   void redo() override;
+  int id() const override { return unisci ? 1 : -1; }
+  bool mergeWith(const QUndoCommand* altro) override;
 
  private:
   void Metti(const std::vector<ElementoPtr>& versioni);
@@ -104,6 +115,7 @@ class ComandoSostituisci : public QUndoCommand {
   std::vector<ElementoPtr> prima;
   std::vector<ElementoPtr> dopo;
   bool fatto;
+  bool unisci;
 };
 
 // Elements taken out of one plane: delete, cut.

@@ -264,5 +264,5 @@ void SpostaSelezione(TDocumento& doc, int dx, int dy) {
   std::vector<ElementoPtr> dopo = CopieDi(*piano, indici);
   for (ElementoPtr& e : dopo) e->Trasla(dx, dy);
   doc.Esegui(new ComandoSostituisci(doc, Nome("Sposta"), doc.PianiDisegno().Corrente(), indici,
-                                    std::move(prima), std::move(dopo), false));
+                                    std::move(prima), std::move(dopo), false, true));
 }

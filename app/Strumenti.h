@@ -104,5 +104,6 @@ class StrumentoSelezione : public Strumento {
   std::optional<Riquadro> fascia;
 };
 
-// Moves the selection of the current plane by (dx, dy) as one command; nothing without one.
+// Moves the selection of the current plane by (dx, dy); steps that follow each other on the
+// same selection are one command. Nothing without a selection.
 void SpostaSelezione(TDocumento& doc, int dx, int dy);

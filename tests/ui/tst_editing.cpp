@@ -179,11 +179,14 @@ class TestEditing : public QObject {
           [&] { Riconosci(); }}},
         {"gomma",
          {[&] {
-            Trascina(prova::Orizzontale({20, 150}, 150, 5));
+            // Three strokes; the eraser cuts the middle one only.
+            Trascina(prova::Orizzontale({20, 150}, 40, 5));
+            Trascina(prova::Orizzontale({70, 150}, 40, 5));
+            Trascina(prova::Orizzontale({130, 150}, 40, 5));
             finestra->AttivaGomma1->trigger();
           },
           [&] {
-            Trascina({{80, 140}, {80, 150}, {80, 160}});
+            Trascina({{90, 140}, {90, 150}, {90, 160}});
           }}},
         {"assestamento",
          {[&] {
@@ -388,8 +391,12 @@ class TestEditing : public QObject {
     atteso->Trasla(-1, 10);
     QCOMPARE(Corrente().Elementi()[1]->Scrivi(), atteso->Scrivi());
     QCOMPARE(Corrente().Elementi()[0]->Scrivi(), quadrato);
-    QCOMPARE(Pila().count(), 7);
-    for (int i = 0; i < 3; ++i) finestra->Annulla->trigger();
+    // The steps of the keys are one move: one undo takes both back.
+    QCOMPARE(Pila().count(), 6);
+    finestra->Annulla->trigger();
+    atteso->Trasla(1, -10);
+    QCOMPARE(Corrente().Elementi()[1]->Scrivi(), atteso->Scrivi());
+    finestra->Annulla->trigger();
     QCOMPARE(Corrente().Elementi()[1]->Scrivi(), linea);
     QCOMPARE(Scelti(), std::vector<int>{1});
   }
