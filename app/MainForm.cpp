@@ -239,6 +239,8 @@ TMainForm::TMainForm(QWidget* padre)
 TMainForm::~TMainForm() {
   aiuto::ImpostaMostraAiuto(nullptr);
   Timer1->stop();
+  // The other windows may be gone already: the document's last signals reach no one.
+  QObject::disconnect(documento.get(), nullptr, this, nullptr);
   // The commands on the stack borrow the document; the tools borrow the document and view.
   documento->Ricomincia();
   documento->Log().Chiudi();

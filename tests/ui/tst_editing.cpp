@@ -440,6 +440,17 @@ class TestEditing : public QObject {
              (Coord{angolo.x + 4, angolo.y + 3}));
   }
 
+  // The listing may go before the main window at the end of the run; a selection left at
+  // the end reaches it no more.
+  void aSelectionLeftAtTheEnd() {
+    Disegno();
+    finestra->SelezioneClick();
+    Tasto(Qt::Key_A, Qt::ControlModifier);
+    QVERIFY(!Scelti().empty());
+    listato.reset();
+    finestra.reset();
+  }
+
   void cleanStateAndTitle() {
     QCOMPARE(finestra->windowTitle(), QStringLiteral("Senza nome[*] - QUILA: Sketch Editor"));
     Disegno();
