@@ -129,6 +129,15 @@ void BM_SoloRiconoscitore(benchmark::State& state, bool avanzato) {
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(tratti.size()));
 }
 
+// The advanced recogniser alone on the circles: how its own time grows with the points.
+void BM_SoloCerchio(benchmark::State& state) {
+  CreaPenne();
+  ImpostazioniDiAvvio();
+  const Tratto t = Cerchio(static_cast<std::size_t>(state.range(0)))[0][0];
+  for (auto _ : state) benchmark::DoNotOptimize(avanzato::RiconosciPercorso(t, PennaCorrente()));
+  state.counters["points"] = static_cast<double>(t.size());
+}
+
 void BM_Cerchio(benchmark::State& state, bool avanzato) {
   Riconosci(state, Cerchio(static_cast<std::size_t>(state.range(0))), avanzato);
 }
@@ -143,3 +152,4 @@ BENCHMARK_CAPTURE(BM_SoloRiconoscitore, esatto, false);
 BENCHMARK_CAPTURE(BM_SoloRiconoscitore, avanzato, true);
 BENCHMARK_CAPTURE(BM_Cerchio, esatto, false)->RangeMultiplier(10)->Range(100, 10000);
 BENCHMARK_CAPTURE(BM_Cerchio, avanzato, true)->RangeMultiplier(10)->Range(100, 100000);
+BENCHMARK(BM_SoloCerchio)->RangeMultiplier(10)->Range(100, 100000);
