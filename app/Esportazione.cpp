@@ -77,6 +77,9 @@ QImage ImmagineDelDisegno(const Piani& piani, const OpzioniEsportazione& opzioni
   const QPicture& figura = registrata.figura;
   const QRect area = registrata.area;
   const int scala = ScalaPNG(opzioni);
+  const long long larghezza = (static_cast<long long>(area.right()) - area.left() + 1) * scala;
+  const long long altezza = (static_cast<long long>(area.bottom()) - area.top() + 1) * scala;
+  if (larghezza <= 0 || altezza <= 0 || larghezza > PixelMassimiPNG / altezza) return QImage();
   QImage immagine(area.size() * scala, QImage::Format_ARGB32_Premultiplied);
   immagine.fill(Qt::transparent);
   Riproduci(immagine, figura, area, scala, opzioni.sfondoTrasparente);
@@ -86,6 +89,7 @@ QImage ImmagineDelDisegno(const Piani& piani, const OpzioniEsportazione& opzioni
 
 bool EsportaPNG(const Piani& piani, const QString& nomeFile, const OpzioniEsportazione& opzioni) {
   const QImage immagine = ImmagineDelDisegno(piani, opzioni);
+  if (immagine.isNull()) return false;
   // The real size rides along as the picture's resolution.
   QImage conRisoluzione = immagine;
   const int puntiPerMetro = static_cast<int>(PuntiPerPollice * ScalaPNG(opzioni) / 0.0254 + 0.5);

@@ -26,6 +26,13 @@ inline constexpr int PuntiPerPollice = 96;
 // export.
 QRect AreaEsportata(const Piani& piani);
 
+// The most pixels a PNG may have (4 bytes each: 1 GiB). A drawing that would need more at
+// the scale asked for gives no picture and fails to export, rather than taking all the
+// memory there is; SVG and PDF have no such bound.
+inline constexpr long long PixelMassimiPNG = 1LL << 28;
+
+// The picture of the drawing; a null image when it would have more than PixelMassimiPNG
+// pixels.
 QImage ImmagineDelDisegno(const Piani& piani, const OpzioniEsportazione& opzioni = {});
 
 // Write the picture to the file through a temporary file that replaces the old one only

@@ -172,6 +172,29 @@ class TestEsportazione : public QObject {
         1);
   }
 
+  // A PNG that would need more than PixelMassimiPNG pixels is refused before anything is
+  // allocated, and no file is left; the same drawing still goes to SVG.
+  void oversizedPngIsRefused_data() {
+    QTest::addColumn<int>("lato");
+    QTest::addColumn<int>("scala");
+    QTest::newRow("large drawing") << 20000 << 1;
+    QTest::newRow("scale makes it large") << 9000 << 2;
+    QTest::newRow("at the 32-bit edge") << 2147483000 << 1;
+  }
+  void oversizedPngIsRefused() {
+    QFETCH(int, lato);
+    QFETCH(int, scala);
+    Piani piani;
+    piani.AggiungiPiano("A");
+    piani.PianoCorrente()->AggiungiElemento(std::make_unique<Linea>(0, 0, lato, lato, Penna{}));
+    QVERIFY(ImmagineDelDisegno(piani, OpzioniEsportazione{false, scala}).isNull());
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("grande.png"));
+    QVERIFY(!EsportaPNG(piani, png, OpzioniEsportazione{false, scala}));
+    QVERIFY(!QFile::exists(png));
+    QVERIFY(EsportaSVG(piani, dir.filePath(QStringLiteral("grande.svg")), {}));
+  }
+
   void unwritableFile() {
     const Piani piani = DuePiani();
     QTemporaryDir dir;
