@@ -6,11 +6,13 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QList>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
@@ -20,11 +22,13 @@ namespace {
 
 int ritardo = 500;
 
-// Holds back the user's input and the closing of windows, except what goes to the
-// progress dialog and its children.
+// Holds back the user's input, except what goes to the progress dialog and its children,
+// and the closing of windows, which it notes to be done once the work has ended.
 class FiltroInput : public QObject {
  public:
   QPointer<QWidget> dialogo;
+  // The windows (a widget, or the toolkit's window behind it) asked to close.
+  QList<QPointer<QObject>> daChiudere;
 
   bool eventFilter(QObject* oggetto, QEvent* evento) override {
     switch (evento->type()) {
@@ -53,6 +57,11 @@ class FiltroInput : public QObject {
       for (QObject* o = oggetto; o; o = o->parent()) {
         if (o == dialogo) return evento->type() == QEvent::Close;  // it closes only when done
       }
+    }
+    if (evento->type() == QEvent::Close) {
+      if ((qobject_cast<QWidget*>(oggetto) || qobject_cast<QWindow*>(oggetto)) &&
+          !daChiudere.contains(oggetto))
+        daChiudere.append(oggetto);
     }
     evento->ignore();
     return true;
@@ -115,4 +124,15 @@ void EsecutoreLungo::Esegui(QWidget* finestra, const QString& testo,
   filtro.dialogo = nullptr;
   dialogo.reset();
   qApp->removeEventFilter(&filtro);
+  // The windows asked to close meanwhile close as soon as the caller is done.
+  for (const QPointer<QObject>& o : filtro.daChiudere) {
+    if (!o) continue;
+    QTimer::singleShot(0, o, [o] {
+      if (auto* w = qobject_cast<QWidget*>(o.data())) {
+        w->close();
+      } else if (auto* f = qobject_cast<QWindow*>(o.data())) {
+        f->close();
+      }
+    });
+  }
 }

@@ -16,10 +16,10 @@ class EsecutoreLungo {
   static void ImpostaRitardo(int millisecondi);
 
   // Runs lavoro on a worker thread and returns once it has ended. Meanwhile the events of
-  // the application go on (the window repaints) except the user's input, and closing a
-  // window waits; after Ritardo() a modal progress dialog over finestra shows testo, the
-  // work's progress and the button "Annulla", which makes the Avanzamento given to lavoro
-  // answer false from then on. lavoro must not touch the user interface nor anything the
+  // the application go on (the window repaints) except the user's input, and a window asked
+  // to close closes once the caller is done; after Ritardo() a modal progress dialog over finestra
+  // shows testo, the work's progress and the button "Annulla", which makes the Avanzamento given to
+  // lavoro answer false from then on. lavoro must not touch the user interface nor anything the
   // window's thread draws from, other than reading.
   static void Esegui(QWidget* finestra, const QString& testo,
                      const std::function<void(const Avanzamento&)>& lavoro);

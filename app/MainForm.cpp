@@ -54,6 +54,7 @@
 #include "dialogs/OptionForm.h"
 #include "dialogs/ProDlgs.h"
 #include "dialogs/SelezionePenna.h"
+#include "files/FileConAvanzamento.h"
 #include "files/FilePTI.h"
 #include "files/LetturaDisegno.h"
 #include "files/ScritturaDisegno.h"
@@ -1282,11 +1283,21 @@ void TMainForm::SelezionaTutto1Click() {
   AggiornaAzioni();
 }
 
-// Reads the file into a plane set of its own; the drawing is replaced only when the
-// whole file was read, so a file that is no drawing leaves the work as it was.
-bool TMainForm::Carica(const QString& nomeFile) {
+// Reads the file into a plane set of its own, off the window's thread; the drawing is
+// replaced only when the whole file was read, so a file that is no drawing, or a reading
+// stopped with "Annulla" (none), leaves the work as it was.
+std::optional<bool> TMainForm::Carica(const QString& nomeFile) {
   Piani letti;
-  if (!letti.Carica(NomeLocale(nomeFile)) || letti.NumeroPiani() == 0) return false;
+  bool letto = false;
+  bool fermato = false;
+  const std::string nome = NomeLocale(nomeFile);
+  EsecutoreLungo::Esegui(this, tr("Apertura in corso..."), [&](const Avanzamento& a) {
+    FileConAvanzamento file(nome, a);
+    letto = file.Aperto() && letti.Carica(file);
+    fermato = file.Fermato();
+  });
+  if (fermato) return std::nullopt;
+  if (!letto || letti.NumeroPiani() == 0) return false;
   letti.ImpostaCorrente(0);
   documento->SostituisciPiani(std::move(letti));
   return true;
@@ -1294,8 +1305,10 @@ bool TMainForm::Carica(const QString& nomeFile) {
 
 // The drawing of the file replaces the one shown; a file that is no drawing leaves it.
 bool TMainForm::ApriDisegno(const QString& nomeFile) {
-  const bool letto = Carica(nomeFile);
+  const std::optional<bool> esito = Carica(nomeFile);
   RipristinaCartella();
+  if (!esito) return false;  // stopped: nothing changed, nothing to say
+  const bool letto = *esito;
   if (letto) {
     documento->Ricomincia();
     documento->ImpostaNomeFile(nomeFile);
@@ -1389,8 +1402,19 @@ void TMainForm::SaveAs1Click() {
 bool TMainForm::ImportaPunti(const QString& nomeFile) {
   PianoLavoro* piano = PianiDisegno().PianoCorrente();
   schizzo prima = piano->Schizzo();
-  const std::optional<int> aggiunti = ImportaFilePunti(piano->Schizzo(), NomeLocale(nomeFile));
+  // The file is read off the window's thread; the sketch takes its strokes after.
+  std::optional<std::vector<Tratto>> letti;
+  bool fermato = false;
+  const std::string nome = NomeLocale(nomeFile);
+  EsecutoreLungo::Esegui(this, tr("Importazione in corso..."), [&](const Avanzamento& a) {
+    FileConAvanzamento file(nome, a);
+    if (file.Aperto()) letti = FilePTI::Leggi(file);
+    fermato = file.Fermato();
+  });
   RipristinaCartella();
+  if (fermato) return false;  // stopped: nothing changed, nothing to say
+  const std::optional<int> aggiunti =
+      letti ? std::optional<int>(piano->Schizzo().ImportaTratti(*letti)) : std::nullopt;
   if (!aggiunti)
     Avviso(tr("Il file %1 non si può leggere o non è un file di punti."), nomeFile);
   else if (*aggiunti > 0)

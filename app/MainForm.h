@@ -261,7 +261,7 @@ class TMainForm : public QMainWindow {
   void CambiaVisibilita(bool visibile);
   // Shows the plane dialog; what it changed becomes one command.
   void EseguiDialogoPiani(const QString& nome);
-  bool Carica(const QString& nomeFile);
+  std::optional<bool> Carica(const QString& nomeFile);
   bool ApriDisegno(const QString& nomeFile);
   bool ImportaPunti(const QString& nomeFile);
   void Esporta(const QString& filtro, const QString& estensione);

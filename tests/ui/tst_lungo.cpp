@@ -75,9 +75,28 @@ std::string Stato(const Piani& piani) {
 class TestLungo : public QObject {
   Q_OBJECT
 
+ private:
+  std::unique_ptr<CartellaDiLavoro> cartella;
+  std::unique_ptr<ScriptedDialoghi> dialoghi;
+  std::unique_ptr<TMainForm> finestra;
+
  private slots:
-  void init() { EsecutoreLungo::ImpostaRitardo(500); }
-  void cleanup() { EsecutoreLungo::ImpostaRitardo(500); }
+  void init() {
+    EsecutoreLungo::ImpostaRitardo(500);
+    cartella = std::make_unique<CartellaDiLavoro>();
+    dialoghi = std::make_unique<ScriptedDialoghi>();
+    CreaPenne();
+    finestra = std::make_unique<TMainForm>();
+    finestra->Timer()->stop();
+    finestra->show();
+    QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
+  }
+  void cleanup() {
+    finestra.reset();
+    dialoghi.reset();
+    cartella.reset();
+    EsecutoreLungo::ImpostaRitardo(500);
+  }
 
   void shortWorkShowsNoDialog() {
     bool visto = false;
@@ -95,11 +114,11 @@ class TestLungo : public QObject {
 
   void annullaStopsTheWorkAndInputWaits() {
     EsecutoreLungo::ImpostaRitardo(20);
-    QWidget finestra;
-    finestra.resize(200, 100);
-    finestra.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&finestra));
-    // A click on the window while the work runs reaches it only never.
+    QWidget altra;
+    altra.resize(200, 100);
+    altra.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&altra));
+    // A click on a window while the work runs never reaches it.
     int clic = 0;
     struct Conta : QObject {
       int* n;
@@ -109,14 +128,20 @@ class TestLungo : public QObject {
         return false;
       }
     } conta(&clic);
-    finestra.installEventFilter(&conta);
-    QTimer::singleShot(5, [&] { QTest::mousePress(&finestra, Qt::LeftButton); });
+    altra.installEventFilter(&conta);
+    QTimer::singleShot(5, [&] { QTest::mousePress(&altra, Qt::LeftButton); });
+    // Closing it waits for the end of the work.
+    bool apertaDurante = false;
+    QTimer::singleShot(6, [&] {
+      altra.close();
+      apertaDurante = altra.isVisible();
+    });
 
     Annullatore annullatore;
     std::atomic<bool> fermato{false};
     QElapsedTimer tempo;
     tempo.start();
-    EsecutoreLungo::Esegui(&finestra, QStringLiteral("lungo"), [&](const Avanzamento& a) {
+    EsecutoreLungo::Esegui(&altra, QStringLiteral("lungo"), [&](const Avanzamento& a) {
       for (int i = 0; i < 20000; ++i) {
         if (!Continua(a, i, 20000)) {
           fermato = true;
@@ -133,16 +158,11 @@ class TestLungo : public QObject {
     QVERIFY(annullatore.giri > 0);
     QCOMPARE(clic, 0);
     QVERIFY(!DialogoAvanzamento());
+    QVERIFY(apertaDurante);
+    QTRY_VERIFY(!altra.isVisible());
   }
 
   void cancelledRecognitionLeavesPlanesLogAndStack() {
-    CartellaDiLavoro cartella;
-    ScriptedDialoghi dialoghi;
-    CreaPenne();
-    auto finestra = std::make_unique<TMainForm>();
-    finestra->Timer()->stop();
-    finestra->show();
-    QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
     // Enough strokes that the recognition takes a while: circles of 70 points.
     Piani& piani = finestra->PianiDisegno();
     for (int k = 0; k < 3000; ++k) {
@@ -155,7 +175,7 @@ class TestLungo : public QObject {
       piani.PianoCorrente()->Schizzo().AggiungiTratto(t);
     }
     const std::string prima = Stato(piani);
-    const QByteArray logPrima = prova::LeggiFile(cartella.File("temporaneo.tmp"));
+    const QByteArray logPrima = prova::LeggiFile(cartella->File("temporaneo.tmp"));
     const bool modificatoPrima = finestra->Modificato();
     const int passiPrima = finestra->Documento().Pila().count();
 
@@ -165,29 +185,21 @@ class TestLungo : public QObject {
     QVERIFY(annullatore.visto);
     QCOMPARE(annullatore.testo, QStringLiteral("Riconoscimento in corso..."));
     QCOMPARE(Stato(finestra->PianiDisegno()), prima);
-    QCOMPARE(prova::LeggiFile(cartella.File("temporaneo.tmp")), logPrima);
+    QCOMPARE(prova::LeggiFile(cartella->File("temporaneo.tmp")), logPrima);
     QCOMPARE(finestra->Modificato(), modificatoPrima);
     QCOMPARE(finestra->Documento().Pila().count(), passiPrima);
-    QCOMPARE(dialoghi.avvisi.size(), 0);
+    QCOMPARE(dialoghi->avvisi.size(), 0);
 
     // Not stopped, the same strokes are recognised.
     EsecutoreLungo::ImpostaRitardo(500);
     finestra->SpeedButton1->click();
     QVERIFY(finestra->PianiDisegno().PianoCorrente()->Elementi().size() > 0);
     QVERIFY(finestra->PianiDisegno().PianoCorrente()->Schizzo().Tratti().empty());
-    QVERIFY(prova::LeggiFile(cartella.File("temporaneo.tmp")).size() > logPrima.size());
+    QVERIFY(prova::LeggiFile(cartella->File("temporaneo.tmp")).size() > logPrima.size());
     QCOMPARE(finestra->Documento().Pila().count(), passiPrima + 1);
-    finestra.reset();
   }
 
   void cancelledAdjustmentMovesNothing() {
-    CartellaDiLavoro cartella;
-    ScriptedDialoghi dialoghi;
-    CreaPenne();
-    auto finestra = std::make_unique<TMainForm>();
-    finestra->Timer()->stop();
-    finestra->show();
-    QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
     // A polyline of 100,000 one-pixel sides and a line a gap away: a long adjustment.
     Piani& piani = finestra->PianiDisegno();
     std::vector<Coord> punti;
@@ -213,7 +225,40 @@ class TestLungo : public QObject {
     finestra->SpeedButton4->click();
     QVERIFY(Stato(finestra->PianiDisegno()) != prima);
     QCOMPARE(finestra->Documento().Pila().count(), passiPrima + 1);
-    finestra.reset();
+  }
+
+  void stoppedOpeningAndImportLeaveTheDrawing() {
+    // A drawing and a point file of some megabytes.
+    QByteArray disegno = "Start\r\nPiano (_Grande_) {\r\n";
+    QByteArray punti = "Start\r\n";
+    for (int i = 0; i < 150000; ++i) {
+      disegno += "    Linea da (" + QByteArray::number(i) + ",0) a (" + QByteArray::number(i) +
+                 ",500);\r\n";
+      punti += "(" + QByteArray::number(i) + ",1)-(" + QByteArray::number(i) + ",9)-Pen Up\r\n";
+    }
+    disegno += "}\r\nEnd\r\n";
+    punti += "End\r\n";
+    prova::ScriviFile(cartella->File("grande.QSK"), disegno);
+    prova::ScriviFile(cartella->File("grande.PTI"), punti);
+    Piani& piani = finestra->PianiDisegno();
+    piani.PianoCorrente()->AggiungiElemento(std::make_unique<Linea>(1, 2, 3, 4, PennaCorrente()));
+    piani.PianoCorrente()->Schizzo().AggiungiTratto({{5, 5}, {6, 6}, {7, 7}, {8, 8}});
+    const std::string prima = Stato(piani);
+    const int passiPrima = finestra->Documento().Pila().count();
+    dialoghi->risposteConferma = {true, true, true};
+
+    EsecutoreLungo::ImpostaRitardo(0);
+    for (const char* nome : {"grande.QSK", "grande.PTI"}) {
+      Annullatore annullatore;
+      QVERIFY(!finestra->ApriFile(cartella->File(QString::fromLatin1(nome))));
+      QVERIFY(annullatore.visto);
+      QCOMPARE(Stato(finestra->PianiDisegno()), prima);
+      QCOMPARE(finestra->Documento().Pila().count(), passiPrima);
+      QCOMPARE(dialoghi->avvisi.size(), 0);
+    }
+    EsecutoreLungo::ImpostaRitardo(500);
+    QVERIFY(finestra->ApriFile(cartella->File(QStringLiteral("grande.QSK"))));
+    QCOMPARE(finestra->PianiDisegno().PianoCorrente()->Elementi().size(), std::size_t{150000});
   }
 };
 
