@@ -22,6 +22,11 @@ constexpr std::array<double, 17> Gradini{0.1, 0.25, 0.5, 0.75, 1.0,  1.5,  2.0, 
 constexpr Colore ColoreManiglia{255, 128, 0};
 constexpr double LatoManiglia = 5.0;  // screen pixels
 
+// Above this zoom the repaint leaves out the elements outside the area shown, with a margin
+// of screen pixels for the widest pen (8) and the handles.
+constexpr double SogliaScarto = 1.5;
+constexpr double MargineScarto = 16.0;
+
 // Screen pixels the scroll range reaches beyond the drawing.
 constexpr int Margine = 40;
 
@@ -256,17 +261,28 @@ void TVista::DisegnaDisegno(const TDocumento& doc, bool senzaSelezione) {
       }
     }
   }
-  if (!senzaSelezione || doc.Selezione().empty()) {
+  // Zoomed in, the area shown is a small part of the drawing: elements whose box lies
+  // wholly outside it (widened by the widest pen) are not drawn, which changes no pixel.
+  // At 100% and below nearly everything is shown and the boxes would cost more than they
+  // save.
+  const bool scarta = zoom > SogliaScarto;
+  if ((!senzaSelezione || doc.Selezione().empty()) && !scarta) {
     piani.DisegnaTutti(tela);
     return;
   }
+  const Riquadro clip = tela.RettangoloClip();
+  const int bordo = static_cast<int>(std::ceil(DaSchermo(MargineScarto))) + 1;
+  const Riquadro area{clip.left - bordo, clip.top - bordo, clip.right + bordo, clip.bottom + bordo};
   for (int i = 0; i < piani.NumeroPiani(); ++i) {
     const PianoLavoro& piano = *piani.ListaPiani()[static_cast<std::size_t>(i)];
     const bool corrente = i == piani.Corrente();
     if (!piano.Visibile() && !corrente) continue;
-    for (std::size_t k = 0; k < piano.Elementi().size(); ++k)
-      if (!corrente || !doc.Selezionato(static_cast<int>(k)))
-        piano.Elementi()[k]->Disegna(tela, corrente);
+    for (std::size_t k = 0; k < piano.Elementi().size(); ++k) {
+      const Elemento& e = *piano.Elementi()[k];
+      if (senzaSelezione && corrente && doc.Selezionato(static_cast<int>(k))) continue;
+      if (scarta && !Sovrapposti(e.Ingombro(), area)) continue;
+      e.Disegna(tela, corrente);
+    }
   }
 }
 

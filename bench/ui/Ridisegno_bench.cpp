@@ -121,6 +121,25 @@ BENCHMARK(BM_RidisegnoVista)
     ->Args({400, 1})
     ->Unit(benchmark::kMillisecond);
 
+// The editor's own repaint through its view, which leaves out, zoomed in, the elements
+// outside the area shown: zoom in percent.
+void BM_RidisegnoEditor(benchmark::State& stato) {
+  TDocumento documento(std::filesystem::temp_directory_path());
+  documento.SostituisciPiani(Disegno(10000));
+  TVista vista;
+  vista.resize(Larghezza + 20, Altezza + 20);
+  vista.show();
+  QApplication::processEvents();
+  const double scala = static_cast<double>(stato.range(0)) / 100.0;
+  vista.ImpostaZoom(scala, QPoint(Larghezza / 2, Altezza / 2));
+  for (auto _ : stato) {
+    vista.Ridisegna(documento);
+    benchmark::DoNotOptimize(vista.Superficie()->Immagine().constBits());
+  }
+  stato.SetItemsProcessed(stato.iterations() * 10000);
+}
+BENCHMARK(BM_RidisegnoEditor)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
+
 // One frame of a drag: 1,000 selected elements of the current plane move by a pixel and the
 // view puts back the still drawing kept at the drag's start and paints the selection over
 // it; and, for comparison, the same frame as a whole repaint.

@@ -809,9 +809,15 @@ ElementoPtr Aperto(const std::vector<Punto>& r, double e, double lunghezza, cons
   if (catena.valida && catena.lati.size() == 1 && catena.rms <= Tolleranza(lunghezza, 0.02)) {
     return FaiLinea(r.front(), r.back(), pen);
   }
+  // A chain whose corners turn by more than one and a half turns in all curls like
+  // handwriting rather than being drawn as a chain.
+  double svolte = 0.0;
+  for (std::size_t i = 1; i < catena.lati.size(); ++i) {
+    svolte += AngoloTra(catena.lati[i - 1].retta.direzione, catena.lati[i].retta.direzione);
+  }
   const bool spezzata = catena.valida && catena.lati.size() >= 2 &&
                         catena.lati.size() <= LatiMassimi && VerticiVicini(catena, r, false, e) &&
-                        catena.rms <= Tolleranza(e, 0.025);
+                        catena.rms <= Tolleranza(e, 0.025) && svolte <= 3.0 * Pi;
   // The smooth description: one arc, else arcs between the inflections.
   CurvaFit liscia;
   const std::optional<CerchioFit> arco = AdattaCerchio(r);

@@ -310,6 +310,36 @@ TEST_F(Avanzato, InkThatFitsNothingStaysInTheSketchAndOutOfTheLog) {
   EXPECT_FALSE(s.Consumato());
 }
 
+TEST_F(Avanzato, SharpChainsStayChainsAndCurlsStayInk) {
+  // Straight pieces through the corners, 4 pixels a step.
+  const auto catena = [](const std::vector<Coord>& vertici) {
+    Tratto t;
+    for (std::size_t i = 0; i + 1 < vertici.size(); ++i) {
+      const Coord a = vertici[i];
+      const Coord b = vertici[i + 1];
+      const int passi = static_cast<int>(std::hypot(b.x - a.x, b.y - a.y) / 4.0);
+      for (int k = 0; k < passi; ++k) {
+        t.push_back({a.x + (b.x - a.x) * k / passi, a.y + (b.y - a.y) * k / passi});
+      }
+    }
+    t.push_back(vertici.back());
+    return t;
+  };
+  // A W: three corners turning about 140 degrees each.
+  EXPECT_EQ(Tipo(Riconosci({catena({{100, 100}, {150, 300}, {200, 120}, {250, 300}, {300, 100}})})),
+            "Spezzata5");
+  // Seven pieces curling round: their corners turn by more than two turns in all.
+  EXPECT_EQ(Tipo(Riconosci({catena({{100, 100},
+                                    {300, 110},
+                                    {180, 250},
+                                    {160, 60},
+                                    {320, 220},
+                                    {90, 240},
+                                    {250, 40},
+                                    {260, 260}})})),
+            "nothing");
+}
+
 TEST_F(Avanzato, StrokesWhoseEndsMeetAreJoinedInDrawingOrder) {
   Maniera m = Tipica();
   m.vuoto = 0.05;

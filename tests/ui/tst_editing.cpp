@@ -22,6 +22,7 @@
 
 #include "app/AreaDisegno.h"
 #include "app/MainForm.h"
+#include "app/QtCanvas.h"
 #include "app/Vista.h"
 #include "dialogs/GestionePiani.h"
 #include "dialogs/ListatoForm.h"
@@ -552,6 +553,37 @@ class TestEditing : public QObject {
     finestra->AdattaFinestra->trigger();
     const Riquadro tutto = V().AreaVisibile();
     for (const ElementoPtr& e : Corrente().Elementi()) QVERIFY(Contenuto(e->Ingombro(), tutto));
+  }
+
+  // Zoomed in, the elements outside the area shown are left out of the repaint: the picture
+  // is the one of drawing them all.
+  void zoomedRepaintLeavesOutOnlyWhatIsNotShown() {
+    Penna larga;
+    larga.larghezza = 8;
+    for (int i = 0; i < 60; ++i) {
+      const int x = (i * 37) % 600, y = (i * 53) % 400;
+      Corrente().AggiungiElemento(std::make_unique<Linea>(x, y, x + 40 + i, y + 25, larga));
+      P().Piano(0)->AggiungiElemento(
+          std::make_unique<Linea>(x + 5, y + 60, x + 5, y + 61 + i % 7, Penna{}));
+    }
+    P().AggiungiPiano("B");
+    Corrente().AggiungiElemento(std::make_unique<Linea>(0, 100, 640, 110, Penna{}));
+    finestra->AggiornaSelettore();
+    for (double zoom : {2.0, 4.0, 12.0}) {
+      V().ImpostaZoom(zoom, {0, 0});
+      V().Scorri({static_cast<int>(150 * zoom), static_cast<int>(80 * zoom)});
+      finestra->Ridisegna();
+      const QImage& vista = finestra->Paint->Immagine();
+      QImage tutto(vista.size(), vista.format());
+      {
+        QtCanvas tela(&tutto, V().AreaVisibile(), finestra->Paint->Vista());
+        tela.ImpostaColorePenna(colori::Verde);
+        tela.ImpostaPennello(colori::Bianco);
+        tela.RiempiRettangolo(tela.RettangoloClip());
+        P().DisegnaTutti(tela);
+      }
+      QCOMPARE(vista, tutto);
+    }
   }
 
   void panWithSpaceAndMiddleButton() {
