@@ -29,7 +29,7 @@ namespace {
 using generatore::Difficolta;
 using generatore::Forma;
 
-// The elements of the current plane after recognising the drawing in one mode.
+// Whether recognising the drawing in one mode makes of it the one element meant.
 bool Riconosciuto(const generatore::Disegno& disegno, bool avanzato) {
   ImpostazioniDiAvvio();
   ImpostazioniCorrenti().RiconoscimentoAvanzato = avanzato;
