@@ -30,6 +30,16 @@ class FiltroInput : public QObject {
   // The windows (a widget, or the toolkit's window behind it) asked to close.
   QList<QPointer<QObject>> daChiudere;
 
+  // Whether the receiver is the widget, one of its children, or the toolkit's window that
+  // shows it (which receives the input first).
+  static bool Dentro(QObject* oggetto, QWidget* w) {
+    if (auto* finestra = qobject_cast<QWindow*>(oggetto)) return finestra == w->windowHandle();
+    for (QObject* o = oggetto; o; o = o->parent()) {
+      if (o == w) return true;
+    }
+    return false;
+  }
+
   bool eventFilter(QObject* oggetto, QEvent* evento) override {
     switch (evento->type()) {
       case QEvent::MouseButtonPress:
@@ -53,10 +63,14 @@ class FiltroInput : public QObject {
       default:
         return false;
     }
-    if (dialogo) {
-      for (QObject* o = oggetto; o; o = o->parent()) {
-        if (o == dialogo) return evento->type() == QEvent::Close;  // it closes only when done
-      }
+    if (dialogo && Dentro(oggetto, dialogo)) {
+      return evento->type() == QEvent::Close;  // it closes only when the work is done
+    }
+    // A modal window that something else opened meanwhile (the message of a timer) is
+    // answered and closed as usual.
+    if (QWidget* modale = QApplication::activeModalWidget();
+        modale && modale != dialogo && Dentro(oggetto, modale)) {
+      return false;
     }
     if (evento->type() == QEvent::Close) {
       if ((qobject_cast<QWidget*>(oggetto) || qobject_cast<QWindow*>(oggetto)) &&

@@ -612,6 +612,14 @@ Restore it?</translation>
         <source>File PDF |*.pdf</source>
         <translation>PDF files |*.pdf</translation>
     </message>
+    <message>
+        <source>Apertura in corso...</source>
+        <translation>Opening...</translation>
+    </message>
+    <message>
+        <source>Importazione in corso...</source>
+        <translation>Importing...</translation>
+    </message>
 </context>
 <context>
     <name>TOptions</name>

@@ -46,7 +46,9 @@ class Annullatore : public QObject {
       if (QProgressDialog* d = DialogoAvanzamento()) {
         visto = true;
         testo = d->labelText();
-        if (auto* b = d->findChild<QPushButton*>()) b->click();
+        // Through the toolkit's window, as a real click comes.
+        if (auto* b = d->findChild<QPushButton*>())
+          QTest::mouseClick(d->windowHandle(), Qt::LeftButton, {}, b->mapTo(d, b->rect().center()));
         timer.stop();
       }
     });
