@@ -108,8 +108,13 @@ int EseguiLotto(const Argomenti& argomenti, const Lotto& lotto) {
   std::set<std::string> chiaviIngressi;
   for (const std::string& i : *ingressi) chiaviIngressi.insert(Chiave(i));
   for (const std::string& ingresso : *ingressi) {
+    // A drawing keeps its own name, the extension as it is spelt: "a.qsk" written as
+    // "a.QSK" would replace another file in a folder that holds both.
+    const fs::path nome = fs::path(ingresso).filename();
     const std::string uscita =
-        (fs::path(cartella) / (fs::path(ingresso).stem().string() + ".QSK")).string();
+        (fs::path(cartella) /
+         (StessaEstensione(nome, "QSK") ? nome : fs::path(nome.stem().string() + ".QSK")))
+            .string();
     if (!chiaviUscite.insert(Chiave(uscita)).second) {
       return ErroreUso("two inputs would write " + uscita, lotto.uso);
     }

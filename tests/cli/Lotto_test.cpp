@@ -114,6 +114,23 @@ TEST(CliBatch, AFailingFileIsNamedAndTheOthersGoOn) {
   EXPECT_EQ(test::LeggiFile("in/esempio.QSK"), test::LeggiFile(test::DataDir() / "esempio.QSK"));
 }
 
+TEST(CliBatch, ADrawingKeepsItsOwnNameAndLeavesItsNamesakeAlone) {
+  test::CartellaTemporanea cartella;
+  PreparaIngressi();
+  // Two files whose names differ only in the extension's letters: "minuscolo.qsk" is an
+  // input, "minuscolo.QSK" another drawing that no output may replace.
+  test::ScriviFile("in/minuscolo.qsk", test::LeggiFile("in/gap.QSK"));
+  const std::string altro = test::LeggiFile(test::DataDir() / "esempio.QSK");
+  test::ScriviFile("in/minuscolo.QSK", altro);
+  const Esito e = test::EseguiCli("adjust in/minuscolo.qsk --out-dir in --soglia 12");
+  EXPECT_EQ(e.stato, 0) << e.errori;
+  EXPECT_EQ(test::LeggiFile("in/minuscolo.QSK"), altro);
+  EXPECT_EQ(test::LeggiFile("in/minuscolo.qsk"),
+            test::EseguiCli("adjust in/gap.QSK --soglia 12").uscita);
+  EXPECT_EQ(test::EseguiCli("recognize in/riconosci-linea.pti --out-dir out").stato, 0);
+  EXPECT_TRUE(fs::exists("out/riconosci-linea.QSK"));
+}
+
 TEST(CliBatch, CommandLinesThatCouldLoseAFileAreRefused) {
   test::CartellaTemporanea cartella;
   PreparaIngressi();
