@@ -1275,6 +1275,7 @@ void TMainForm::SelezionaTutto1Click() {
   PianiDisegno().PianoCorrente()->Schizzo().Pulisci();
   documento->Ricomincia();
   if (finestre.listato) finestre.listato->SvuotaVoci();
+  vista->Riparti();
   AggiornaEstensione();
   Ridisegna();
   AggiornaSelettore();
@@ -1313,6 +1314,7 @@ bool TMainForm::ApriDisegno(const QString& nomeFile) {
   const bool letto = *esito;
   if (letto) {
     documento->Ricomincia();
+    vista->Riparti();
     documento->ImpostaNomeFile(nomeFile);
     documento->Log().Riavvia(documento->righeLog, documento->righePrimaUltimo);
     ControllaRegistro();

@@ -145,6 +145,12 @@ void TVista::Adatta(const Riquadro& disegno) {
   ApplicaAllaSuperficie();
 }
 
+void TVista::Riparti() {
+  zoom = 1.0;
+  origine = QPointF(0, 0);
+  ApplicaAllaSuperficie();
+}
+
 void TVista::Scorri(QPoint pixel) {
   origine += QPointF(pixel) / zoom;
   const QPointF alto = origine * zoom;

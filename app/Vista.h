@@ -50,6 +50,8 @@ class TVista : public QWidget {
   void ZoomIndietro(QPoint perno);
   // The whole box in the window, centred.
   void Adatta(const Riquadro& disegno);
+  // Back to 100% with the drawing's origin at the top left, as at start-up.
+  void Riparti();
   // Moves the view by a number of screen pixels (a pan drag).
   void Scorri(QPoint pixel);
   // Whether the drawing reaches beyond the surface, so that there is somewhere to pan.

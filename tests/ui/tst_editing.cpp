@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -519,6 +520,35 @@ class TestEditing : public QObject {
     finestra->Annulla->trigger();
     finestra->Annulla->trigger();
     QCOMPARE(Stato(), strokes);
+  }
+
+  void newAndOpenShowTheDrawingAtFullSize_data() {
+    QTest::addColumn<bool>("apri");
+    QTest::newRow("nuovo") << false;
+    QTest::newRow("apri") << true;
+  }
+  void newAndOpenShowTheDrawingAtFullSize() {
+    QFETCH(bool, apri);
+    Disegno();
+    const QString nome = cartella->File(QStringLiteral("vista.QSK"));
+    dialoghi->fileDaSalvare = {nome};
+    finestra->SaveAs1->trigger();
+    QVERIFY(QFileInfo::exists(nome));
+    finestra->AdattaFinestra->trigger();
+    V().Scorri({30, 20});
+    QVERIFY(V().Zoom() != 1.0);
+    QVERIFY(V().Origine() != QPointF(0, 0));
+    if (apri) {
+      dialoghi->fileDaAprire = {nome};
+      finestra->Open1->trigger();
+      QCOMPARE(Corrente().Elementi().size(), std::size_t{3});
+    } else {
+      finestra->SelezionaTutto1->trigger();
+      QVERIFY(Corrente().Elementi().empty());
+    }
+    QCOMPARE(V().Zoom(), 1.0);
+    QCOMPARE(V().Origine(), QPointF(0, 0));
+    QCOMPARE(V().ADisegno({50, 70}), (Coord{50, 70}));
   }
 
   void zoomAndScroll() {
