@@ -630,9 +630,9 @@ class TestAvvio : public QObject {
   void recoveryRemembersTheFileName() {
     QFETCH(bool, laterale);
     QFETCH(bool, esiste);
-    QTemporaryDir cartella;
-    QVERIFY(cartella.isValid());
-    const QString disegno = cartella.filePath(QStringLiteral("Pianta è.QSK"));
+    QTemporaryDir altrove;
+    QVERIFY(altrove.isValid());
+    const QString disegno = altrove.filePath(QStringLiteral("Pianta è.QSK"));
     if (esiste) prova::ScriviFile(disegno, "");
     const QString copia = QDir(Luoghi().recupero).filePath(QStringLiteral("recupero-99999998.QSK"));
     {
