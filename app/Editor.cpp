@@ -93,7 +93,8 @@ TEditor::TEditor(const OpzioniAvvio& opzioni_, const Luoghi& luoghi)
   });
   connect(recenti, &MenuRecenti::Cambiato, this, &TEditor::RicordaRecenti);
   connect(mainForm.get(), &TMainForm::PrimaDelRiconoscimento, this, [this](int tratti) {
-    if (tratti > Recupero::TrattiPerCopia) recupero.Scrivi(mainForm->PianiDisegno());
+    if (tratti > Recupero::TrattiPerCopia)
+      recupero.Scrivi(mainForm->PianiDisegno(), mainForm->NomeFile());
   });
   connect(options.get(), &QDialog::accepted, this, &TEditor::OpzioniConfermate);
   connect(options.get(), &QDialog::rejected, this,
@@ -177,9 +178,9 @@ void TEditor::OffriRecupero() {
     if (*scelta == 0) {
       Piani letti;
       if (Recupero::Leggi(copia.file, letti)) {
-        mainForm->RipristinaDisegno(std::move(letti));
+        mainForm->RipristinaDisegno(std::move(letti), Recupero::NomeDisegno(copia.file));
         Recupero::Elimina(copia.file);
-        recupero.Scrivi(mainForm->PianiDisegno());
+        recupero.Scrivi(mainForm->PianiDisegno(), mainForm->NomeFile());
         return;
       }
       DialoghiCorrenti().Avviso(mainForm.get(), mainForm->windowTitle(),
@@ -227,7 +228,7 @@ void TEditor::Termina() {
 void TEditor::AggiornaRecupero() {
   const Piani& piani = mainForm->PianiDisegno();
   if (mainForm->Modificato() || HaTratti(piani))
-    recupero.Scrivi(piani);
+    recupero.Scrivi(piani, mainForm->NomeFile());
   else
     recupero.Rimuovi();
 }

@@ -1353,12 +1353,12 @@ bool TMainForm::ApriFile(const QString& nomeFile) {
 }
 
 // The recovered drawing comes as one change over the empty one: it is unsaved, and undoing
-// it gives the empty drawing back.
-void TMainForm::RipristinaDisegno(Piani piani) {
+// it gives the empty drawing back. It takes the file name the drawing had, if any.
+void TMainForm::RipristinaDisegno(Piani piani, const QString& nomeFile) {
   if (piani.NumeroPiani() == 0) piani.AggiungiPiano("NoName01");
   piani.ImpostaCorrente(0);
   documento->Ricomincia();
-  documento->ImpostaNomeFile(QString());
+  documento->ImpostaNomeFile(nomeFile);
   documento->Log().Riavvia(documento->righeLog, documento->righePrimaUltimo);
   ControllaRegistro();
   Piani prima = PianiDisegno().Copia();

@@ -141,7 +141,7 @@ class TMainForm : public QMainWindow {
   bool ApriFile(const QString& nomeFile);
   // Puts a drawing recovered after a crash in place of the one shown: it has no file name
   // and is marked modified.
-  void RipristinaDisegno(Piani piani);
+  void RipristinaDisegno(Piani piani, const QString& nomeFile = QString());
   // Opens the manual at the topic of a help context.
   void MostraAiuto(int contesto);
 

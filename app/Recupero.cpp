@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <algorithm>
 #include <utility>
@@ -15,11 +16,13 @@ namespace {
 const QString Prefisso = QStringLiteral("recupero-");
 const QString Estensione = QStringLiteral(".QSK");
 
-QString Lucchetto(const QString& copia) {
+QString Accanto(const QString& copia, const QString& estensione) {
   QString file = copia;
   file.chop(Estensione.size());
-  return file + QStringLiteral(".lock");
+  return file + estensione;
 }
+
+QString Lucchetto(const QString& copia) { return Accanto(copia, QStringLiteral(".lock")); }
 
 }  // namespace
 
@@ -77,10 +80,31 @@ std::vector<CopiaAbbandonata> Recupero::CopieAbbandonate() const {
   return copie;
 }
 
-bool Recupero::Scrivi(const Piani& piani) { return Prenota() && ScriviDisegno(piani, nome); }
+QString Recupero::FileNome(const QString& file) { return Accanto(file, QStringLiteral(".nome")); }
+
+bool Recupero::Scrivi(const Piani& piani, const QString& nomeFile) {
+  if (!Prenota() || !ScriviDisegno(piani, nome)) return false;
+  const QString laterale = FileNome(nome);
+  if (nomeFile.isEmpty()) {
+    QFile::remove(laterale);
+    return true;
+  }
+  QSaveFile file(laterale);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  file.write(QFileInfo(nomeFile).absoluteFilePath().toUtf8());
+  return file.commit();
+}
 
 void Recupero::Rimuovi() {
-  if (!nome.isEmpty()) QFile::remove(nome);
+  if (nome.isEmpty()) return;
+  QFile::remove(nome);
+  QFile::remove(FileNome(nome));
+}
+
+QString Recupero::NomeDisegno(const QString& file) {
+  QFile laterale(FileNome(file));
+  if (!laterale.open(QIODevice::ReadOnly)) return QString();
+  return QString::fromUtf8(laterale.readAll()).trimmed();
 }
 
 bool Recupero::Leggi(const QString& file, Piani& piani) {
@@ -94,5 +118,6 @@ bool Recupero::Leggi(const QString& file, Piani& piani) {
 
 void Recupero::Elimina(const QString& file) {
   QFile::remove(file);
+  QFile::remove(FileNome(file));
   QFile::remove(Lucchetto(file));
 }

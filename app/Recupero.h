@@ -41,14 +41,19 @@ class Recupero {
   std::vector<CopiaAbbandonata> CopieAbbandonate() const;
 
   // Writes the whole drawing, in the drawing language, through a temporary file that
-  // replaces the copy only when complete. False when it cannot be written.
-  bool Scrivi(const Piani& piani);
-  // Removes this editor's copy (a clean exit, a saved drawing).
+  // replaces the copy only when complete; the drawing's file name, when it has one, goes
+  // to a side file beside the copy. False when it cannot be written.
+  bool Scrivi(const Piani& piani, const QString& nomeFile = QString());
+  // Removes this editor's copy and its side file (a clean exit, a saved drawing).
   void Rimuovi();
 
   // Reads a copy into a plane set; false when it does not read as a drawing.
   static bool Leggi(const QString& file, Piani& piani);
-  // Removes a copy left behind, with its lock.
+  // The file name the drawing of a copy had; empty when it had none.
+  static QString NomeDisegno(const QString& file);
+  // The side file that holds the drawing's file name.
+  static QString FileNome(const QString& file);
+  // Removes a copy left behind, with its side file and its lock.
   static void Elimina(const QString& file);
 
  private:

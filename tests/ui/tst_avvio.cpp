@@ -619,6 +619,61 @@ class TestAvvio : public QObject {
     QCOMPARE(dialoghi->domande.size(), risposta.has_value() ? 0 : 1);
   }
 
+  void recoveryRemembersTheFileName_data() {
+    QTest::addColumn<bool>("laterale");
+    QTest::addColumn<bool>("esiste");
+    QTest::newRow("named") << true << true;
+    QTest::newRow("named, file gone") << true << false;
+    QTest::newRow("no side file") << false << false;
+  }
+
+  void recoveryRemembersTheFileName() {
+    QFETCH(bool, laterale);
+    QFETCH(bool, esiste);
+    QTemporaryDir altrove;
+    QVERIFY(altrove.isValid());
+    const QString disegno = altrove.filePath(QStringLiteral("Pianta è.QSK"));
+    if (esiste) prova::ScriviFile(disegno, "");
+    const QString copia = QDir(Luoghi().recupero).filePath(QStringLiteral("recupero-99999998.QSK"));
+    {
+      Recupero caduto(Luoghi().recupero);
+      Piani piani;
+      piani.AggiungiPiano("Salvato");
+      piani.PianoCorrente()->AggiungiElemento(std::make_unique<Linea>(5, 6, 70, 80, Penna{}));
+      QVERIFY(caduto.Scrivi(piani, laterale ? disegno : QString()));
+      QCOMPARE(QFile::exists(Recupero::FileNome(caduto.FileProprio())), laterale);
+      QVERIFY(QFile::rename(caduto.FileProprio(), copia));
+      if (laterale)
+        QVERIFY(QFile::rename(Recupero::FileNome(caduto.FileProprio()), Recupero::FileNome(copia)));
+      prova::ScriviFile(QDir(Luoghi().recupero).filePath(QStringLiteral("recupero-99999998.lock")),
+                        "99999998\nquila\n" + QSysInfo::machineHostName().toLocal8Bit() + "\n");
+    }
+    dialoghi->scelte = {std::optional<int>(0)};
+    auto editor = Avviato();
+    TMainForm& f = editor->Finestra();
+    QCOMPARE(dialoghi->domande.size(), 1);
+    QCOMPARE(f.LayerSelector->itemText(0), QStringLiteral("Salvato"));
+    QVERIFY(f.Modificato());
+    QVERIFY(f.isWindowModified());
+    QVERIFY(!QFile::exists(copia));
+    QVERIFY(!QFile::exists(Recupero::FileNome(copia)));
+    const QString ownName = Recupero::FileNome(editor->CopiaDiRecupero().FileProprio());
+    if (laterale) {
+      QCOMPARE(f.NomeFile(), disegno);
+      QVERIFY(f.windowTitle().startsWith(QStringLiteral("Pianta è.QSK[*]")));
+      // This run's own copy keeps the name too.
+      QCOMPARE(QString::fromUtf8(prova::LeggiFile(ownName)), disegno);
+    } else {
+      QVERIFY(f.NomeFile().isEmpty());
+      QVERIFY(f.windowTitle().startsWith(QStringLiteral("Senza nome[*]")));
+      QVERIFY(!QFile::exists(ownName));
+    }
+    QCOMPARE(QFile::exists(disegno), esiste);
+    editor->Termina();
+    QVERIFY(!QFile::exists(ownName));
+    QVERIFY(!QFile::exists(editor->CopiaDiRecupero().FileProprio()));
+  }
+
   // ---- language
 
   void italianIsTheDefault() {
