@@ -1374,12 +1374,35 @@ void TMainForm::RipristinaDisegno(Piani piani, const QString& nomeFile) {
 // the old file only once complete.
 bool TMainForm::Scrivi(const QString& nomeFile) { return ScriviDisegno(PianiDisegno(), nomeFile); }
 
+bool TMainForm::ScrivibileComeDisegno(const QString& nomeFile) {
+  namespace fs = std::filesystem;
+  const auto intero = [](const fs::path& p) {
+    std::error_code ec;
+    const fs::path assoluto = fs::absolute(p, ec);
+    return ec ? p : fs::weakly_canonical(assoluto, ec).lexically_normal();
+  };
+  const fs::path file = intero(fs::path(NomeLocale(nomeFile)));
+  for (const fs::path& cartella : {Log().Cartella(), fs::path(NomeLocale(FCartellaIniziale))}) {
+    for (const char* nome :
+         {registro::NomeLog, registro::NomeAppoggio, registro::NomeAnnulla, "quila.lock"}) {
+      if (intero(cartella / nome) == file) {
+        Avviso(tr("Il file %1 è un file di lavoro dell'editor: il disegno non vi si può "
+                  "scrivere."),
+               nomeFile);
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
 // Always writes: a user who saves expects the file on disk, changed or not.
 void TMainForm::Save1Click() {
   if (NomeFile().isEmpty()) {
     SaveAs1Click();
     return;
   }
+  if (!ScrivibileComeDisegno(NomeFile())) return;
   if (Scrivi(NomeFile())) {
     documento->SegnaSalvato();
     emit DisegnoUsato(NomeFile());
@@ -1392,6 +1415,10 @@ void TMainForm::SaveAs1Click() {
   const std::optional<QString> scelto = DialoghiCorrenti().SalvaFile(
       this, RichiestaFile{tr("File Quila (.QSK)|*.QSK"), QStringLiteral("QSK"), false});
   if (!scelto) return;
+  if (!ScrivibileComeDisegno(*scelto)) {
+    RipristinaCartella();
+    return;
+  }
   const bool scritto = Scrivi(*scelto);
   RipristinaCartella();
   if (scritto) {
@@ -1440,7 +1467,7 @@ void TMainForm::Esporta(const QString& filtro, const QString& estensione) {
   const std::optional<QString> scelto =
       DialoghiCorrenti().SalvaFile(this, RichiestaFile{filtro, estensione, false});
   RipristinaCartella();
-  if (!scelto) return;
+  if (!scelto || !ScrivibileComeDisegno(*scelto)) return;
   const bool png = estensione == QLatin1String("png");
   const std::optional<SceltaEsportazione> scelta =
       DialoghiCorrenti().OpzioniEsportazione(this, png);

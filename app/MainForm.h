@@ -266,6 +266,9 @@ class TMainForm : public QMainWindow {
   bool ImportaPunti(const QString& nomeFile);
   void Esporta(const QString& filtro, const QString& estensione);
   bool Scrivi(const QString& nomeFile);
+  // False, after saying so, when the name is a working file of this editor or of the
+  // folder it was started in: a drawing written there would be emptied with the log.
+  bool ScrivibileComeDisegno(const QString& nomeFile);
   void RipristinaCartella();
   void AggiornaListato();
   void AggiornaSelezioneListato();

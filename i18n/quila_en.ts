@@ -377,6 +377,10 @@ Restore it?</translation>
         <translation>The drawing cannot be written to the file %1.</translation>
     </message>
     <message>
+        <source>Il file %1 è un file di lavoro dell&apos;editor: il disegno non vi si può scrivere.</source>
+        <translation>The file %1 is one of the editor&apos;s working files: the drawing cannot be written to it.</translation>
+    </message>
+    <message>
         <source>Il disegno non si può esportare nel file %1.</source>
         <translation>The drawing cannot be exported to the file %1.</translation>
     </message>

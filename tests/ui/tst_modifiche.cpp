@@ -22,6 +22,7 @@
 #include "dialogs/ListatoForm.h"
 #include "dialogs/OptionForm.h"
 #include "dialogs/SelezionePenna.h"
+#include "files/Registro.h"
 #include "files/ScritturaDisegno.h"
 #include "ui/support/AmbienteFinestra.h"
 #include "ui/support/ScriptedDialoghi.h"
@@ -339,6 +340,37 @@ class TestModifiche : public QObject {
     finestra->Save1->trigger();
     QCOMPARE(dialoghi->avvisi.size(), 1);
     QVERIFY(finestra->Modificato());
+  }
+
+  // A drawing saved or exported under a working file's name would be emptied with the log:
+  // the editor refuses, names the file and keeps the drawing modified.
+  void aWorkingFileIsNoNameForADrawing() {
+    prova::Trascina(finestra->Paint, prova::Orizzontale({50, 400}, 40, 5));
+    const auto leggi = [](const QString& percorso) {
+      QFile f(percorso);
+      return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QString log = QFile::decodeName(finestra->Log().File(registro::NomeLog).c_str());
+    const QByteArray primaDelLog = leggi(log);
+    const QString appoggio =
+        QDir(QFile::decodeName(finestra->Log().Cartella().c_str())).filePath("./appoggio.tmp");
+    const std::function<void()> comandi[] = {
+        [&] { finestra->SaveAs1->trigger(); },
+        [&] { finestra->EsportaSVG1->trigger(); },
+    };
+    for (const QString& lavoro : {log, appoggio}) {
+      for (const auto& comando : comandi) {
+        dialoghi->avvisi.clear();
+        dialoghi->fileDaSalvare = {lavoro};
+        comando();
+        QCOMPARE(dialoghi->avvisi.size(), 1);
+        QVERIFY(dialoghi->avvisi[0].testo.contains(QStringLiteral("file di lavoro")));
+        QVERIFY(finestra->Modificato());
+        QVERIFY(finestra->NomeFile().isEmpty());
+      }
+    }
+    QCOMPARE(leggi(log), primaDelLog);
+    QVERIFY(!QFile::exists(appoggio));
   }
 
   void anUnreadablePointFileIsNamedAndChangesNothing() {
