@@ -17,6 +17,7 @@
 #include "model/Rettangolo.h"
 #include "recognition/ComandoRiconoscimento.h"
 #include "ui/support/AmbienteFinestra.h"
+#include "ui/support/EditorDiProva.h"
 
 using prova::CartellaDiLavoro;
 
@@ -61,13 +62,8 @@ class TestAvanzato : public QObject {
     dialogoPiani = std::make_unique<TPlanes>();
     opzioni = std::make_unique<TOptions>();
     penna = std::make_unique<TDialogPen>();
-    finestra = std::make_unique<TMainForm>();
-    finestra->Timer()->stop();
-    finestra->ImpostaFinestre(
+    finestra = prova::EditorDiProva(
         FinestreEditor{nullptr, listato.get(), opzioni.get(), penna.get(), dialogoPiani.get()});
-    finestra->setWindowState(Qt::WindowNoState);
-    finestra->resize(640, 480);
-    finestra->show();
     QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
   }
 

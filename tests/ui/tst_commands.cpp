@@ -29,6 +29,7 @@
 #include "dialogs/SelezionePenna.h"
 #include "model/Linea.h"
 #include "ui/support/AmbienteFinestra.h"
+#include "ui/support/EditorDiProva.h"
 #include "ui/support/ScriptedDialoghi.h"
 
 using prova::CartellaDiLavoro;
@@ -99,13 +100,8 @@ class TestCommands : public QObject {
     dialogoPiani = std::make_unique<TPlanes>();
     opzioni = std::make_unique<TOptions>();
     penna = std::make_unique<TDialogPen>();
-    finestra = std::make_unique<TMainForm>();
-    finestra->Timer()->stop();
-    finestra->ImpostaFinestre(
+    finestra = prova::EditorDiProva(
         FinestreEditor{nullptr, listato.get(), opzioni.get(), penna.get(), dialogoPiani.get()});
-    finestra->setWindowState(Qt::WindowNoState);
-    finestra->resize(640, 480);
-    finestra->show();
     QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
   }
 

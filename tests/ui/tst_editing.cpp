@@ -32,6 +32,7 @@
 #include "files/ScritturaDisegno.h"
 #include "model/Linea.h"
 #include "ui/support/AmbienteFinestra.h"
+#include "ui/support/EditorDiProva.h"
 #include "ui/support/ScriptedDialoghi.h"
 
 using prova::CartellaDiLavoro;
@@ -128,13 +129,8 @@ class TestEditing : public QObject {
     dialogoPiani = std::make_unique<TPlanes>();
     opzioni = std::make_unique<TOptions>();
     penna = std::make_unique<TDialogPen>();
-    finestra = std::make_unique<TMainForm>();
-    finestra->Timer()->stop();
-    finestra->ImpostaFinestre(
+    finestra = prova::EditorDiProva(
         FinestreEditor{nullptr, listato.get(), opzioni.get(), penna.get(), dialogoPiani.get()});
-    finestra->setWindowState(Qt::WindowNoState);
-    finestra->resize(640, 480);
-    finestra->show();
     QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
     PennaCorrente() = Penna{};
   }

@@ -25,6 +25,7 @@
 #include "files/Registro.h"
 #include "files/ScritturaDisegno.h"
 #include "ui/support/AmbienteFinestra.h"
+#include "ui/support/EditorDiProva.h"
 #include "ui/support/ScriptedDialoghi.h"
 
 using prova::CartellaDiLavoro;
@@ -91,13 +92,8 @@ class TestModifiche : public QObject {
     dialogoPiani = std::make_unique<TPlanes>();
     opzioni = std::make_unique<TOptions>();
     penna = std::make_unique<TDialogPen>();
-    finestra = std::make_unique<TMainForm>();
-    finestra->Timer()->stop();
-    finestra->ImpostaFinestre(
+    finestra = prova::EditorDiProva(
         FinestreEditor{nullptr, listato.get(), opzioni.get(), penna.get(), dialogoPiani.get()});
-    finestra->setWindowState(Qt::WindowNoState);
-    finestra->resize(640, 480);
-    finestra->show();
     QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
     nome = cartella->File("disegno.QSK");
     prova::ScriviFile(nome, Disegno);
