@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "app/FinestraAiuto.h"
 #include "app/IconeBottoni.h"
 
 TAboutBox::TAboutBox(QWidget* padre)
@@ -31,6 +32,8 @@ TAboutBox::TAboutBox(QWidget* padre)
   OKButton->setDefault(true);
   OKButton->setAutoDefault(true);
   connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+  // F1 opens the manual's help section, which the about box belongs to.
+  aiuto::CollegaAiuto(this, nullptr, [] { return aiuto::ContestoAiuto; });
 
   auto* riquadro = new QGridLayout;
   riquadro->addWidget(ProgramIcon, 0, 0, 2, 1, Qt::AlignTop);

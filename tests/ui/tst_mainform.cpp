@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "app/AreaDisegno.h"
+#include "app/FinestraAiuto.h"
 #include "app/InfoBox.h"
 #include "app/MainForm.h"
 #include "model/Penna.h"
@@ -390,6 +391,18 @@ class TestMainForm : public QObject {
     finestra.reset();
     QCOMPARE(dialoghi->conferme.size(), 2);
     QCOMPARE(Log(), QByteArray("Start\r\nEnd\r\n"));
+  }
+
+  void f1InTheAboutBoxOpensTheHelpSection() {
+    TAboutBox about;
+    QList<int> chiesti;
+    aiuto::ImpostaMostraAiuto([&chiesti](int contesto) { chiesti.append(contesto); });
+    about.show();
+    about.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&about));
+    QTest::keyClick(about.OKButton, Qt::Key_F1);
+    aiuto::ImpostaMostraAiuto(nullptr);
+    QCOMPARE(chiesti, QList<int>{aiuto::ContestoAiuto});
   }
 
   void aboutBoxShownOnceAtStart() {
