@@ -19,6 +19,7 @@ QUrl PaginaDelContesto(int contesto) {
     case ContestoFinestra:
       return QUrl(QStringLiteral("qrc:/help/finestra.html"));
     case ContestoFile:
+    case ContestoConferma:
       return QUrl(QStringLiteral("qrc:/help/file.html"));
     case ContestoModifica:
       return QUrl(QStringLiteral("qrc:/help/modifica.html"));

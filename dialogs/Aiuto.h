@@ -14,6 +14,8 @@ inline constexpr int ContestoOpzioniGenerali = 12;
 inline constexpr int ContestoOpzioniRiconoscimento = 13;
 inline constexpr int ContestoPenna = 14;
 inline constexpr int ContestoListato = 15;
+// The question before work may be lost: the section of the file commands that ask it.
+inline constexpr int ContestoConferma = 16;
 
 // Who opens the manual at a context; none (the start) makes every request do nothing.
 void ImpostaMostraAiuto(std::function<void(int)> mostra);

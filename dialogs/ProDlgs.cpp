@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "dialogs/Aiuto.h"
+
 TFinestraConferma::TFinestraConferma(QWidget* padre, const TestiConferma& testi) : QDialog(padre) {
   setWindowTitle(testi.caption);
   setModal(true);
@@ -34,6 +36,10 @@ TFinestraConferma::TFinestraConferma(QWidget* padre, const TestiConferma& testi)
   colonna->addWidget(Descrizione);
   colonna->addWidget(Domanda);
   colonna->addLayout(bottoni);
+  // F1: the plane dialog's section for its deletions, the file commands' for the rest.
+  const int contesto =
+      padre && padre->inherits("TPlanes") ? aiuto::ContestoGestionePiani : aiuto::ContestoConferma;
+  aiuto::CollegaAiuto(this, nullptr, [contesto] { return contesto; });
 }
 
 bool TFinestraConferma::Chiedi(QWidget* padre, const TestiConferma& testi) {

@@ -11,6 +11,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "dialogs/Aiuto.h"
 #include "dialogs/Dialoghi.h"
 #include "dialogs/FiltroFile.h"
 #include "dialogs/ProDlgs.h"
@@ -46,6 +47,7 @@ class TestDialoghi : public QObject {
   void filtroQt();
   void filtroSenzaMaiuscole();
   void confirmationShowsItsTexts();
+  void f1InTheConfirmationOpensTheFileSection();
   void confirmationAnswers_data();
   void confirmationAnswers();
   void scriptedDialogsStandInWhileInstalled();
@@ -97,6 +99,18 @@ void TestDialoghi::confirmationShowsItsTexts() {
   QCOMPARE(finestra.Domanda->text(), testiNuovo.domanda);
   // Enter alone must not drop a drawing.
   QVERIFY(finestra.BottoneNo->isDefault());
+}
+
+void TestDialoghi::f1InTheConfirmationOpensTheFileSection() {
+  TFinestraConferma finestra(nullptr, testiNuovo);
+  QList<int> chiesti;
+  aiuto::ImpostaMostraAiuto([&chiesti](int contesto) { chiesti.append(contesto); });
+  finestra.show();
+  finestra.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&finestra));
+  QTest::keyClick(finestra.BottoneNo, Qt::Key_F1);
+  aiuto::ImpostaMostraAiuto(nullptr);
+  QCOMPARE(chiesti, QList<int>{aiuto::ContestoConferma});
 }
 
 void TestDialoghi::confirmationAnswers_data() {
