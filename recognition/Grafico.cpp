@@ -430,12 +430,26 @@ std::optional<std::vector<Retta>> grafico::Rette() const {
   return std::vector<Retta>(rette.begin(), rette.end());
 }
 
+void grafico::Riconosci(const std::function<bool()>& c) {
+  continua = c ? &c : nullptr;
+  Riconosci();
+  continua = nullptr;
+}
+
+bool grafico::DaFermare() {
+  // A try costs far more than this count; the question is asked once in 256 of them.
+  if (continua && !fermato && (++tentativi & 255U) == 0) fermato = !(*continua)();
+  return fermato;
+}
+
 void grafico::Riconosci() {
   const int n = static_cast<int>(punti.size());
   if (n >= 15) {
     TrovaRette();
+    if (fermato) return;
     PerfezionaRette();
     TrovaArchi();
+    if (fermato) return;
   } else if (n > 0) {
     // A short stroke is taken as a single run; an empty one has none.
     rette.emplace_back(punti.front(), punti.back(), 0.1);
@@ -521,6 +535,7 @@ void grafico::TrovaRette() {
 
   int i = 0;
   while (static_cast<long long>(i) < static_cast<long long>(n) - passo - 1) {
+    if (DaFermare()) return;
     // The ends n − 1, n − 1 − passo, … above i + passo are tried in this order; the first
     // that fits is taken. After giving up, j is the end below them, the last one tried.
     const int ultimo = static_cast<int>((static_cast<long long>(n) - 2 - i - passo) / passo);
@@ -801,6 +816,7 @@ void grafico::TrovaArchi() {
   // The whole stroke as one circle, when its length matches the circumference.
   const long double lati = static_cast<long double>(n - 1);
   for (int j = numeri::TroncaInt(numeri::Arrotonda(lati * L(0.75))); 5 < j; j -= 10) {
+    if (DaFermare()) return;
     const int h = j / 2;
     if (!candidato(0, h, j)) continue;
     const int r = RaggioCerchio(D, E, F);
@@ -831,6 +847,7 @@ void grafico::TrovaArchi() {
     bool scarta[cerchiInsieme] = {};
     int lotto = cerchiInsieme;  // the next of them to use
     while (true) {
+      if (DaFermare()) return;
       const int h = static_cast<int>((static_cast<long long>(i) + j) / 2);
       long long budget = 0;
       // A circle whose centre certainly lies outside the window is rejected without solving.
