@@ -53,10 +53,10 @@ int Converti(const std::vector<std::string>& args) {
                 argomenti, errore)) {
     return ErroreUso(errore, UsoConverti);
   }
-  const auto converti = [](const std::string& ingresso, const std::string& uscita) {
+  const auto converti = [](const Compito& compito) {
     Piani piani;
-    if (const int esito = CaricaDisegno(ingresso, piani); esito != Successo) return esito;
-    return ScriviFile(uscita, TestoDisegno(piani));
+    if (const int esito = CaricaDisegno(compito.ingresso, piani); esito != Successo) return esito;
+    return ScriviFile(compito.uscita, TestoDisegno(piani));
   };
   if (!InLotto(argomenti)) {
     if (const int e = ControllaSingolo(argomenti, "expected one drawing file", UsoConverti))

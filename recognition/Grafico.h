@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -39,6 +40,9 @@ class FinestraCentri {
   FinestraCentri(std::int64_t ox, std::int64_t oy);
   // The window placed on these points; on none, the origin (0, 0).
   static FinestraCentri DelTratto(const std::vector<Coord>& punti);
+  // The window placed on points whose box this is.
+  static FinestraCentri DelRiquadro(std::int64_t xmin, std::int64_t xmax, std::int64_t ymin,
+                                    std::int64_t ymax);
 
   std::int64_t OrigineX() const { return ox; }
   std::int64_t OrigineY() const { return oy; }
@@ -82,6 +86,11 @@ class grafico {
 
   // Cuts the stroke into runs and arcs and gives the verdict; called once.
   void Riconosci();
+  // The same, asking continua now and then between the tries of the searches; once it
+  // answers false the work ends where it is and Fermato() is true: the runs, the arcs and
+  // the verdict then mean nothing.
+  void Riconosci(const std::function<bool()>& continua);
+  bool Fermato() const { return fermato; }
 
   // True from construction until Riconosci gives the verdict.
   bool Poligonale() const { return poligonale; }
@@ -164,7 +173,14 @@ class grafico {
   // RetteEscluse proves that none of them fits.
   int CercaRetta(int i, int passo, int mDa, int mA, Adattamento& esito) const;
 
+  // Counts one try of a search; every few hundred asks continua. True once the work is to
+  // stop.
+  bool DaFermare();
+
   std::vector<Coord> punti;
+  const std::function<bool()>* continua = nullptr;  // during Riconosci, when given
+  unsigned tentativi = 0;
+  bool fermato = false;
   std::vector<Ingombro> blocchi;
   std::vector<Ingombro> gruppi;
   // piramide[l − 1] holds the boxes of the aligned stretches of 2^l points.

@@ -42,9 +42,9 @@ Esito EseguiConFileCorti(const std::string& argomenti, bool uccidi) {
 }
 
 // The temporary files beside the targets are hidden.
-int FileNascosti() {
+int FileNascosti(const char* cartella = ".") {
   int n = 0;
-  for (const auto& voce : std::filesystem::directory_iterator(".")) {
+  for (const auto& voce : std::filesystem::directory_iterator(cartella)) {
     n += voce.path().filename().string().front() == '.';
   }
   return n;
@@ -91,6 +91,63 @@ TEST(CliWrites, AFailedOrKilledWriteLeavesTheOldFile) {
       }
     }
   }
+}
+
+TEST(CliWrites, ADrawingAndItsLogAreReplacedTogether) {
+  test::CartellaTemporanea cartella;
+  namespace fs = std::filesystem;
+  test::ScriviFile("punti.PTI", test::LeggiFile(test::DataDir() / "riconosci-elle.PTI"));
+  // Stroke lines longer than the file size allowed below.
+  std::string tratto;
+  for (int x = 0; x < 300; x += 2) tratto += "(" + std::to_string(x) + ",10)-";
+  test::ScriviFile("lungo.PTI", "Start\r\n" + tratto + "Pen Up\r\nEnd\r\n");
+  fs::create_directory("cartella");
+  fs::create_directory("o");
+  fs::create_directory("l");
+  const std::string vecchioLog = "il vecchio log\r\n";
+  const std::string vecchio = "il vecchio disegno\r\n";
+  struct Caso {
+    const char* argomenti;
+    const char* log;
+    const char* disegno;
+    bool fileCorti;  // run with files limited to 512 bytes
+  };
+  const Caso casi[] = {
+      // The drawing cannot be written: the log, which could, stays as it was.
+      {"recognize punti.PTI --log log.tmp -o manca/out.QSK", "log.tmp", "manca/out.QSK", false},
+      {"recognize punti.PTI --log log.tmp -o cartella", "log.tmp", "cartella", false},
+      // The log cannot be written: the drawing of a batch stays as it was.
+      {"recognize lungo.PTI --out-dir o --log-dir l", "l/lungo.PTI", "o/lungo.QSK", true},
+  };
+  for (const bool uccidi : {false, true}) {
+    for (const Caso& c : casi) {
+      if (uccidi && !c.fileCorti) continue;
+      SCOPED_TRACE(std::string(c.argomenti) + (uccidi ? " (killed)" : ""));
+      test::ScriviFile(c.log, vecchioLog);
+      if (fs::is_directory("o")) test::ScriviFile("o/lungo.QSK", vecchio);
+      const Esito e =
+          c.fileCorti ? EseguiConFileCorti(c.argomenti, uccidi) : test::EseguiCli(c.argomenti);
+      EXPECT_EQ(test::LeggiFile(c.log), vecchioLog);
+      EXPECT_EQ(test::LeggiFile("o/lungo.QSK"), vecchio);
+      EXPECT_FALSE(fs::exists("manca"));
+      if (uccidi) {
+        EXPECT_EQ(e.stato, 128 + SIGXFSZ);
+      } else {
+        EXPECT_EQ(e.stato, 1);
+        EXPECT_NE(e.errori.find(c.fileCorti ? c.log : c.disegno), std::string::npos) << e.errori;
+        for (const char* d : {".", "o", "l", "cartella"}) EXPECT_EQ(FileNascosti(d), 0) << d;
+      }
+    }
+  }
+
+  // Both written: the pair of a plain run.
+  test::ScriviFile("log.tmp", vecchioLog);
+  test::ScriviFile("out.QSK", vecchio);
+  ASSERT_EQ(test::EseguiCli("recognize punti.PTI --log log.tmp -o out.QSK").stato, 0);
+  const Esito solo = test::EseguiCli("recognize punti.PTI --log solo.tmp");
+  EXPECT_EQ(test::LeggiFile("out.QSK"), solo.uscita);
+  EXPECT_EQ(test::LeggiFile("log.tmp"), test::LeggiFile("solo.tmp"));
+  EXPECT_EQ(test::LeggiFile("out.QSK"), test::LeggiFile(test::DataDir() / "riconosci-elle.QSK"));
 }
 
 TEST(CliWrites, AnOutputOfTheInputsKindMayReplaceIt) {
