@@ -59,8 +59,8 @@ std::optional<RiconoscimentoPronto> Prepara(const PianoLavoro& piano,
                                             const Avanzamento& avanzamento) {
   RiconoscimentoPronto r;
   r.conPiano = true;
-  std::ostringstream righe;
   if (ImpostazioniCorrenti().RiconoscimentoAvanzato) {
+    std::ostringstream righe;
     if (!Continua(avanzamento, 0, 1)) return std::nullopt;
     // The advanced mode works on a plane set: one of its own, with the sketch alone.
     Piani prova;
@@ -70,9 +70,10 @@ std::optional<RiconoscimentoPronto> Prepara(const PianoLavoro& piano,
     r.lavoro = std::move(prova.PianoCorrente()->Schizzo());
     r.elementi = std::move(prova.PianoCorrente()->Elementi());
     if (!Continua(avanzamento, 1, 1)) return std::nullopt;
+    r.log = righe.str();
   } else {
     r.lavoro = piano.Schizzo();
-    const schizzo::Esportazione esportazione = EsportaTratti(r.lavoro, righe);
+    const schizzo::Esportazione esportazione = EsportaTratti(r.lavoro, r.log);
     r.registrati = esportazione.registrati;
     const auto totale = static_cast<std::int64_t>(esportazione.tratti.size());
     r.elementi.reserve(esportazione.tratti.size());
@@ -89,7 +90,6 @@ std::optional<RiconoscimentoPronto> Prepara(const PianoLavoro& piano,
     }
     if (!Continua(avanzamento, totale, totale)) return std::nullopt;
   }
-  r.log = righe.str();
   return r;
 }
 

@@ -110,6 +110,45 @@ class Corda {
   long long resto = 0;      // a·u + c − quoziente·b, in [0, b)
 };
 
+// The deviations |−⌊(a·u + c)/b⌋ − w| of the points da..a from a chord, u and w their
+// coordinates along and across its major axis (x and y when alongX), summed in order while
+// the sum stays below the budget: the sum where the scan stops, or the whole sum. Needs whole
+// a, b, c with b > 0, and |a·u| + |c| < 2^51 at every point: then a·u + c is exact in a
+// double, and the floor of the double quotient is the exact floor of the fraction (a quotient
+// that is not whole lies at least 1/b from the next whole number, more than its rounding can
+// cover; a whole one is exact), so each deviation is the one the line equation gives. The
+// points are summed eight at a time, without a test after each; the eight that reach the
+// budget are summed again one by one, so that the scan stops where a point-by-point one does.
+template <bool lungoX>
+long long SommaScarti(const Coord* punti, int da, int a, double ca, double cb, double cc,
+                      long long budget) {
+  constexpr double magico = 6755399441055744.0;  // 1.5·2^52: rounds to whole numbers
+  const auto scarto = [=](Coord c) {
+    const double u = lungoX ? c.x : c.y;
+    const double w = lungoX ? c.y : c.x;
+    const double q = (ca * u + cc) / cb;
+    const double vicino = (q + magico) - magico;
+    const double pavimento = vicino > q ? vicino - 1.0 : vicino;
+    return std::fabs(pavimento + w);
+  };
+  constexpr int insieme = 8;
+  long long sum = 0;
+  int k = da;
+  // Eight deviations of at most 2^27 each: their sum is exact.
+  for (; k + insieme - 1 <= a && sum < budget; k += insieme) {
+    double parziale = 0.0;
+    for (int m = 0; m < insieme; ++m) parziale += scarto(punti[k + m]);
+    const long long prima = sum;
+    sum += static_cast<long long>(parziale);
+    if (sum >= budget) {
+      sum = prima;
+      break;
+    }
+  }
+  for (; k <= a && sum < budget; ++k) sum += static_cast<long long>(scarto(punti[k]));
+  return sum;
+}
+
 // A fit's error as stored: sum / budget rounded to a double.
 double Rapporto(long long sum, long long budget) {
   return static_cast<double>(static_cast<long double>(sum) / static_cast<long double>(budget));
@@ -149,6 +188,11 @@ FinestraCentri FinestraCentri::DelTratto(const std::vector<Coord>& punti) {
     ymin = std::min<std::int64_t>(ymin, p.y);
     ymax = std::max<std::int64_t>(ymax, p.y);
   }
+  return DelRiquadro(xmin, xmax, ymin, ymax);
+}
+
+FinestraCentri FinestraCentri::DelRiquadro(std::int64_t xmin, std::int64_t xmax, std::int64_t ymin,
+                                           std::int64_t ymax) {
   // Halves toward −∞: the shift of a negative value keeps its sign.
   return {((xmin + xmax) >> 1) - 300, ((ymin + ymax) >> 1) - 200};
 }
@@ -187,55 +231,47 @@ std::ostream& operator<<(std::ostream& os, const RettaStat& r) {
   return os << static_cast<const Retta&>(r) << " e" << r.Errore;
 }
 
-grafico::grafico(const Tratto& tratto) : punti(tratto), finestra(FinestraCentri::DelTratto(punti)) {
-  // The boxes of the blocks, of the groups from them, and the largest |x| or |y| from those.
+grafico::grafico(const Tratto& tratto) : punti(tratto) {
   const std::size_t n = punti.size();
-  blocchi.reserve((n >> bitBlocco) + 1);
-  for (std::size_t k = 0; k < n; k += std::size_t{1} << bitBlocco) {
-    Ingombro b{punti[k].x, punti[k].x, punti[k].y, punti[k].y};
-    const std::size_t fine = std::min(n, k + (std::size_t{1} << bitBlocco));
-    for (std::size_t m = k + 1; m < fine; ++m) {
-      b.xmin = std::min(b.xmin, punti[m].x);
-      b.xmax = std::max(b.xmax, punti[m].x);
-      b.ymin = std::min(b.ymin, punti[m].y);
-      b.ymax = std::max(b.ymax, punti[m].y);
-    }
-    blocchi.push_back(b);
-  }
-  constexpr std::size_t blocchiGruppo = std::size_t{1} << (bitGruppo - bitBlocco);
-  gruppi.reserve(blocchi.size() / blocchiGruppo + 1);
-  for (std::size_t k = 0; k < blocchi.size(); k += blocchiGruppo) {
-    Ingombro g = blocchi[k];
-    const std::size_t fine = std::min(blocchi.size(), k + blocchiGruppo);
-    for (std::size_t m = k + 1; m < fine; ++m) {
-      g.xmin = std::min(g.xmin, blocchi[m].xmin);
-      g.xmax = std::max(g.xmax, blocchi[m].xmax);
-      g.ymin = std::min(g.ymin, blocchi[m].ymin);
-      g.ymax = std::max(g.ymax, blocchi[m].ymax);
-    }
-    gruppi.push_back(g);
-  }
-  long long massimo = 0;
-  for (const Ingombro& g : gruppi) {
-    massimo =
-        std::max({massimo, Assoluto(g.xmin), Assoluto(g.xmax), Assoluto(g.ymin), Assoluto(g.ymax)});
-  }
-  coordinataMassima = static_cast<long double>(massimo);
-  corde = massimo <= (1LL << 24);
-  // The pyramid of boxes, each level from the one below.
+  // The pyramid of boxes, each level from the one below; level 1 from the points.
   for (std::size_t l = 1; (std::size_t{1} << (l - 1)) < n; ++l) {
     const std::size_t numero = ((n - 1) >> l) + 1;
     std::vector<Ingombro> livello(numero);
-    for (std::size_t k = 0; k < numero; ++k) {
-      const Ingombro a = Scatola(static_cast<int>(l - 1), static_cast<long long>(2 * k));
-      const bool doppia = ((2 * k + 1) << (l - 1)) < n;
-      const Ingombro b =
-          doppia ? Scatola(static_cast<int>(l - 1), static_cast<long long>(2 * k + 1)) : a;
-      livello[k] = {std::min(a.xmin, b.xmin), std::max(a.xmax, b.xmax), std::min(a.ymin, b.ymin),
-                    std::max(a.ymax, b.ymax)};
+    const auto unione = [](const Ingombro& a, const Ingombro& b) {
+      return Ingombro{std::min(a.xmin, b.xmin), std::max(a.xmax, b.xmax), std::min(a.ymin, b.ymin),
+                      std::max(a.ymax, b.ymax)};
+    };
+    if (l == 1) {
+      for (std::size_t k = 0; k < numero; ++k) {
+        const Coord a = punti[2 * k];
+        const Coord b = 2 * k + 1 < n ? punti[2 * k + 1] : a;
+        livello[k] = {std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y),
+                      std::max(a.y, b.y)};
+      }
+    } else {
+      const std::vector<Ingombro>& sotto = piramide.back();
+      for (std::size_t k = 0; k < numero; ++k) {
+        livello[k] =
+            2 * k + 1 < sotto.size() ? unione(sotto[2 * k], sotto[2 * k + 1]) : sotto[2 * k];
+      }
     }
     piramide.push_back(std::move(livello));
   }
+  if (n == 0) return;
+  // The blocks and the groups are the levels of 2^bitBlocco and 2^bitGruppo points; a stroke
+  // shorter than them has a single one, its whole box.
+  const Ingombro tutto = piramide.empty() ? Scatola(0, 0) : piramide.back().front();
+  const auto livello = [&](int bit) {
+    return static_cast<int>(piramide.size()) >= bit ? piramide[static_cast<std::size_t>(bit - 1)]
+                                                    : std::vector<Ingombro>{tutto};
+  };
+  blocchi = livello(bitBlocco);
+  gruppi = livello(bitGruppo);
+  finestra = FinestraCentri::DelRiquadro(tutto.xmin, tutto.xmax, tutto.ymin, tutto.ymax);
+  const long long massimo = std::max(
+      {Assoluto(tutto.xmin), Assoluto(tutto.xmax), Assoluto(tutto.ymin), Assoluto(tutto.ymax)});
+  coordinataMassima = static_cast<long double>(massimo);
+  corde = massimo <= (1LL << 24);
 }
 
 grafico::Ingombro grafico::Scatola(int livello, long long numero) const {
@@ -432,15 +468,13 @@ Adattamento grafico::ProvaRetta(int i, int j, long long budget, bool limite) con
   const long long dx = Assoluto(static_cast<long long>(p.x) - q.x);
   const long long dy = Assoluto(static_cast<long long>(p.y) - q.y);
   const bool perX = dx > dy;
-  Corda corda(retta, perX, coordinataMassima);
   // A stretch of fewer than two whole blocks is scanned sooner than bounded.
-  if (limite && budget > 0 && j - i >= (2 << bitBlocco) && corda.Intera()) {
-    const double m = corda.M();
-    const double k = corda.K();
-    // Over a box the chord's rounded-up coordinate v lies between ⌈y(ua)⌉ and ⌈y(ub)⌉ of
-    // its exact coordinate y at the ends of the box's span: a point whose coordinate w lies
-    // in wa..wb deviates by at least wa − ⌈max y⌉ ≥ ⌊wa − max y⌋ and by at least
-    // ⌈min y⌉ − wb. Taken from the rounded m·u + k, less one for that rounding.
+  const bool blocchiInteri = limite && budget > 0 && j - i >= (2 << bitBlocco);
+  // Over a box the chord's rounded-up coordinate v lies between ⌈y(ua)⌉ and ⌈y(ub)⌉ of its
+  // exact coordinate y = m·u + k at the ends of the box's span: a point whose coordinate w
+  // lies in wa..wb deviates by at least wa − ⌈max y⌉ ≥ ⌊wa − max y⌋ and by at least
+  // ⌈min y⌉ − wb. Taken from the rounded m·u + k, less one for that rounding.
+  const auto escluso = [&](double m, double k) {
     const auto costo = [&](const Ingombro& b, long long inizio, long long fine) {
       const double ua = perX ? b.xmin : b.ymin;
       const double ub = perX ? b.xmax : b.ymax;
@@ -452,19 +486,38 @@ Adattamento grafico::ProvaRetta(int i, int j, long long budget, bool limite) con
       const long long sotto = static_cast<long long>(std::min(ya, yb) - wb) - 1;
       return std::max({0LL, sopra, sotto}) * (fine - inizio + 1);
     };
-    if (SommaMinimaRaggiunge(i, j, budget, costo)) return {false, 0.0};
-  }
+    return SommaMinimaRaggiunge(i, j, budget, costo);
+  };
   long long sum = 0;
   // Two equal ends give a line without crossings: its sentinel spends the budget at once.
-  if (perX) {
-    for (int k = i; k <= j && sum < budget; ++k) {
-      const Coord c = punti[static_cast<std::size_t>(k)];
-      sum += Assoluto(corda.Valore(c.x) - c.y);
+  const double divisore = perX ? retta.B : retta.A;
+  if (corde && divisore != 0.0) {
+    // Within 2^24 every chord's coefficients are whole numbers, A and B up to 2^25 and C up
+    // to 2^50 in size, and the chord's coordinate stays within 32 bits, unsaturated: the
+    // deviations are those of the whole-number form, with a positive divisor.
+    const double segno = divisore < 0.0 ? -1.0 : 1.0;
+    const double ca = segno * (perX ? retta.A : retta.B);
+    const double cb = segno * divisore;
+    const double cc = segno * retta.C;
+    if (blocchiInteri &&
+        escluso(static_cast<double>(-L(ca) / L(cb)), static_cast<double>(-L(cc) / L(cb)))) {
+      return {false, 0.0};
     }
+    sum = perX ? SommaScarti<true>(punti.data(), i, j, ca, cb, cc, budget)
+               : SommaScarti<false>(punti.data(), i, j, ca, cb, cc, budget);
   } else {
-    for (int k = i; k <= j && sum < budget; ++k) {
-      const Coord c = punti[static_cast<std::size_t>(k)];
-      sum += Assoluto(corda.Valore(c.y) - c.x);
+    Corda corda(retta, perX, coordinataMassima);
+    if (blocchiInteri && corda.Intera() && escluso(corda.M(), corda.K())) return {false, 0.0};
+    if (perX) {
+      for (int k = i; k <= j && sum < budget; ++k) {
+        const Coord c = punti[static_cast<std::size_t>(k)];
+        sum += Assoluto(corda.Valore(c.x) - c.y);
+      }
+    } else {
+      for (int k = i; k <= j && sum < budget; ++k) {
+        const Coord c = punti[static_cast<std::size_t>(k)];
+        sum += Assoluto(corda.Valore(c.y) - c.x);
+      }
     }
   }
   if (budget <= 0) return {false, 0.0};

@@ -40,6 +40,9 @@ class FinestraCentri {
   FinestraCentri(std::int64_t ox, std::int64_t oy);
   // The window placed on these points; on none, the origin (0, 0).
   static FinestraCentri DelTratto(const std::vector<Coord>& punti);
+  // The window placed on points whose box this is.
+  static FinestraCentri DelRiquadro(std::int64_t xmin, std::int64_t xmax, std::int64_t ymin,
+                                    std::int64_t ymax);
 
   std::int64_t OrigineX() const { return ox; }
   std::int64_t OrigineY() const { return oy; }

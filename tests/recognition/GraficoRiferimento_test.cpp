@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "files/FilePTI.h"
@@ -741,6 +742,59 @@ TEST_F(GraficoRiferimentoTest, FitTestsGiveTheSameVerdictAndError) {
       EXPECT_EQ(a.errore, aa.errore) << i << ".." << j << " budget " << budgetArco;
     }
   }
+}
+
+TEST_F(GraficoRiferimentoTest, ChordScansStopWhereThePointByPointScanStops) {
+  // The chord test sums its deviations several points at a time; every budget from 0 past
+  // the whole sum shows whether it stops at the same point with the same sum. Chords of every
+  // direction, through whole-number points of their line (exact quotients) and between them,
+  // negative coordinates (floors below zero), points off the chord by far, jumps between
+  // points, and coordinates at 2^24 and just beyond, where the whole-number form ends.
+  Casuale caso(41);
+  std::vector<Tratto> tratti;
+  const int limite = 1 << 24;
+  for (const Coord c :
+       {Coord{300, 250}, Coord{-5000, -7000}, Coord{limite - 400, 10}, Coord{10, -limite + 400},
+        Coord{limite - 200, limite - 200}, Coord{limite + 1000, 0}}) {
+    tratti.push_back(Disegna(Forma::Scarabocchio, 150, c, caso));
+    tratti.push_back(Disegna(Forma::Cammino, 200, c, caso));
+  }
+  // A point exactly at 2^24 and exactly at −2^24.
+  tratti.push_back({{limite - 30, 5}, {limite, 9}, {limite - 7, 40}, {limite - 60, 13}});
+  tratti.push_back({{-limite, 0}, {-limite + 17, 3}, {-limite + 40, -25}, {-limite + 3, 9}});
+  for (Tratto& t : tratti) Densifica(t);
+  // Lines through lattice points, with points jumping off them by up to 40 pixels.
+  for (const auto& [qx, qy] : {std::pair{12, 4}, std::pair{-9, 3}, std::pair{5, -15},
+                               std::pair{0, 7}, std::pair{8, 0}, std::pair{-6, -6}}) {
+    Tratto t;
+    for (int k = 0; k <= 40; ++k) {
+      const int fuori = k % 5 == 0 ? 0 : caso.Intero(-40, 40);
+      t.push_back({-300 + qx * k + (qy != 0 ? fuori : 0), 200 + qy * k + (qy == 0 ? fuori : 0)});
+    }
+    tratti.push_back(t);
+  }
+  for (const Tratto& t : tratti) {
+    SCOPED_TRACE(Descrivi(t));
+    const grafico g(t);
+    const int n = static_cast<int>(t.size());
+    for (int prova = 0; prova < 60; ++prova) {
+      const int i = caso.Intero(0, n - 2);
+      const int j = std::min(n - 1, i + 1 + caso.Intero(0, prova % 3 == 0 ? n : 40));
+      // Under a budget of 2^60 the error is the whole sum divided by a power of two: exact.
+      const Adattamento intero = semplice::Retta(t, i, j, 1LL << 60);
+      const long long tutto = static_cast<long long>(static_cast<long double>(intero.errore) *
+                                                     static_cast<long double>(1LL << 60));
+      const long long passo = std::max(1LL, tutto / 60);
+      for (long long budget = -1; budget <= tutto + 2; budget += budget < 40 ? 1 : passo) {
+        const Adattamento r = g.AdattaRetta(i, j, budget);
+        const Adattamento rr = semplice::Retta(t, i, j, budget);
+        ASSERT_EQ(r.adatta, rr.adatta) << i << ".." << j << " budget " << budget;
+        ASSERT_EQ(r.errore, rr.errore) << i << ".." << j << " budget " << budget;
+      }
+    }
+  }
+  // Whole recognitions of some of them.
+  ConfrontaConRiferimento({tratti[0], tratti[2], tratti[4], tratti[6], tratti[10]});
 }
 
 TEST_F(GraficoRiferimentoTest, GeometryGivesTheSameCirclesAndChords) {
