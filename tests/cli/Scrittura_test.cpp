@@ -234,16 +234,17 @@ constexpr bool ConSanificatore = false;
 TEST(CliMemory, AnAdjustmentThatRunsOutOfMemoryFailsNamingTheFile) {
   if (ConSanificatore) GTEST_SKIP() << "address space limits do not go with a sanitizer";
   test::CartellaTemporanea cartella;
-  // One polyline of 200,000 sides of a pixel: millions of candidate gaps.
+  // One polyline of 1,000,000 sides of a pixel: the adjustment needs about a hundred bytes
+  // per side, the drawing about ten.
   std::string testo = "Start\r\nPiano (_P_) {\r\n    Spezzata (0,0)";
-  for (int i = 1; i < 200000; ++i) {
+  for (int i = 1; i < 1000000; ++i) {
     testo += " - (" + std::to_string(i) + "," + std::to_string((i / 50) % 2) + ")";
   }
   testo += ";\r\n}\r\nEnd\r\n";
   test::ScriviFile("denso.QSK", testo);
   test::ScriviFile("out.QSK", "vecchio");
-  // 200 MB of address space: enough to read the drawing, not for the adjustment.
-  const std::string comando = std::string("(ulimit -v 200000; exec '") + QUILA_CLI_PATH +
+  // 120 MB of address space: enough to read the drawing, not for the adjustment.
+  const std::string comando = std::string("(ulimit -v 120000; exec '") + QUILA_CLI_PATH +
                               "' adjust denso.QSK -o out.QSK) > uscita.txt 2> errori.txt";
   const int stato = std::system(comando.c_str());
   ASSERT_TRUE(WIFEXITED(stato));
