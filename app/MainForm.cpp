@@ -470,6 +470,9 @@ void TMainForm::CreaMenuModifica() {
   Annulla->setProperty(ProprietaContesto, ContestoModifica);
   Annulla->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
   Ripeti = pila.createRedoAction(this, tr("&Ripeti"));
+  // The item keeps its text and state from the stack, but a redo goes through RipetiClick.
+  disconnect(Ripeti, &QAction::triggered, &pila, &QUndoStack::redo);
+  connect(Ripeti, &QAction::triggered, this, &TMainForm::RipetiClick);
   Ripeti->setObjectName(QStringLiteral("Ripeti"));
   Ripeti->setProperty(ProprietaContesto, ContestoModifica);
   Ripeti->setShortcuts(
@@ -817,28 +820,30 @@ void TMainForm::SelezioneClick() {
 void TMainForm::SpeedButton1Click() {
   if (const PianoLavoro* piano = PianiDisegno().PianoCorrente())
     emit PrimaDelRiconoscimento(static_cast<int>(piano->Schizzo().Tratti().size()));
-  // A pencil drag under way gives its stroke so far to the recognition and goes on into a
-  // new stroke.
-  const bool tracciando = attrezzo == Attrezzo::Matita && matita->Trascinando();
-  if (tracciando) matita->Registra();
-  const auto riprendi = [&] {
-    if (tracciando)
-      matita->Riprendi(
-          QPoint(vista->ADisegno(posizionePuntatore).x, vista->ADisegno(posizionePuntatore).y));
-  };
   // The recognition is made off the window's thread, which keeps repainting; the drawing and
   // the log take it only in the command, so a stop leaves both as they were.
+  const bool tracciando = attrezzo == Attrezzo::Matita && matita->Trascinando();
   Preparazione preparazione;
-  EsecutoreLungo::Esegui(this, tr("Riconoscimento in corso..."), [&](const Avanzamento& a) {
-    preparazione = PreparaRiconoscimento(PianiDisegno(), a);
-  });
+  const bool rilasciato = EsecutoreLungo::Esegui(
+      this, tr("Riconoscimento in corso..."),
+      [&](const Avanzamento& a) { preparazione = PreparaRiconoscimento(PianiDisegno(), a); });
+  const Coord puntatore = vista->ADisegno(posizionePuntatore);
   if (preparazione.conclusione != Conclusione::Completato) {
+    // A pencil drag under way keeps its stroke whole: it goes on, or ends where the pointer
+    // was when its button was let go meanwhile.
+    if (tracciando && rilasciato) {
+      matita->Rilascia(puntatore);
+    } else if (tracciando) {
+      matita->Prosegui(QPoint(puntatore.x, puntatore.y));
+    }
     if (preparazione.conclusione == Conclusione::MemoriaEsaurita)
       DialoghiCorrenti().Avviso(this, windowTitle(),
                                 tr("Memoria insufficiente: il disegno resta come era."));
-    riprendi();
     return;
   }
+  // A pencil drag under way gives its stroke so far to the recognition and goes on into a
+  // new stroke (or ends, when its button was let go meanwhile).
+  if (tracciando) matita->Registra();
   // A log that failed starts again: the recognition to come can then be undone.
   if (!Log().Integro()) Log().Riavvia(documento->righeLog, documento->righePrimaUltimo);
   auto* comando = new ComandoRiconoscimento(*documento);
@@ -846,7 +851,11 @@ void TMainForm::SpeedButton1Click() {
   documento->Esegui(comando);
   ControllaRegistro();
   MostraEsito(*comando);
-  riprendi();
+  if (tracciando && rilasciato) {
+    matita->Termina();
+  } else if (tracciando) {
+    matita->Riprendi(QPoint(puntatore.x, puntatore.y));
+  }
 }
 
 // The undo of recognition keeps its own rules and working files, and stays in step with the
@@ -888,6 +897,34 @@ void TMainForm::Undo1Click() {
     DocumentoCambiato();
   }
   ControllaRegistro();
+}
+
+void TMainForm::RipetiClick() {
+  QUndoStack& pila = documento->Pila();
+  if (!pila.canRedo()) return;
+  auto* comando =
+      dynamic_cast<ComandoRiconoscimento*>(const_cast<QUndoCommand*>(pila.command(pila.index())));
+  const PianoLavoro* piano = comando ? PianiDisegno().Piano(comando->Piano()) : nullptr;
+  if (piano) {
+    // The recognition of the redo, with the settings and pen of the first run, off the
+    // window's thread as the first run was; a stop leaves the redo undone.
+    const Impostazioni impostazioniUtente = ImpostazioniCorrenti();
+    const Penna pennaUtente = PennaCorrente();
+    ImpostazioniCorrenti() = comando->ImpostazioniUsate();
+    PennaCorrente() = comando->PennaUsata();
+    Preparazione preparazione;
+    EsecutoreLungo::Esegui(this, tr("Riconoscimento in corso..."), [&](const Avanzamento& a) {
+      preparazione = PreparaRiconoscimento(*piano, a);
+    });
+    ImpostazioniCorrenti() = impostazioniUtente;
+    PennaCorrente() = pennaUtente;
+    if (preparazione.conclusione == Conclusione::MemoriaEsaurita)
+      DialoghiCorrenti().Avviso(this, windowTitle(),
+                                tr("Memoria insufficiente: il disegno resta come era."));
+    if (preparazione.conclusione != Conclusione::Completato) return;
+    comando->Preparato(std::move(*preparazione.pronto));
+  }
+  pila.redo();
 }
 
 // ---- planes

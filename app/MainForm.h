@@ -130,6 +130,8 @@ class TMainForm : public QMainWindow {
   void SaveAs1Click();
   void ImportPTI1Click();
   void Undo1Click();
+  // The stack's redo; a recognition to redo is made off the window's thread first.
+  void RipetiClick();
   void Exit1Click();
   void EsportaSVG1Click();
   void EsportaPNG1Click();

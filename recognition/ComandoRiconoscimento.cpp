@@ -98,8 +98,12 @@ std::optional<RiconoscimentoPronto> Prepara(const PianoLavoro& piano,
 Preparazione PreparaRiconoscimento(const Piani& piani, const Avanzamento& avanzamento) {
   const PianoLavoro* piano = piani.PianoCorrente();
   if (!piano) return {Conclusione::Completato, RiconoscimentoPronto{}};
+  return PreparaRiconoscimento(*piano, avanzamento);
+}
+
+Preparazione PreparaRiconoscimento(const PianoLavoro& piano, const Avanzamento& avanzamento) {
   try {
-    std::optional<RiconoscimentoPronto> pronto = Prepara(*piano, avanzamento);
+    std::optional<RiconoscimentoPronto> pronto = Prepara(piano, avanzamento);
     if (!pronto) return {Conclusione::Annullato, std::nullopt};
     return {Conclusione::Completato, std::move(pronto)};
   } catch (const std::bad_alloc&) {

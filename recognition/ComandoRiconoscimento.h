@@ -53,6 +53,9 @@ struct Preparazione {
 // The first half of the recognition with progress: it only reads the plane set, the settings
 // and PennaCorrente, so that another thread may draw the plane set meanwhile.
 Preparazione PreparaRiconoscimento(const Piani& piani, const Avanzamento& avanzamento);
+// The same for the strokes of this plane, which the recognition then gives to the plane set
+// once the plane is the current one.
+Preparazione PreparaRiconoscimento(const PianoLavoro& piano, const Avanzamento& avanzamento);
 
 // The second half: the drawing, the counter and the log take the prepared recognition of the
 // same plane set, unchanged since. Memory runs out only before anything changes.
