@@ -464,14 +464,30 @@ void TMainForm::CreaMenuModifica() {
       CreaVoce(Modifica1, QStringLiteral("Selezione1"), tr("Sele&zione"), ContestoModifica);
   Modifica1->addSeparator();
 
+  // The stack's items name the change after a colon ("Annulla: Riconoscimento"), as desktop
+  // programs do, which also tells them from "&Annulla Riconoscimento" above. A redo goes
+  // through RipetiClick.
   QUndoStack& pila = documento->Pila();
-  Annulla = pila.createUndoAction(this, tr("A&nnulla"));
+  Annulla = new QAction(this);
+  const auto testoAnnulla = [this](const QString& comando) {
+    Annulla->setText(comando.isEmpty() ? tr("A&nnulla") : tr("A&nnulla: %1").arg(comando));
+  };
+  testoAnnulla(pila.undoText());
+  Annulla->setEnabled(pila.canUndo());
+  connect(&pila, &QUndoStack::undoTextChanged, Annulla, testoAnnulla);
+  connect(&pila, &QUndoStack::canUndoChanged, Annulla, &QAction::setEnabled);
+  connect(Annulla, &QAction::triggered, &pila, &QUndoStack::undo);
   Annulla->setObjectName(QStringLiteral("Annulla"));
   Annulla->setProperty(ProprietaContesto, ContestoModifica);
   Annulla->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-  Ripeti = pila.createRedoAction(this, tr("&Ripeti"));
-  // The item keeps its text and state from the stack, but a redo goes through RipetiClick.
-  disconnect(Ripeti, &QAction::triggered, &pila, &QUndoStack::redo);
+  Ripeti = new QAction(this);
+  const auto testoRipeti = [this](const QString& comando) {
+    Ripeti->setText(comando.isEmpty() ? tr("&Ripeti") : tr("&Ripeti: %1").arg(comando));
+  };
+  testoRipeti(pila.redoText());
+  Ripeti->setEnabled(pila.canRedo());
+  connect(&pila, &QUndoStack::redoTextChanged, Ripeti, testoRipeti);
+  connect(&pila, &QUndoStack::canRedoChanged, Ripeti, &QAction::setEnabled);
   connect(Ripeti, &QAction::triggered, this, &TMainForm::RipetiClick);
   Ripeti->setObjectName(QStringLiteral("Ripeti"));
   Ripeti->setProperty(ProprietaContesto, ContestoModifica);

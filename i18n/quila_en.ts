@@ -461,6 +461,14 @@ Restore it?</translation>
         <translation>&amp;Redo</translation>
     </message>
     <message>
+        <source>A&amp;nnulla: %1</source>
+        <translation>&amp;Undo: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Ripeti: %1</source>
+        <translation>&amp;Redo: %1</translation>
+    </message>
+    <message>
         <source>&amp;Taglia</source>
         <translation>Cu&amp;t</translation>
     </message>
