@@ -41,7 +41,8 @@ class ComandoSchizzo : public QUndoCommand {
 // The recognition of the current plane's strokes. Undone, it gives the strokes back from
 // the working log, exactly as the undo of recognition does, while the log still describes
 // it; otherwise it puts back the plane as it was. Redone, it recognises the same strokes
-// again with the settings and pen of its first run, logging them again.
+// again with the settings and pen of its first run, logging them again (the recognition
+// may be prepared beforehand, off the window's thread, with those settings and pen in place).
 class ComandoRiconoscimento : public QUndoCommand {
  public:
   explicit ComandoRiconoscimento(TDocumento& doc);
@@ -60,6 +61,9 @@ class ComandoRiconoscimento : public QUndoCommand {
   // The recognition already made off the window's thread, which the first run gives to the
   // drawing instead of making it again.
   void Preparato(RiconoscimentoPronto pronto) { preparato = std::move(pronto); }
+  // The settings and pen of the first run, with which a redo recognises.
+  const Impostazioni& ImpostazioniUsate() const { return impostazioni; }
+  const Penna& PennaUsata() const { return penna; }
 
  private:
   TDocumento& doc;

@@ -29,6 +29,7 @@ class FiltroInput : public QObject {
   QPointer<QWidget> dialogo;
   // The windows (a widget, or the toolkit's window behind it) asked to close.
   QList<QPointer<QObject>> daChiudere;
+  bool rilasciato = false;  // a mouse button was let go
 
   // Whether the receiver is the widget, one of its children, or the toolkit's window that
   // shows it (which receives the input first).
@@ -72,6 +73,7 @@ class FiltroInput : public QObject {
         modale && modale != dialogo && Dentro(oggetto, modale)) {
       return false;
     }
+    if (evento->type() == QEvent::MouseButtonRelease) rilasciato = true;
     if (evento->type() == QEvent::Close) {
       if ((qobject_cast<QWidget*>(oggetto) || qobject_cast<QWindow*>(oggetto)) &&
           !daChiudere.contains(oggetto))
@@ -87,7 +89,7 @@ class FiltroInput : public QObject {
 int EsecutoreLungo::Ritardo() { return ritardo; }
 void EsecutoreLungo::ImpostaRitardo(int millisecondi) { ritardo = millisecondi; }
 
-void EsecutoreLungo::Esegui(QWidget* finestra, const QString& testo,
+bool EsecutoreLungo::Esegui(QWidget* finestra, const QString& testo,
                             const std::function<void(const Avanzamento&)>& lavoro) {
   std::atomic<bool> annulla{false};
   std::atomic<std::int64_t> fatto{0};
@@ -118,6 +120,8 @@ void EsecutoreLungo::Esegui(QWidget* finestra, const QString& testo,
     filtro.dialogo = dialogo.get();
     // The dialog hides itself; the work stops at its next report, and the window waits.
     QObject::connect(dialogo.get(), &QProgressDialog::canceled, [&] { annulla = true; });
+    // Escape reaching the dialog before its shortcut does only rejects it: a stop as well.
+    QObject::connect(dialogo.get(), &QDialog::rejected, [&] { annulla = true; });
     dialogo->show();
     aggiorna.start(50);
   });
@@ -149,4 +153,5 @@ void EsecutoreLungo::Esegui(QWidget* finestra, const QString& testo,
       }
     });
   }
+  return filtro.rilasciato;
 }

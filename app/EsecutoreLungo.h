@@ -21,6 +21,8 @@ class EsecutoreLungo {
   // shows testo, the work's progress and the button "Annulla", which makes the Avanzamento given to
   // lavoro answer false from then on. lavoro must not touch the user interface nor anything the
   // window's thread draws from, other than reading.
-  static void Esegui(QWidget* finestra, const QString& testo,
+  // Returns whether a mouse button was let go while the work ran: that release reached no
+  // window, so a drag under way ended meanwhile.
+  static bool Esegui(QWidget* finestra, const QString& testo,
                      const std::function<void(const Avanzamento&)>& lavoro);
 };

@@ -464,12 +464,31 @@ void TMainForm::CreaMenuModifica() {
       CreaVoce(Modifica1, QStringLiteral("Selezione1"), tr("Sele&zione"), ContestoModifica);
   Modifica1->addSeparator();
 
+  // The stack's items name the change after a colon ("Annulla: Riconoscimento"), as desktop
+  // programs do, which also tells them from "&Annulla Riconoscimento" above. A redo goes
+  // through RipetiClick.
   QUndoStack& pila = documento->Pila();
-  Annulla = pila.createUndoAction(this, tr("A&nnulla"));
+  Annulla = new QAction(this);
+  const auto testoAnnulla = [this](const QString& comando) {
+    Annulla->setText(comando.isEmpty() ? tr("A&nnulla") : tr("A&nnulla: %1").arg(comando));
+  };
+  testoAnnulla(pila.undoText());
+  Annulla->setEnabled(pila.canUndo());
+  connect(&pila, &QUndoStack::undoTextChanged, Annulla, testoAnnulla);
+  connect(&pila, &QUndoStack::canUndoChanged, Annulla, &QAction::setEnabled);
+  connect(Annulla, &QAction::triggered, &pila, &QUndoStack::undo);
   Annulla->setObjectName(QStringLiteral("Annulla"));
   Annulla->setProperty(ProprietaContesto, ContestoModifica);
   Annulla->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-  Ripeti = pila.createRedoAction(this, tr("&Ripeti"));
+  Ripeti = new QAction(this);
+  const auto testoRipeti = [this](const QString& comando) {
+    Ripeti->setText(comando.isEmpty() ? tr("&Ripeti") : tr("&Ripeti: %1").arg(comando));
+  };
+  testoRipeti(pila.redoText());
+  Ripeti->setEnabled(pila.canRedo());
+  connect(&pila, &QUndoStack::redoTextChanged, Ripeti, testoRipeti);
+  connect(&pila, &QUndoStack::canRedoChanged, Ripeti, &QAction::setEnabled);
+  connect(Ripeti, &QAction::triggered, this, &TMainForm::RipetiClick);
   Ripeti->setObjectName(QStringLiteral("Ripeti"));
   Ripeti->setProperty(ProprietaContesto, ContestoModifica);
   Ripeti->setShortcuts(
@@ -817,28 +836,30 @@ void TMainForm::SelezioneClick() {
 void TMainForm::SpeedButton1Click() {
   if (const PianoLavoro* piano = PianiDisegno().PianoCorrente())
     emit PrimaDelRiconoscimento(static_cast<int>(piano->Schizzo().Tratti().size()));
-  // A pencil drag under way gives its stroke so far to the recognition and goes on into a
-  // new stroke.
-  const bool tracciando = attrezzo == Attrezzo::Matita && matita->Trascinando();
-  if (tracciando) matita->Registra();
-  const auto riprendi = [&] {
-    if (tracciando)
-      matita->Riprendi(
-          QPoint(vista->ADisegno(posizionePuntatore).x, vista->ADisegno(posizionePuntatore).y));
-  };
   // The recognition is made off the window's thread, which keeps repainting; the drawing and
   // the log take it only in the command, so a stop leaves both as they were.
+  const bool tracciando = attrezzo == Attrezzo::Matita && matita->Trascinando();
   Preparazione preparazione;
-  EsecutoreLungo::Esegui(this, tr("Riconoscimento in corso..."), [&](const Avanzamento& a) {
-    preparazione = PreparaRiconoscimento(PianiDisegno(), a);
-  });
+  const bool rilasciato = EsecutoreLungo::Esegui(
+      this, tr("Riconoscimento in corso..."),
+      [&](const Avanzamento& a) { preparazione = PreparaRiconoscimento(PianiDisegno(), a); });
+  const Coord puntatore = vista->ADisegno(posizionePuntatore);
   if (preparazione.conclusione != Conclusione::Completato) {
+    // A pencil drag under way keeps its stroke whole: it goes on, or ends where the pointer
+    // was when its button was let go meanwhile.
+    if (tracciando && rilasciato) {
+      matita->Rilascia(puntatore);
+    } else if (tracciando) {
+      matita->Prosegui(QPoint(puntatore.x, puntatore.y));
+    }
     if (preparazione.conclusione == Conclusione::MemoriaEsaurita)
       DialoghiCorrenti().Avviso(this, windowTitle(),
                                 tr("Memoria insufficiente: il disegno resta come era."));
-    riprendi();
     return;
   }
+  // A pencil drag under way gives its stroke so far to the recognition and goes on into a
+  // new stroke (or ends, when its button was let go meanwhile).
+  if (tracciando) matita->Registra();
   // A log that failed starts again: the recognition to come can then be undone.
   if (!Log().Integro()) Log().Riavvia(documento->righeLog, documento->righePrimaUltimo);
   auto* comando = new ComandoRiconoscimento(*documento);
@@ -846,7 +867,11 @@ void TMainForm::SpeedButton1Click() {
   documento->Esegui(comando);
   ControllaRegistro();
   MostraEsito(*comando);
-  riprendi();
+  if (tracciando && rilasciato) {
+    matita->Termina();
+  } else if (tracciando) {
+    matita->Riprendi(QPoint(puntatore.x, puntatore.y));
+  }
 }
 
 // The undo of recognition keeps its own rules and working files, and stays in step with the
@@ -888,6 +913,34 @@ void TMainForm::Undo1Click() {
     DocumentoCambiato();
   }
   ControllaRegistro();
+}
+
+void TMainForm::RipetiClick() {
+  QUndoStack& pila = documento->Pila();
+  if (!pila.canRedo()) return;
+  auto* comando =
+      dynamic_cast<ComandoRiconoscimento*>(const_cast<QUndoCommand*>(pila.command(pila.index())));
+  const PianoLavoro* piano = comando ? PianiDisegno().Piano(comando->Piano()) : nullptr;
+  if (piano) {
+    // The recognition of the redo, with the settings and pen of the first run, off the
+    // window's thread as the first run was; a stop leaves the redo undone.
+    const Impostazioni impostazioniUtente = ImpostazioniCorrenti();
+    const Penna pennaUtente = PennaCorrente();
+    ImpostazioniCorrenti() = comando->ImpostazioniUsate();
+    PennaCorrente() = comando->PennaUsata();
+    Preparazione preparazione;
+    EsecutoreLungo::Esegui(this, tr("Riconoscimento in corso..."), [&](const Avanzamento& a) {
+      preparazione = PreparaRiconoscimento(*piano, a);
+    });
+    ImpostazioniCorrenti() = impostazioniUtente;
+    PennaCorrente() = pennaUtente;
+    if (preparazione.conclusione == Conclusione::MemoriaEsaurita)
+      DialoghiCorrenti().Avviso(this, windowTitle(),
+                                tr("Memoria insufficiente: il disegno resta come era."));
+    if (preparazione.conclusione != Conclusione::Completato) return;
+    comando->Preparato(std::move(*preparazione.pronto));
+  }
+  pila.redo();
 }
 
 // ---- planes
@@ -1287,31 +1340,36 @@ void TMainForm::SelezionaTutto1Click() {
 }
 
 // Reads the file into a plane set of its own, off the window's thread; the drawing is
-// replaced only when the whole file was read, so a file that is no drawing, or a reading
-// stopped with "Annulla" (none), leaves the work as it was.
-std::optional<bool> TMainForm::Carica(const QString& nomeFile) {
+// replaced only when the whole file was read, so a file that is no drawing, a lack of
+// memory, or a reading stopped with "Annulla" (none), leaves the work as it was.
+std::optional<EsitoLettura> TMainForm::Carica(const QString& nomeFile) {
   Piani letti;
-  bool letto = false;
+  EsitoLettura esito = EsitoLettura::NonValido;
   bool fermato = false;
   const std::string nome = NomeLocale(nomeFile);
   EsecutoreLungo::Esegui(this, tr("Apertura in corso..."), [&](const Avanzamento& a) {
-    FileConAvanzamento file(nome, a);
-    letto = file.Aperto() && letti.Carica(file);
-    fermato = file.Fermato();
+    try {
+      FileConAvanzamento file(nome, a);
+      if (file.Aperto()) esito = letti.CaricaConEsito(file);
+      fermato = file.Fermato();
+    } catch (const std::bad_alloc&) {
+      esito = EsitoLettura::MemoriaEsaurita;
+    }
   });
   if (fermato) return std::nullopt;
-  if (!letto || letti.NumeroPiani() == 0) return false;
+  if (esito != EsitoLettura::Letto) return esito;
+  if (letti.NumeroPiani() == 0) return EsitoLettura::NonValido;
   letti.ImpostaCorrente(0);
   documento->SostituisciPiani(std::move(letti));
-  return true;
+  return EsitoLettura::Letto;
 }
 
 // The drawing of the file replaces the one shown; a file that is no drawing leaves it.
 bool TMainForm::ApriDisegno(const QString& nomeFile) {
-  const std::optional<bool> esito = Carica(nomeFile);
+  const std::optional<EsitoLettura> esito = Carica(nomeFile);
   RipristinaCartella();
   if (!esito) return false;  // stopped: nothing changed, nothing to say
-  const bool letto = *esito;
+  const bool letto = *esito == EsitoLettura::Letto;
   if (letto) {
     documento->Ricomincia();
     vista->Riparti();
@@ -1319,6 +1377,8 @@ bool TMainForm::ApriDisegno(const QString& nomeFile) {
     documento->Log().Riavvia(documento->righeLog, documento->righePrimaUltimo);
     ControllaRegistro();
     emit DisegnoUsato(nomeFile);
+  } else if (*esito == EsitoLettura::MemoriaEsaurita) {
+    Avviso(tr("Memoria insufficiente per aprire %1: il disegno resta come era."), nomeFile);
   } else {
     Avviso(tr("Il file %1 non si può leggere o non contiene un disegno."), nomeFile);
   }
@@ -1434,19 +1494,35 @@ bool TMainForm::ImportaPunti(const QString& nomeFile) {
   PianoLavoro* piano = PianiDisegno().PianoCorrente();
   schizzo prima = piano->Schizzo();
   // The file is read off the window's thread; the sketch takes its strokes after.
-  std::optional<std::vector<Tratto>> letti;
+  FilePTI::Lettura letti;
   bool fermato = false;
   const std::string nome = NomeLocale(nomeFile);
   EsecutoreLungo::Esegui(this, tr("Importazione in corso..."), [&](const Avanzamento& a) {
-    FileConAvanzamento file(nome, a);
-    if (file.Aperto()) letti = FilePTI::Leggi(file);
-    fermato = file.Fermato();
+    try {
+      FileConAvanzamento file(nome, a);
+      if (file.Aperto()) letti = FilePTI::LeggiConEsito(file);
+      fermato = file.Fermato();
+    } catch (const std::bad_alloc&) {
+      letti = {EsitoLettura::MemoriaEsaurita, {}};
+    }
   });
   RipristinaCartella();
   if (fermato) return false;  // stopped: nothing changed, nothing to say
-  const std::optional<int> aggiunti =
-      letti ? std::optional<int>(piano->Schizzo().ImportaTratti(*letti)) : std::nullopt;
-  if (!aggiunti)
+  std::optional<int> aggiunti;
+  if (letti.esito == EsitoLettura::Letto) {
+    try {
+      // Into a copy, so that running out of memory halfway leaves the sketch as it was.
+      schizzo importato = piano->Schizzo();
+      aggiunti = importato.ImportaTratti(letti.tratti);
+      piano->Schizzo() = std::move(importato);
+    } catch (const std::bad_alloc&) {
+      aggiunti.reset();
+      letti.esito = EsitoLettura::MemoriaEsaurita;
+    }
+  }
+  if (letti.esito == EsitoLettura::MemoriaEsaurita)
+    Avviso(tr("Memoria insufficiente per importare %1: i tratti restano come erano."), nomeFile);
+  else if (!aggiunti)
     Avviso(tr("Il file %1 non si può leggere o non è un file di punti."), nomeFile);
   else if (*aggiunti > 0)
     documento->Esegui(new ComandoSchizzo(*documento, tr("Importa PTI"), PianiDisegno().Corrente(),

@@ -130,6 +130,8 @@ class TMainForm : public QMainWindow {
   void SaveAs1Click();
   void ImportPTI1Click();
   void Undo1Click();
+  // The stack's redo; a recognition to redo is made off the window's thread first.
+  void RipetiClick();
   void Exit1Click();
   void EsportaSVG1Click();
   void EsportaPNG1Click();
@@ -261,7 +263,8 @@ class TMainForm : public QMainWindow {
   void CambiaVisibilita(bool visibile);
   // Shows the plane dialog; what it changed becomes one command.
   void EseguiDialogoPiani(const QString& nome);
-  std::optional<bool> Carica(const QString& nomeFile);
+  // How the reading of the drawing ended; none when it was stopped.
+  std::optional<EsitoLettura> Carica(const QString& nomeFile);
   bool ApriDisegno(const QString& nomeFile);
   bool ImportaPunti(const QString& nomeFile);
   void Esporta(const QString& filtro, const QString& estensione);

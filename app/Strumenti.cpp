@@ -80,6 +80,11 @@ void StrumentoMatita::Riprendi(QPoint puntatore) {
     piano = doc.PianiDisegno().Corrente();
     prima = corrente->Schizzo();
   }
+  Prosegui(puntatore);
+}
+
+void StrumentoMatita::Prosegui(QPoint puntatore) {
+  if (!trascinando) return;
   // The drag goes on from the pointer in the pencil's pen, not from wherever the repaint
   // left the canvas.
   QtCanvas& tela = vista.Superficie()->Tela();

@@ -45,6 +45,10 @@ class StrumentoMatita : public Strumento {
   // (a recognition in the middle of a drag takes the stroke along).
   void Registra();
   void Riprendi(QPoint puntatore);
+  // Goes on with the same stroke from the pointer after something else drew on the canvas.
+  void Prosegui(QPoint puntatore);
+  // Ends the drag without adding a point: its stroke has been recorded already.
+  void Termina() { trascinando = false; }
 
  private:
   int piano = 0;

@@ -1,8 +1,7 @@
-// Plane adjustment speed on planes of about 1,000 and 10,000 sides: a grid of rectangles
+// Plane adjustment speed on planes of about 1,000 to 1,000,000 sides: a grid of rectangles
 // with a line stopping short of a corner of each (every line moves), the same grid with
 // every gap already closed (the search alone), and a row of lines each a few pixels short of
-// the next (one element moves per pass, in a chain); a dense polyline of 10,000 and 100,000
-// sides, and 10,000 and 100,000 scattered lines.
+// the next (one element moves per pass, in a chain); a dense polyline and scattered lines.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -108,8 +107,20 @@ void BM_AssestaLineeSparse(benchmark::State& state) {
 }  // namespace
 
 // The argument is the number of sides.
-BENCHMARK(BM_AssestaGriglia)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AssestaGrigliaChiusa)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AssestaFila)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AssestaSpezzataDensa)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AssestaLineeSparse)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AssestaGriglia)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AssestaGrigliaChiusa)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AssestaFila)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AssestaSpezzataDensa)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AssestaLineeSparse)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);

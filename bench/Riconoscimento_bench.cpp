@@ -158,8 +158,31 @@ void BM_Esportazione100Tratti(benchmark::State& state) {
   }
 }
 
+// One stroke recognised as the editor does it off the window's thread: with a progress
+// callback that the searches ask now and then, against BM_Tratto without one.
+void BM_TrattoConAvanzamento(benchmark::State& state) {
+  ImpostazioniDiAvvio();
+  const std::vector<Tratto> tratti{
+      TrattoDi(Forma::Scarabocchio, static_cast<std::size_t>(state.range(0)), {400, 300}, 7)};
+  std::ostringstream log;
+  std::int64_t domande = 0;
+  for (auto _ : state) {
+    Piani piani;
+    piani.AggiungiPiano("NoName01");
+    piani.PianoCorrente()->Schizzo().Tratti() = tratti;
+    log.str("");
+    benchmark::DoNotOptimize(RiconosciCorrente(piani, log, {}, [&](std::int64_t, std::int64_t) {
+      ++domande;
+      return true;
+    }));
+  }
+  state.counters["asked"] =
+      benchmark::Counter(static_cast<double>(domande), benchmark::Counter::kAvgIterations);
+}
+
 }  // namespace
 
+BENCHMARK(BM_TrattoConAvanzamento)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Tratto, Cerchio, Forma::Cerchio)
     ->Arg(100)
     ->Arg(1000)

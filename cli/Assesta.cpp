@@ -52,10 +52,11 @@ int Assesta(const std::vector<std::string>& args) {
   }
   if (const int esito = PreparaImpostazioni(argomenti, UsoAssesta); esito != Successo) return esito;
   if (InLotto(argomenti)) {
-    const auto assesta = [soglia](const std::string& ingresso, const std::string& uscita) {
+    const auto assesta = [soglia](const Compito& compito) {
       std::string testo;
-      if (const int esito = AssestaFile(ingresso, soglia, testo); esito != Successo) return esito;
-      return ScriviFile(uscita, testo);
+      if (const int esito = AssestaFile(compito.ingresso, soglia, testo); esito != Successo)
+        return esito;
+      return ScriviFile(compito.uscita, testo);
     };
     return EseguiLotto(argomenti, {UsoAssesta, "QSK", true, assesta});
   }

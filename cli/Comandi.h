@@ -7,7 +7,8 @@
 
 namespace cli {
 
-// recognize IN.PTI... [--set NAME=VALUE]... [--log FILE] [-o OUT.QSK | --out-dir DIR [-j N]]
+// recognize IN.PTI... [--set NAME=VALUE]... [--log FILE]
+//           [-o OUT.QSK | --out-dir DIR [--log-dir LOGDIR] [-j N]]
 extern const char* const UsoRiconosci;
 int Riconosci(const std::vector<std::string>& args);
 

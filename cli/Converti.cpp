@@ -29,7 +29,14 @@ int CaricaDisegno(const std::string& ingresso, Piani& piani) {
   if (!file) return ErroreFile("cannot read drawing file " + ingresso);
   // The set starts as the editor's does, so that the first plane read is current.
   piani.AggiungiPiano("NoName01");
-  if (!piani.Carica(file)) return ErroreFile(ingresso + " is not a valid drawing file");
+  switch (piani.CaricaConEsito(file)) {
+    case EsitoLettura::Letto:
+      break;
+    case EsitoLettura::MemoriaEsaurita:
+      return ErroreFile("out of memory while reading " + ingresso);
+    case EsitoLettura::NonValido:
+      return ErroreFile(ingresso + " is not a valid drawing file");
+  }
   piani.ImpostaCorrente(0);
   return Successo;
 }
@@ -53,10 +60,10 @@ int Converti(const std::vector<std::string>& args) {
                 argomenti, errore)) {
     return ErroreUso(errore, UsoConverti);
   }
-  const auto converti = [](const std::string& ingresso, const std::string& uscita) {
+  const auto converti = [](const Compito& compito) {
     Piani piani;
-    if (const int esito = CaricaDisegno(ingresso, piani); esito != Successo) return esito;
-    return ScriviFile(uscita, TestoDisegno(piani));
+    if (const int esito = CaricaDisegno(compito.ingresso, piani); esito != Successo) return esito;
+    return ScriviFile(compito.uscita, TestoDisegno(piani));
   };
   if (!InLotto(argomenti)) {
     if (const int e = ControllaSingolo(argomenti, "expected one drawing file", UsoConverti))

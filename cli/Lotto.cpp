@@ -83,11 +83,12 @@ bool InLotto(const Argomenti& argomenti) {
 
 int EseguiLotto(const Argomenti& argomenti, const Lotto& lotto) {
   const std::string cartella = *argomenti.Valore(OpzioneCartella.nome);
-  for (const char* singola : {"-o", "--log"}) {
-    if (argomenti.Valore(singola)) {
-      return ErroreUso(std::string(singola) + " names one file; it cannot go with --out-dir",
-                       lotto.uso);
-    }
+  if (argomenti.Valore("-o")) {
+    return ErroreUso("-o names one file; it cannot go with --out-dir", lotto.uso);
+  }
+  if (argomenti.Valore("--log")) {
+    return ErroreUso("--log names one file; with --out-dir, --log-dir DIR writes one log per input",
+                     lotto.uso);
   }
   int lavoratori = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   if (const std::optional<std::string> valore = argomenti.Valore(OpzioneLavoratori.nome)) {
@@ -101,33 +102,46 @@ int EseguiLotto(const Argomenti& argomenti, const Lotto& lotto) {
       Ingressi(argomenti.posizionali, lotto.estensioneIngresso, errore);
   if (!ingressi) return ErroreFile(errore);
 
-  // Every output is known, and checked against the others and against the inputs, before
-  // anything is written.
-  std::vector<std::string> uscite;
-  std::set<std::string> chiaviUscite;
+  const std::optional<std::string> cartellaLog = argomenti.Valore(OpzioneCartellaLog.nome);
+
+  // Every file to write is known, and checked against the others and against the inputs,
+  // before anything is written.
+  std::vector<Compito> compiti;
+  std::set<std::string> chiaviScritte;
   std::set<std::string> chiaviIngressi;
   for (const std::string& i : *ingressi) chiaviIngressi.insert(Chiave(i));
   for (const std::string& ingresso : *ingressi) {
     // A drawing keeps its own name, the extension as it is spelt: "a.qsk" written as
     // "a.QSK" would replace another file in a folder that holds both.
     const fs::path nome = fs::path(ingresso).filename();
-    const std::string uscita =
+    Compito compito{
+        ingresso,
         (fs::path(cartella) /
          (StessaEstensione(nome, "QSK") ? nome : fs::path(nome.stem().string() + ".QSK")))
-            .string();
-    if (!chiaviUscite.insert(Chiave(uscita)).second) {
-      return ErroreUso("two inputs would write " + uscita, lotto.uso);
+            .string(),
+        std::nullopt};
+    // A log is a point file: it keeps the input's own name.
+    if (cartellaLog) compito.log = (fs::path(*cartellaLog) / nome).string();
+    for (const std::optional<std::string>& scritto : {std::optional(compito.uscita), compito.log}) {
+      if (!scritto) continue;
+      if (!chiaviScritte.insert(Chiave(*scritto)).second) {
+        return ErroreUso("two inputs would write " + *scritto, lotto.uso);
+      }
+      const bool propria = StessoFile(*scritto, ingresso) || Chiave(*scritto) == Chiave(ingresso);
+      const bool sulPosto = lotto.sulPosto && scritto == std::optional(compito.uscita);
+      if ((propria && !sulPosto) || (!propria && chiaviIngressi.count(Chiave(*scritto)))) {
+        return ErroreUso(std::string(scritto == compito.log ? "the log " : "the output ") +
+                             *scritto + " would replace an input",
+                         lotto.uso);
+      }
     }
-    const bool propria = StessoFile(uscita, ingresso) || Chiave(uscita) == Chiave(ingresso);
-    if ((propria && !lotto.sulPosto) || (!propria && chiaviIngressi.count(Chiave(uscita)))) {
-      return ErroreUso("the output " + uscita + " would replace an input", lotto.uso);
-    }
-    uscite.push_back(uscita);
+    compiti.push_back(std::move(compito));
   }
-  {
+  for (const std::optional<std::string>& c : {std::optional(cartella), cartellaLog}) {
+    if (!c) continue;
     std::error_code ec;
-    fs::create_directories(cartella, ec);
-    if (ec || !fs::is_directory(cartella, ec)) return ErroreFile("cannot make folder " + cartella);
+    fs::create_directories(*c, ec);
+    if (ec || !fs::is_directory(*c, ec)) return ErroreFile("cannot make folder " + *c);
   }
 
   const auto inizio = std::chrono::steady_clock::now();
@@ -137,7 +151,7 @@ int EseguiLotto(const Argomenti& argomenti, const Lotto& lotto) {
     for (std::size_t i = prossimo++; i < ingressi->size(); i = prossimo++) {
       const std::string& ingresso = (*ingressi)[i];
       try {
-        esiti[i] = lotto.lavoro(ingresso, uscite[i]);
+        esiti[i] = lotto.lavoro(compiti[i]);
       } catch (const std::bad_alloc&) {
         RiportaRiga("quila-cli: out of memory while working on " + ingresso);
         esiti[i] = FileNonValido;

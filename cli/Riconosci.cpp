@@ -1,5 +1,7 @@
 // quila-cli recognize: imports a point file into a fresh drawing, recognises it once as the
 // editor's recognition command does, and writes the drawing file.
+#include <iostream>
+#include <optional>
 #include <sstream>
 
 #include "cli/Comandi.h"
@@ -22,8 +24,14 @@ namespace {
 int RiconosciFile(const std::string& ingresso, std::string& disegno, std::string& log) {
   Piani piani;
   piani.AggiungiPiano("NoName01");
-  if (!ImportaFilePunti(piani.PianoCorrente()->Schizzo(), ingresso)) {
-    return ErroreFile("cannot read point file " + ingresso);
+  int aggiunti = 0;
+  switch (ImportaFilePunti(piani.PianoCorrente()->Schizzo(), ingresso, aggiunti)) {
+    case EsitoLettura::Letto:
+      break;
+    case EsitoLettura::MemoriaEsaurita:
+      return ErroreFile("out of memory while reading " + ingresso);
+    case EsitoLettura::NonValido:
+      return ErroreFile("cannot read point file " + ingresso);
   }
   std::ostringstream righe;
   righe << "Start" << FineRiga;
@@ -36,35 +44,71 @@ int RiconosciFile(const std::string& ingresso, std::string& disegno, std::string
   return Successo;
 }
 
+// Writes the log (when named) and the drawing (to standard output without uscita) so that
+// they stay a pair: both are complete beside their files before either replaces its own,
+// and the drawing comes last. A failure leaves both files as they were.
+int ScriviCoppia(const std::optional<std::string>& nomeLog, const std::string& log,
+                 const std::optional<std::string>& uscita, const std::string& disegno) {
+  FileInSospeso fileLog;
+  FileInSospeso fileDisegno;
+  if (nomeLog) {
+    if (const std::optional<std::string> errore = fileLog.Prepara(*nomeLog, log))
+      return ErroreFile("cannot write " + *nomeLog + ": " + *errore);
+  }
+  if (uscita) {
+    if (const std::optional<std::string> errore = fileDisegno.Prepara(*uscita, disegno))
+      return ErroreFile("cannot write " + *uscita + ": " + *errore);
+  } else {
+    std::cout << disegno << std::flush;
+    if (!std::cout) return ErroreFile("cannot write to standard output");
+  }
+  if (nomeLog) {
+    if (const std::optional<std::string> errore = fileLog.Sostituisci())
+      return ErroreFile("cannot write " + *nomeLog + ": " + *errore);
+  }
+  if (uscita) {
+    if (const std::optional<std::string> errore = fileDisegno.Sostituisci())
+      return ErroreFile("cannot write " + *uscita + ": " + *errore);
+  }
+  return Successo;
+}
+
 }  // namespace
 
 const char* const UsoRiconosci =
     "quila-cli recognize IN.PTI... [--set NAME=VALUE]... [--log FILE] "
-    "[-o OUT.QSK | --out-dir DIR [-j N]]";
+    "[-o OUT.QSK | --out-dir DIR [--log-dir LOGDIR] [-j N]]";
 
 int Riconosci(const std::vector<std::string>& args) {
   Argomenti argomenti;
   std::string errore;
-  if (!Analizza(
-          args,
-          {{"--set", true}, {"--log", false}, {"-o", false}, OpzioneCartella, OpzioneLavoratori},
-          argomenti, errore)) {
+  if (!Analizza(args,
+                {{"--set", true},
+                 {"--log", false},
+                 {"-o", false},
+                 OpzioneCartella,
+                 OpzioneLavoratori,
+                 OpzioneCartellaLog},
+                argomenti, errore)) {
     return ErroreUso(errore, UsoRiconosci);
   }
   if (InLotto(argomenti)) {
     if (const int esito = PreparaImpostazioni(argomenti, UsoRiconosci); esito != Successo)
       return esito;
-    const auto riconosci = [](const std::string& ingresso, const std::string& uscita) {
+    const auto riconosci = [](const Compito& compito) {
       std::string disegno;
       std::string log;
-      if (const int esito = RiconosciFile(ingresso, disegno, log); esito != Successo) return esito;
-      return ScriviFile(uscita, disegno);
+      if (const int esito = RiconosciFile(compito.ingresso, disegno, log); esito != Successo)
+        return esito;
+      return ScriviCoppia(compito.log, log, compito.uscita, disegno);
     };
     return EseguiLotto(argomenti, {UsoRiconosci, "PTI", false, riconosci});
   }
 
   if (const int e = ControllaSingolo(argomenti, "recognize takes one point file", UsoRiconosci))
     return e;
+  if (argomenti.Valore(OpzioneCartellaLog.nome))
+    return ErroreUso("--log-dir goes with --out-dir", UsoRiconosci);
   // The outputs are of other kinds than the point file read: writing one over it would
   // lose the strokes.
   const std::string& ingresso = argomenti.posizionali.front();
@@ -85,10 +129,7 @@ int Riconosci(const std::vector<std::string>& args) {
   std::string disegno;
   std::string log;
   if (const int esito = RiconosciFile(ingresso, disegno, log); esito != Successo) return esito;
-  if (nomeLog) {
-    if (const int esito = ScriviFile(*nomeLog, log); esito != Successo) return esito;
-  }
-  return ScriviRisultato(argomenti, disegno);
+  return ScriviCoppia(nomeLog, log, uscita, disegno);
 }
 
 }  // namespace cli

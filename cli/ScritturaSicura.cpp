@@ -49,30 +49,34 @@ std::string NomeTemporaneo(const fs::path& bersaglio) {
 
 }  // namespace
 
-std::optional<std::string> ScriviSicuro(const std::string& nome, const std::string& testo) {
+FileInSospeso::~FileInSospeso() {
+  if (!temporaneo.empty()) ::unlink(temporaneo.c_str());
+}
+
+std::optional<std::string> FileInSospeso::Prepara(const std::string& nome,
+                                                  const std::string& testo) {
   std::error_code ec;
-  fs::path bersaglio = nome;
+  fs::path reale = nome;
   // A link stays a link: the file it names is the one replaced.
-  if (fs::is_symlink(fs::symlink_status(bersaglio, ec))) {
-    const fs::path reale = fs::weakly_canonical(bersaglio, ec);
-    if (!ec) bersaglio = reale;
+  if (fs::is_symlink(fs::symlink_status(reale, ec))) {
+    const fs::path nominato = fs::weakly_canonical(reale, ec);
+    if (!ec) reale = nominato;
   }
+  bersaglio = reale.string();
   struct stat info {};
   const bool esiste = ::stat(bersaglio.c_str(), &info) == 0;
   if (esiste && !S_ISREG(info.st_mode)) {
+    if (S_ISDIR(info.st_mode)) return Messaggio(EISDIR);
     // A device or a pipe cannot be replaced; it takes the bytes as they come.
-    std::ofstream file(bersaglio, std::ios::binary);
-    file << testo;
-    file.close();
-    if (!file) return std::string("cannot write the bytes");
+    diretto = testo;
     return std::nullopt;
   }
 
-  std::string temporaneo;
   int fd = -1;
+  std::string nomeTemporaneo;
   for (int tentativo = 0; tentativo < 100 && fd < 0; ++tentativo) {
-    temporaneo = NomeTemporaneo(bersaglio);
-    fd = ::open(temporaneo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    nomeTemporaneo = NomeTemporaneo(reale);
+    fd = ::open(nomeTemporaneo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) return Messaggio(errno);
   }
   if (fd < 0) return std::string("cannot make a temporary file beside it");
@@ -83,12 +87,35 @@ std::optional<std::string> ScriviSicuro(const std::string& nome, const std::stri
   if (errore == 0 && esiste && ::fchmod(fd, info.st_mode & 07777) != 0) errore = errno;
   if (errore == 0 && ::fsync(fd) != 0) errore = errno;
   if (::close(fd) != 0 && errore == 0) errore = errno;
-  if (errore == 0 && std::rename(temporaneo.c_str(), bersaglio.c_str()) != 0) errore = errno;
   if (errore != 0) {
-    ::unlink(temporaneo.c_str());
+    ::unlink(nomeTemporaneo.c_str());
     return Messaggio(errore);
   }
+  temporaneo = nomeTemporaneo;
   return std::nullopt;
+}
+
+std::optional<std::string> FileInSospeso::Sostituisci() {
+  if (diretto) {
+    std::ofstream file(bersaglio, std::ios::binary);
+    file << *diretto;
+    file.close();
+    diretto.reset();
+    if (!file) return std::string("cannot write the bytes");
+    return std::nullopt;
+  }
+  if (temporaneo.empty()) return std::string("nothing prepared");
+  const int errore = std::rename(temporaneo.c_str(), bersaglio.c_str()) != 0 ? errno : 0;
+  if (errore != 0) ::unlink(temporaneo.c_str());
+  temporaneo.clear();
+  if (errore != 0) return Messaggio(errore);
+  return std::nullopt;
+}
+
+std::optional<std::string> ScriviSicuro(const std::string& nome, const std::string& testo) {
+  FileInSospeso file;
+  if (std::optional<std::string> errore = file.Prepara(nome, testo)) return errore;
+  return file.Sostituisci();
 }
 
 bool StessoFile(const std::string& a, const std::string& b) {

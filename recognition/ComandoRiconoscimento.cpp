@@ -16,9 +16,10 @@
 #include "recognition/Grafico.h"
 #include "recognition/avanzato/ComandoAvanzato.h"
 
-ElementoPtr RiconosciTratto(const Tratto& tratto, const Penna& pen) {
-  grafico g(tratto);
-  g.Riconosci();
+namespace {
+
+// The element of a segmented stroke.
+ElementoPtr ElementoDi(const grafico& g, const Tratto& tratto, const Penna& pen) {
   if (g.Poligonale()) {
     const std::optional<std::vector<Retta>> rette = g.Rette();
     if (!rette) return nullptr;
@@ -29,6 +30,22 @@ ElementoPtr RiconosciTratto(const Tratto& tratto, const Penna& pen) {
   // The curve keeps the Arco part of each arc, not its error.
   return std::make_unique<Curva>(std::vector<Arco>(archi->begin(), archi->end()), tratto.front(),
                                  tratto.back(), pen);
+}
+
+}  // namespace
+
+ElementoPtr RiconosciTratto(const Tratto& tratto, const Penna& pen) {
+  grafico g(tratto);
+  g.Riconosci();
+  return ElementoDi(g, tratto, pen);
+}
+
+std::optional<ElementoPtr> RiconosciTratto(const Tratto& tratto, const Penna& pen,
+                                           const std::function<bool()>& continua) {
+  grafico g(tratto);
+  g.Riconosci(continua);
+  if (g.Fermato()) return std::nullopt;
+  return ElementoDi(g, tratto, pen);
 }
 
 int RiconosciCorrente(Piani& piani, std::ostream& log, const std::function<void()>& ridisegna) {
@@ -42,8 +59,8 @@ std::optional<RiconoscimentoPronto> Prepara(const PianoLavoro& piano,
                                             const Avanzamento& avanzamento) {
   RiconoscimentoPronto r;
   r.conPiano = true;
-  std::ostringstream righe;
   if (ImpostazioniCorrenti().RiconoscimentoAvanzato) {
+    std::ostringstream righe;
     if (!Continua(avanzamento, 0, 1)) return std::nullopt;
     // The advanced mode works on a plane set: one of its own, with the sketch alone.
     Piani prova;
@@ -53,20 +70,26 @@ std::optional<RiconoscimentoPronto> Prepara(const PianoLavoro& piano,
     r.lavoro = std::move(prova.PianoCorrente()->Schizzo());
     r.elementi = std::move(prova.PianoCorrente()->Elementi());
     if (!Continua(avanzamento, 1, 1)) return std::nullopt;
+    r.log = righe.str();
   } else {
     r.lavoro = piano.Schizzo();
-    const schizzo::Esportazione esportazione = EsportaTratti(r.lavoro, righe);
+    const schizzo::Esportazione esportazione = EsportaTratti(r.lavoro, r.log);
     r.registrati = esportazione.registrati;
     const auto totale = static_cast<std::int64_t>(esportazione.tratti.size());
     r.elementi.reserve(esportazione.tratti.size());
-    for (std::int64_t k = 0; k < totale; ++k) {
+    std::int64_t k = 0;
+    // A long stroke is asked about inside its segmentation too.
+    std::function<bool()> continua;
+    if (avanzamento) continua = [&] { return avanzamento(k, totale); };
+    for (; k < totale; ++k) {
       if (!Continua(avanzamento, k, totale)) return std::nullopt;
-      r.elementi.push_back(
-          RiconosciTratto(esportazione.tratti[static_cast<std::size_t>(k)], PennaCorrente()));
+      const Tratto& tratto = esportazione.tratti[static_cast<std::size_t>(k)];
+      std::optional<ElementoPtr> e = RiconosciTratto(tratto, PennaCorrente(), continua);
+      if (!e) return std::nullopt;
+      r.elementi.push_back(std::move(*e));
     }
     if (!Continua(avanzamento, totale, totale)) return std::nullopt;
   }
-  r.log = righe.str();
   return r;
 }
 
@@ -75,8 +98,12 @@ std::optional<RiconoscimentoPronto> Prepara(const PianoLavoro& piano,
 Preparazione PreparaRiconoscimento(const Piani& piani, const Avanzamento& avanzamento) {
   const PianoLavoro* piano = piani.PianoCorrente();
   if (!piano) return {Conclusione::Completato, RiconoscimentoPronto{}};
+  return PreparaRiconoscimento(*piano, avanzamento);
+}
+
+Preparazione PreparaRiconoscimento(const PianoLavoro& piano, const Avanzamento& avanzamento) {
   try {
-    std::optional<RiconoscimentoPronto> pronto = Prepara(*piano, avanzamento);
+    std::optional<RiconoscimentoPronto> pronto = Prepara(piano, avanzamento);
     if (!pronto) return {Conclusione::Annullato, std::nullopt};
     return {Conclusione::Completato, std::move(pronto)};
   } catch (const std::bad_alloc&) {

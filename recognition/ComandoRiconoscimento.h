@@ -53,6 +53,9 @@ struct Preparazione {
 // The first half of the recognition with progress: it only reads the plane set, the settings
 // and PennaCorrente, so that another thread may draw the plane set meanwhile.
 Preparazione PreparaRiconoscimento(const Piani& piani, const Avanzamento& avanzamento);
+// The same for the strokes of this plane, which the recognition then gives to the plane set
+// once the plane is the current one.
+Preparazione PreparaRiconoscimento(const PianoLavoro& piano, const Avanzamento& avanzamento);
 
 // The second half: the drawing, the counter and the log take the prepared recognition of the
 // same plane set, unchanged since. Memory runs out only before anything changes.
@@ -62,6 +65,10 @@ Riconoscimento ApplicaRiconoscimento(Piani& piani, RiconoscimentoPronto pronto, 
 // The element of one prepared stroke: the builder's for a polygonal stroke, a curve of its
 // arcs otherwise; none when the stroke gives no element.
 ElementoPtr RiconosciTratto(const Tratto& tratto, const Penna& pen);
+// The same, asking continua now and then during the stroke's segmentation; none once it
+// answers false.
+std::optional<ElementoPtr> RiconosciTratto(const Tratto& tratto, const Penna& pen,
+                                           const std::function<bool()>& continua);
 
 // Puts the recognition settings back to the values the editor starts with.
 void ImpostazioniDiAvvio();

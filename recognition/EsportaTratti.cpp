@@ -3,9 +3,13 @@
 #include "recognition/EsportaTratti.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <ios>
+#include <locale>
+#include <string>
 
 #include "files/ScritturaDisegno.h"
 #include "geometry/Numeri.h"
@@ -27,7 +31,9 @@ using numeri::L;
 constexpr std::int64_t VuotoPieno = 64;
 
 // The nearest integer with an exact half going to the smaller one.
-std::int32_t ArrotondaMetaInGiu(long double v) { return numeri::AInt32(std::ceil(v - L(0.5))); }
+std::int32_t ArrotondaMetaInGiu(long double v) {
+  return numeri::AInt32(numeri::Soffitto(v - L(0.5)));
+}
 
 int Segno(std::int64_t v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 
@@ -43,7 +49,7 @@ void PixelTra(Coord p, Coord q, Tratto& out) {
   const int sy = Segno(dy);
   // The m-th of n − 1 pixels lies k(m) steps along the major axis from p.
   const std::int64_t n = std::min(gap, VuotoPieno);
-  const auto passi = [gap, n](std::int64_t m) { return m * gap / n; };
+  const auto passi = [gap, n](std::int64_t m) { return gap == n ? m : m * gap / n; };
   auto aggiungi = [&out](std::int64_t x, std::int64_t y) {
     out.push_back({static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)});
   };
@@ -76,7 +82,7 @@ void PixelTra(Coord p, Coord q, Tratto& out) {
 void Densifica(Tratto& tratto) {
   if (tratto.size() < 2) return;
   Tratto denso;
-  denso.reserve(tratto.size());
+  denso.reserve(2 * tratto.size());
   for (std::size_t i = 0; i + 1 < tratto.size(); ++i) {
     const Coord p = tratto[i];
     const Coord q = tratto[i + 1];
@@ -89,16 +95,40 @@ void Densifica(Tratto& tratto) {
   tratto = std::move(denso);
 }
 
-schizzo::Esportazione EsportaTratti(schizzo& s, std::ostream& log) {
+void RigaDelTratto(const Tratto& tratto, std::string& righe) {
+  // "(x,y)-" takes at most 25 bytes, "Pen Up" and the line end 8.
+  const std::size_t inizio = righe.size();
+  righe.resize(inizio + 25 * tratto.size() + 8);
+  char* c = righe.data() + inizio;
+  char* const fine = righe.data() + righe.size();
+  for (const Coord& p : tratto) {
+    *c++ = '(';
+    c = std::to_chars(c, fine, p.x).ptr;
+    *c++ = ',';
+    c = std::to_chars(c, fine, p.y).ptr;
+    *c++ = ')';
+    *c++ = '-';
+  }
+  for (const char* t : {"Pen Up", FineRiga}) {
+    while (*t != '\0') *c++ = *t++;
+  }
+  righe.resize(static_cast<std::size_t>(c - righe.data()));
+}
+
+namespace {
+
+// The export, with registra(t) writing the log line of each stroke t that is recognised.
+template <class Registra>
+schizzo::Esportazione Esporta(schizzo& s, Registra registra) {
   int registrati = 0;
   std::vector<Tratto>& propri = s.Tratti();
   std::vector<Tratto> daPreparare;
+  daPreparare.reserve(propri.size());
   for (Tratto& t : propri) {
     // A stroke of three points or fewer is too short to recognise.
     if (t.size() <= 3) continue;
     // The log receives the points as drawn, before densifying.
-    for (const Coord& p : t) log << p << '-';
-    log << "Pen Up" << FineRiga;
+    registra(t);
     ++registrati;
     Densifica(t);
     daPreparare.push_back(std::move(t));
@@ -106,4 +136,29 @@ schizzo::Esportazione EsportaTratti(schizzo& s, std::ostream& log) {
   propri = std::move(daPreparare);
   s.ConservaPronti(ConcatenaTratti(propri));
   return {s.TrattiPronti(), registrati};
+}
+
+}  // namespace
+
+schizzo::Esportazione EsportaTratti(schizzo& s, std::string& righe) {
+  return Esporta(s, [&righe](const Tratto& t) { RigaDelTratto(t, righe); });
+}
+
+schizzo::Esportazione EsportaTratti(schizzo& s, std::ostream& log) {
+  // A stream in its plain form (decimal, no sign, no width, the classic locale) writes the
+  // numbers as the line of each stroke has them; any other one writes them itself.
+  const bool semplice = (log.flags() & ~std::ios_base::skipws) == std::ios_base::dec &&
+                        log.width() == 0 && log.getloc() == std::locale::classic();
+  if (!semplice) {
+    return Esporta(s, [&log](const Tratto& t) {
+      for (const Coord& p : t) log << p << '-';
+      log << "Pen Up" << FineRiga;
+    });
+  }
+  std::string righe;
+  return Esporta(s, [&log, &righe](const Tratto& t) {
+    righe.clear();
+    RigaDelTratto(t, righe);
+    log.write(righe.data(), static_cast<std::streamsize>(righe.size()));
+  });
 }

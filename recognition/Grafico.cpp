@@ -119,6 +119,45 @@ int Allineato(long long k, long long b, int livelli) {
   return std::min({lunghezza, allineamento, livelli});
 }
 
+// The deviations |−⌊(a·u + c)/b⌋ − w| of the points da..a from a chord, u and w their
+// coordinates along and across its major axis (x and y when alongX), summed in order while
+// the sum stays below the budget: the sum where the scan stops, or the whole sum. Needs whole
+// a, b, c with b > 0, and |a·u| + |c| < 2^51 at every point: then a·u + c is exact in a
+// double, and the floor of the double quotient is the exact floor of the fraction (a quotient
+// that is not whole lies at least 1/b from the next whole number, more than its rounding can
+// cover; a whole one is exact), so each deviation is the one the line equation gives. The
+// points are summed eight at a time, without a test after each; the eight that reach the
+// budget are summed again one by one, so that the scan stops where a point-by-point one does.
+template <bool lungoX>
+long long SommaScarti(const Coord* punti, int da, int a, double ca, double cb, double cc,
+                      long long budget) {
+  constexpr double magico = 6755399441055744.0;  // 1.5·2^52: rounds to whole numbers
+  const auto scarto = [=](Coord c) {
+    const double u = lungoX ? c.x : c.y;
+    const double w = lungoX ? c.y : c.x;
+    const double q = (ca * u + cc) / cb;
+    const double vicino = (q + magico) - magico;
+    const double pavimento = vicino > q ? vicino - 1.0 : vicino;
+    return std::fabs(pavimento + w);
+  };
+  constexpr int insieme = 8;
+  long long sum = 0;
+  int k = da;
+  // Eight deviations of at most 2^27 each: their sum is exact.
+  for (; k + insieme - 1 <= a && sum < budget; k += insieme) {
+    double parziale = 0.0;
+    for (int m = 0; m < insieme; ++m) parziale += scarto(punti[k + m]);
+    const long long prima = sum;
+    sum += static_cast<long long>(parziale);
+    if (sum >= budget) {
+      sum = prima;
+      break;
+    }
+  }
+  for (; k <= a && sum < budget; ++k) sum += static_cast<long long>(scarto(punti[k]));
+  return sum;
+}
+
 // A fit's error as stored: sum / budget rounded to a double.
 double Rapporto(long long sum, long long budget) {
   return static_cast<double>(static_cast<long double>(sum) / static_cast<long double>(budget));
@@ -158,6 +197,11 @@ FinestraCentri FinestraCentri::DelTratto(const std::vector<Coord>& punti) {
     ymin = std::min<std::int64_t>(ymin, p.y);
     ymax = std::max<std::int64_t>(ymax, p.y);
   }
+  return DelRiquadro(xmin, xmax, ymin, ymax);
+}
+
+FinestraCentri FinestraCentri::DelRiquadro(std::int64_t xmin, std::int64_t xmax, std::int64_t ymin,
+                                           std::int64_t ymax) {
   // Halves toward −∞: the shift of a negative value keeps its sign.
   return {((xmin + xmax) >> 1) - 300, ((ymin + ymax) >> 1) - 200};
 }
@@ -179,6 +223,24 @@ bool FinestraCentri::CentroFuori(const Intorno& D, const Intorno& E) const {
   return asseX.Fuori(D) || asseY.Fuori(E);
 }
 
+CampioniCerti::CampioniCerti(double d, double e, double f, long double coordinataMassima)
+    : D(d), E(e), F(f) {
+  // The test's two y at a sample are ⌊v⌋ of v = cy + s + 0.5 and of v = cy − s + 0.5, cy =
+  // −E/2 and s half the square root of its disc; with the point's y, a y costs less than 30
+  // only when −2 ≤ v − y < 3, that is when u = y − cy lies within 2.5 of s or of −s. So
+  // whichever y the test follows, the sample costs 30 when | |u| − s | > 2.5, as it does
+  // where the circle has no point. With G = x² + |D|·x + |F| + E² ≤ 2^44 the disc in doubles
+  // lies within soglia = 2^-47·G of the test's (as in AdattaArco), below −soglia the test's
+  // is negative, and s comes within ½√soglia ≤ 0.18 of the test's; u comes within 2^-30 of
+  // its value: 2.75 covers both.
+  const long double X = coordinataMassima;
+  grandezza = X * X + std::fabs(L(D)) * X + std::fabs(L(F)) + L(E) * L(E);
+  valida = grandezza <= 17592186044416.0L;  // 2^44
+  if (!valida) return;
+  cy = -E * 0.5;
+  soglia = static_cast<double>(grandezza * 0x1p-47L) * (1.0 + 0x1p-20);
+}
+
 double grafico::TolleranzaArchi() {
   return static_cast<double>(L(0.5) +
                              (L(10.0) - L(0.5)) * (L(1) - L(ImpostazioniCorrenti().VelocitaCurve)));
@@ -196,56 +258,53 @@ std::ostream& operator<<(std::ostream& os, const RettaStat& r) {
   return os << static_cast<const Retta&>(r) << " e" << r.Errore;
 }
 
-grafico::grafico(const Tratto& tratto) : punti(tratto), finestra(FinestraCentri::DelTratto(punti)) {
-  // The boxes of the blocks, of the groups from them, and the largest |x| or |y| from those.
+grafico::grafico(const Tratto& tratto) : punti(tratto) {
   const std::size_t n = punti.size();
-  blocchi.reserve((n >> bitBlocco) + 1);
-  for (std::size_t k = 0; k < n; k += std::size_t{1} << bitBlocco) {
-    Ingombro b{punti[k].x, punti[k].x, punti[k].y, punti[k].y};
-    const std::size_t fine = std::min(n, k + (std::size_t{1} << bitBlocco));
-    for (std::size_t m = k + 1; m < fine; ++m) {
-      b.xmin = std::min(b.xmin, punti[m].x);
-      b.xmax = std::max(b.xmax, punti[m].x);
-      b.ymin = std::min(b.ymin, punti[m].y);
-      b.ymax = std::max(b.ymax, punti[m].y);
-    }
-    blocchi.push_back(b);
-  }
-  constexpr std::size_t blocchiGruppo = std::size_t{1} << (bitGruppo - bitBlocco);
-  gruppi.reserve(blocchi.size() / blocchiGruppo + 1);
-  for (std::size_t k = 0; k < blocchi.size(); k += blocchiGruppo) {
-    Ingombro g = blocchi[k];
-    const std::size_t fine = std::min(blocchi.size(), k + blocchiGruppo);
-    for (std::size_t m = k + 1; m < fine; ++m) {
-      g.xmin = std::min(g.xmin, blocchi[m].xmin);
-      g.xmax = std::max(g.xmax, blocchi[m].xmax);
-      g.ymin = std::min(g.ymin, blocchi[m].ymin);
-      g.ymax = std::max(g.ymax, blocchi[m].ymax);
-    }
-    gruppi.push_back(g);
-  }
-  long long massimo = 0;
-  for (const Ingombro& g : gruppi) {
-    massimo =
-        std::max({massimo, Assoluto(g.xmin), Assoluto(g.xmax), Assoluto(g.ymin), Assoluto(g.ymax)});
-  }
-  coordinataMassima = static_cast<long double>(massimo);
-  corde = massimo <= (1LL << 24);
-  famiglie = massimo < (1LL << 19);
-  // The pyramid of boxes, each level from the one below.
+  // The pyramid of boxes, each level from the one below; level 1 from the points.
   for (std::size_t l = 1; (std::size_t{1} << (l - 1)) < n; ++l) {
     const std::size_t numero = ((n - 1) >> l) + 1;
     std::vector<Ingombro> livello(numero);
-    for (std::size_t k = 0; k < numero; ++k) {
-      const Ingombro a = Scatola(static_cast<int>(l - 1), static_cast<long long>(2 * k));
-      const bool doppia = ((2 * k + 1) << (l - 1)) < n;
-      const Ingombro b =
-          doppia ? Scatola(static_cast<int>(l - 1), static_cast<long long>(2 * k + 1)) : a;
-      livello[k] = {std::min(a.xmin, b.xmin), std::max(a.xmax, b.xmax), std::min(a.ymin, b.ymin),
-                    std::max(a.ymax, b.ymax)};
+    const auto unione = [](const Ingombro& a, const Ingombro& b) {
+      return Ingombro{std::min(a.xmin, b.xmin), std::max(a.xmax, b.xmax), std::min(a.ymin, b.ymin),
+                      std::max(a.ymax, b.ymax)};
+    };
+    if (l == 1) {
+      for (std::size_t k = 0; k < numero; ++k) {
+        const Coord a = punti[2 * k];
+        const Coord b = 2 * k + 1 < n ? punti[2 * k + 1] : a;
+        livello[k] = {std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y),
+                      std::max(a.y, b.y)};
+      }
+    } else {
+      const std::vector<Ingombro>& sotto = piramide.back();
+      for (std::size_t k = 0; k < numero; ++k) {
+        livello[k] =
+            2 * k + 1 < sotto.size() ? unione(sotto[2 * k], sotto[2 * k + 1]) : sotto[2 * k];
+      }
     }
     piramide.push_back(std::move(livello));
   }
+  somme.resize(n + 1);
+  somme[0] = {0, 0};
+  for (std::size_t k = 0; k < n; ++k) {
+    somme[k + 1] = {somme[k].x + punti[k].x, somme[k].y + punti[k].y};
+  }
+  if (n == 0) return;
+  // The blocks and the groups are the levels of 2^bitBlocco and 2^bitGruppo points; a stroke
+  // shorter than them has a single one, its whole box.
+  const Ingombro tutto = piramide.empty() ? Scatola(0, 0) : piramide.back().front();
+  const auto livello = [&](int bit) {
+    return static_cast<int>(piramide.size()) >= bit ? piramide[static_cast<std::size_t>(bit - 1)]
+                                                    : std::vector<Ingombro>{tutto};
+  };
+  blocchi = livello(bitBlocco);
+  gruppi = livello(bitGruppo);
+  finestra = FinestraCentri::DelRiquadro(tutto.xmin, tutto.xmax, tutto.ymin, tutto.ymax);
+  const long long massimo = std::max(
+      {Assoluto(tutto.xmin), Assoluto(tutto.xmax), Assoluto(tutto.ymin), Assoluto(tutto.ymax)});
+  coordinataMassima = static_cast<long double>(massimo);
+  corde = massimo <= (1LL << 24);
+  famiglie = massimo < (1LL << 19);
 }
 
 grafico::Ingombro grafico::Scatola(int livello, long long numero) const {
@@ -402,12 +461,26 @@ std::optional<std::vector<Retta>> grafico::Rette() const {
   return std::vector<Retta>(rette.begin(), rette.end());
 }
 
+void grafico::Riconosci(const std::function<bool()>& c) {
+  continua = c ? &c : nullptr;
+  Riconosci();
+  continua = nullptr;
+}
+
+bool grafico::DaFermare() {
+  // A try costs far more than this count; the question is asked once in 256 of them.
+  if (continua && !fermato && (++tentativi & 255U) == 0) fermato = !(*continua)();
+  return fermato;
+}
+
 void grafico::Riconosci() {
   const int n = static_cast<int>(punti.size());
   if (n >= 15) {
     TrovaRette();
+    if (fermato) return;
     PerfezionaRette();
     TrovaArchi();
+    if (fermato) return;
   } else if (n > 0) {
     // A short stroke is taken as a single run; an empty one has none.
     rette.emplace_back(punti.front(), punti.back(), 0.1);
@@ -426,15 +499,13 @@ Adattamento grafico::ProvaRetta(int i, int j, long long budget, bool limite) con
   const long long dx = Assoluto(static_cast<long long>(p.x) - q.x);
   const long long dy = Assoluto(static_cast<long long>(p.y) - q.y);
   const bool perX = dx > dy;
-  Corda corda(retta, perX, coordinataMassima);
   // A stretch of fewer than two whole blocks is scanned sooner than bounded.
-  if (limite && budget > 0 && j - i >= (2 << bitBlocco) && corda.Intera()) {
-    const double m = corda.M();
-    const double k = corda.K();
-    // Over a box the chord's rounded-up coordinate v lies between ⌈y(ua)⌉ and ⌈y(ub)⌉ of
-    // its exact coordinate y at the ends of the box's span: a point whose coordinate w lies
-    // in wa..wb deviates by at least wa − ⌈max y⌉ ≥ ⌊wa − max y⌋ and by at least
-    // ⌈min y⌉ − wb. Taken from the rounded m·u + k, less one for that rounding.
+  const bool blocchiInteri = limite && budget > 0 && j - i >= (2 << bitBlocco);
+  // Over a box the chord's rounded-up coordinate v lies between ⌈y(ua)⌉ and ⌈y(ub)⌉ of its
+  // exact coordinate y = m·u + k at the ends of the box's span: a point whose coordinate w
+  // lies in wa..wb deviates by at least wa − ⌈max y⌉ ≥ ⌊wa − max y⌋ and by at least
+  // ⌈min y⌉ − wb. Taken from the rounded m·u + k, less one for that rounding.
+  const auto escluso = [&](double m, double k) {
     const auto costo = [&](const Ingombro& b, long long inizio, long long fine) {
       const double ua = perX ? b.xmin : b.ymin;
       const double ub = perX ? b.xmax : b.ymax;
@@ -446,23 +517,80 @@ Adattamento grafico::ProvaRetta(int i, int j, long long budget, bool limite) con
       const long long sotto = static_cast<long long>(std::min(ya, yb) - wb) - 1;
       return std::max({0LL, sopra, sotto}) * (fine - inizio + 1);
     };
-    if (SommaMinimaRaggiunge(i, j, budget, costo)) return {false, 0.0};
-  }
+    return SommaMinimaRaggiunge(i, j, budget, costo);
+  };
   long long sum = 0;
   // Two equal ends give a line without crossings: its sentinel spends the budget at once.
-  if (perX) {
-    for (int k = i; k <= j && sum < budget; ++k) {
-      const Coord c = punti[static_cast<std::size_t>(k)];
-      sum += Assoluto(corda.Valore(c.x) - c.y);
+  const double divisore = perX ? retta.B : retta.A;
+  if (corde && divisore != 0.0) {
+    // Within 2^24 every chord's coefficients are whole numbers, A and B up to 2^25 and C up
+    // to 2^50 in size, and the chord's coordinate stays within 32 bits, unsaturated: the
+    // deviations are those of the whole-number form, with a positive divisor.
+    const double segno = divisore < 0.0 ? -1.0 : 1.0;
+    const double ca = segno * (perX ? retta.A : retta.B);
+    const double cb = segno * divisore;
+    const double cc = segno * retta.C;
+    if (limite && budget > 0 &&
+        DeviazioniRaggiungono(i, j, static_cast<long long>(q.x) - p.x,
+                              static_cast<long long>(q.y) - p.y, perX, budget)) {
+      return {false, 0.0};
     }
+    sum = perX ? SommaScarti<true>(punti.data(), i, j, ca, cb, cc, budget)
+               : SommaScarti<false>(punti.data(), i, j, ca, cb, cc, budget);
   } else {
-    for (int k = i; k <= j && sum < budget; ++k) {
-      const Coord c = punti[static_cast<std::size_t>(k)];
-      sum += Assoluto(corda.Valore(c.y) - c.x);
+    Corda corda(retta, perX, coordinataMassima);
+    if (blocchiInteri && corda.Intera() && escluso(corda.M(), corda.K())) return {false, 0.0};
+    if (perX) {
+      for (int k = i; k <= j && sum < budget; ++k) {
+        const Coord c = punti[static_cast<std::size_t>(k)];
+        sum += Assoluto(corda.Valore(c.x) - c.y);
+      }
+    } else {
+      for (int k = i; k <= j && sum < budget; ++k) {
+        const Coord c = punti[static_cast<std::size_t>(k)];
+        sum += Assoluto(corda.Valore(c.y) - c.x);
+      }
     }
   }
   if (budget <= 0) return {false, 0.0};
   return {sum < budget, Rapporto(sum, budget)};
+}
+
+bool grafico::DeviazioniRaggiungono(int i, int j, long long qx, long long qy, bool lungoX,
+                                    long long budget) const {
+  // A point c (relative to point i) lies δ = |cross(c, q)| / |q along the axis| from the
+  // chord along the axis, and deviates by at least δ − 1: the chord's rounded-up coordinate
+  // less the point's is ⌈e − w⌉ ≥ δ on one side, the point's less it more than δ − 1 on the
+  // other. Over a stretch of m points the δ add up to at least |cross(Σc, q)| / |q along the
+  // axis|, so the deviations to at least that less m. Each stretch's cross product is a whole
+  // number below 2^58 in size (m ≤ 8 offsets of at most 2^25, times a component of at most
+  // 2^25), its quotient taken in doubles within 2^-20 of the exact one: one less covers it.
+  constexpr int tratto = 8;
+  const long long asse = Assoluto(lungoX ? qx : qy);
+  if (asse == 0) return false;
+  const double inverso = 1.0 / static_cast<double>(asse);
+  const Coord p = punti[static_cast<std::size_t>(i)];
+  // The stretch's middle, where the points lie farthest from the chord, comes first; then
+  // the stretches after and before it by turns.
+  const long long tratti = (static_cast<long long>(j) - i) / tratto + 1;
+  long long somma = 0;
+  const auto aggiungi = [&](long long numero) {
+    const long long da = i + numero * tratto;
+    const long long a = std::min<long long>(j, da + tratto - 1);
+    const long long m = a - da + 1;
+    const Somma& s0 = somme[static_cast<std::size_t>(da)];
+    const Somma& s1 = somme[static_cast<std::size_t>(a + 1)];
+    const long long sx = s1.x - s0.x - m * p.x;
+    const long long sy = s1.y - s0.y - m * p.y;
+    const long long croce = Assoluto(sx * qy - sy * qx);
+    somma += std::max(0LL, static_cast<long long>(static_cast<double>(croce) * inverso) - 1 - m);
+    return somma >= budget;
+  };
+  for (long long dopo = tratti / 2, prima = dopo - 1; dopo < tratti || prima >= 0;) {
+    if (dopo < tratti && aggiungi(dopo++)) return true;
+    if (prima >= 0 && aggiungi(prima--)) return true;
+  }
+  return false;
 }
 
 void grafico::TrovaRette() {
@@ -476,6 +604,7 @@ void grafico::TrovaRette() {
 
   int i = 0;
   while (static_cast<long long>(i) < static_cast<long long>(n) - passo - 1) {
+    if (DaFermare()) return;
     // The ends n − 1, n − 1 − passo, … above i + passo are tried in this order; the first
     // that fits is taken. After giving up, j is the end below them, the last one tried.
     const int ultimo = static_cast<int>((static_cast<long long>(n) - 2 - i - passo) / passo);
@@ -684,14 +813,12 @@ bool grafico::SommaMinimaRaggiunge(long long da, long long a, long long budget, 
 bool grafico::ArcoEscluso(double D, double E, double F, int first, int last,
                           long long budget) const {
   if (budget <= 0) return true;
-  if (last - first < (2 << bitBlocco)) return false;
   // The samples' x², D·x and F, and E², stay below 2^44: the test's q and disc, each rounded
   // to a double, are then within 2^-4 of their exact values, and every y that it rounds
   // lies within 0.5 + 0.5·√(2^-4) < 0.9 of a point of the circle at that x (or at its
   // leftmost or rightmost x, less than a pixel away, where the circle has no point at x).
-  const long double X = coordinataMassima;
-  const long double grandezza = X * X + std::fabs(L(D)) * X + std::fabs(L(F)) + L(E) * L(E);
-  if (!(grandezza <= 17592186044416.0L)) return false;  // 2^44
+  const CampioniCerti certi(D, E, F, coordinataMassima);
+  if (!certi.Valida()) return false;
   // The box test runs on doubles: with coordinates and the centre below 2^22 the squared
   // distances and the squared radius come within 0.2 of their exact values. Widened by 2
   // and by 4, the box's nearest and farthest squared distances lie at least 1 beyond those
@@ -699,27 +826,42 @@ bool grafico::ArcoEscluso(double D, double E, double F, int first, int last,
   const double cx = -D * 0.5;
   const double cy = -E * 0.5;
   const double r2 = static_cast<double>(L(cx) * L(cx) + L(cy) * L(cy) - L(F));
-  if (!(std::fabs(cx) <= 0x1p22 && std::fabs(cy) <= 0x1p22 && r2 >= 1.0)) return false;
   // The samples are first + 1, first + 4, … below last.
   const long long s0 = static_cast<long long>(first) + 1;
   const auto campioniFinoA = [s0](long long t) { return (t - s0 + 3) / 3; };  // t ≥ s0 − 1
   // Every sample of a box costs 30 when the circle misses the box widened by a pixel to
   // each side and by 3 above and below: each y that the test rounds then lies at least 3
   // pixels above or below every point of the box.
-  return SommaMinimaRaggiunge(
-      s0, static_cast<long long>(last) - 1, budget,
-      [&](const Ingombro& b, long long inizio, long long fine) {
-        const double xa = (b.xmin - 2.0) - cx;
-        const double xb = (b.xmax + 2.0) - cx;
-        const double ya = (b.ymin - 4.0) - cy;
-        const double yb = (b.ymax + 4.0) - cy;
-        const double vx = xa > 0.0 ? xa : xb < 0.0 ? -xb : 0.0;
-        const double vy = ya > 0.0 ? ya : yb < 0.0 ? -yb : 0.0;
-        const double lx = std::max(-xa, xb);
-        const double ly = std::max(-ya, yb);
-        const bool manca = vx * vx + vy * vy > r2 || lx * lx + ly * ly < r2;
-        return manca ? 30 * (campioniFinoA(fine) - campioniFinoA(inizio - 1)) : 0;
-      });
+  if (last - first >= (2 << bitBlocco) && std::fabs(cx) <= 0x1p22 && std::fabs(cy) <= 0x1p22 &&
+      r2 >= 1.0 &&
+      SommaMinimaRaggiunge(s0, static_cast<long long>(last) - 1, budget,
+                           [&](const Ingombro& b, long long inizio, long long fine) {
+                             const double xa = (b.xmin - 2.0) - cx;
+                             const double xb = (b.xmax + 2.0) - cx;
+                             const double ya = (b.ymin - 4.0) - cy;
+                             const double yb = (b.ymax + 4.0) - cy;
+                             const double vx = xa > 0.0 ? xa : xb < 0.0 ? -xb : 0.0;
+                             const double vy = ya > 0.0 ? ya : yb < 0.0 ? -yb : 0.0;
+                             const double lx = std::max(-xa, xb);
+                             const double ly = std::max(-ya, yb);
+                             const bool manca = vx * vx + vy * vy > r2 || lx * lx + ly * ly < r2;
+                             return manca ? 30 * (campioniFinoA(fine) - campioniFinoA(inizio - 1))
+                                          : 0;
+                           })) {
+    return true;
+  }
+  // Then sample by sample, until the samples of 30 spend the budget or those left cannot.
+  const long long servono = (budget + 29) / 30;
+  long long concessi = campioniFinoA(static_cast<long long>(last) - 1) - servono;
+  long long trovati = 0;
+  for (int k = first + 1; k < last && concessi >= 0; k += 3) {
+    if (certi.Trenta(punti[static_cast<std::size_t>(k)])) {
+      if (++trovati >= servono) return true;
+    } else {
+      --concessi;
+    }
+  }
+  return false;
 }
 
 bool grafico::VersoArco(Coord a, Coord m, Coord b, Coord centro) {
@@ -756,6 +898,7 @@ void grafico::TrovaArchi() {
   // The whole stroke as one circle, when its length matches the circumference.
   const long double lati = static_cast<long double>(n - 1);
   for (int j = numeri::TroncaInt(numeri::Arrotonda(lati * L(0.75))); 5 < j; j -= 10) {
+    if (DaFermare()) return;
     const int h = j / 2;
     if (!candidato(0, h, j)) continue;
     const int r = RaggioCerchio(D, E, F);
@@ -787,6 +930,7 @@ void grafico::TrovaArchi() {
     const RigaCerchio prima(punto(i));
     ArcoStat arco;
     int j = CercaArco(i, 0, ultimo, t, prima, stato, arco);
+    if (fermato) return;
     if (j >= 0) {
       archi.push_back(arco);
     } else {
@@ -799,7 +943,7 @@ void grafico::TrovaArchi() {
 }
 
 int grafico::ProvaArchi(int i, int da, int a, double t, const RigaCerchio& prima, int& pausa,
-                        ArcoStat& arco) const {
+                        ArcoStat& arco) {
   const auto punto = [this](int k) { return punti[static_cast<std::size_t>(k)]; };
   double D = 0.0;
   double E = 0.0;
@@ -807,6 +951,7 @@ int grafico::ProvaArchi(int i, int da, int a, double t, const RigaCerchio& prima
   bool scarta[cerchiInsieme] = {};
   int lotto = cerchiInsieme;  // the next of them to use
   for (int j = da; j >= a; j -= 5) {
+    if (DaFermare()) return -1;
     const int h = static_cast<int>((static_cast<long long>(i) + j) / 2);
     long long budget = 0;
     // A circle whose centre certainly lies outside the window is rejected without solving.
@@ -855,7 +1000,7 @@ int grafico::ProvaArchi(int i, int da, int a, double t, const RigaCerchio& prima
 }
 
 int grafico::CercaArco(int i, int mDa, int mA, double t, const RigaCerchio& prima,
-                       RicercaArchi& stato, ArcoStat& arco) const {
+                       RicercaArchi& stato, ArcoStat& arco) {
   const int n = static_cast<int>(punti.size());
   const int alto = n - 1 - 5 * mDa;
   const int basso = n - 1 - 5 * mA;
@@ -872,6 +1017,7 @@ int grafico::CercaArco(int i, int mDa, int mA, double t, const RigaCerchio& prim
   if (stato.tenute > 4 * stato.escluse + 64 && stato.prove++ % 8 != 0) {
     return ProvaArchi(i, alto, basso, t, prima, stato.pausa, arco);
   }
+  if (DaFermare()) return -1;
   // The budget grows with the end; a setting outside 0..1 may turn that round.
   const long long budget = std::max(BudgetArco(i, alto, t), BudgetArco(i, basso, t));
   if (ArchiEsclusi(i, prima, basso, alto, budget)) {

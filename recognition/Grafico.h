@@ -2,7 +2,10 @@
 // other, its circular arcs, and the verdict whether the stroke is polygonal or a curve.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -40,6 +43,9 @@ class FinestraCentri {
   FinestraCentri(std::int64_t ox, std::int64_t oy);
   // The window placed on these points; on none, the origin (0, 0).
   static FinestraCentri DelTratto(const std::vector<Coord>& punti);
+  // The window placed on points whose box this is.
+  static FinestraCentri DelRiquadro(std::int64_t xmin, std::int64_t xmax, std::int64_t ymin,
+                                    std::int64_t ymax);
 
   std::int64_t OrigineX() const { return ox; }
   std::int64_t OrigineY() const { return oy; }
@@ -76,6 +82,33 @@ struct Adattamento {
   double errore = 0.0;  // deviation sum / budget
 };
 
+// The samples of the arc test against the circle x² + y² + D·x + E·y + F = 0 that cost 30
+// whichever of the circle's two y at their x the test follows (or where it has none), told
+// from double arithmetic with a margin that covers its error. Valida() when the samples' x²,
+// |D|·x and |F|, and E², add up to at most 2^44 for every x up to coordinataMassima in size;
+// otherwise nothing is told.
+class CampioniCerti {
+ public:
+  CampioniCerti(double D, double E, double F, long double coordinataMassima);
+  bool Valida() const { return valida; }
+  long double Grandezza() const { return grandezza; }
+  // The sample at c costs 30 (only when Valida).
+  bool Trenta(Coord c) const {
+    const double x = c.x;
+    const double disc = E * E - 4.0 * (x * x + D * x + F);
+    const double s = 0.5 * std::sqrt(std::max(disc, 0.0));
+    const double u = c.y - cy;
+    return disc < -soglia || std::fabs(std::fabs(u) - s) > 2.75;
+  }
+
+ private:
+  double D, E, F;
+  double cy = 0.0;
+  double soglia = 0.0;
+  long double grandezza = 0.0L;
+  bool valida = false;
+};
+
 class grafico {
  public:
   // Copies the points of the stroke; the stroke itself is not kept.
@@ -83,6 +116,11 @@ class grafico {
 
   // Cuts the stroke into runs and arcs and gives the verdict; called once.
   void Riconosci();
+  // The same, asking continua now and then between the tries of the searches; once it
+  // answers false the work ends where it is and Fermato() is true: the runs, the arcs and
+  // the verdict then mean nothing.
+  void Riconosci(const std::function<bool()>& continua);
+  bool Fermato() const { return fermato; }
 
   // True from construction until Riconosci gives the verdict.
   bool Poligonale() const { return poligonale; }
@@ -143,9 +181,14 @@ class grafico {
   // far from the circle that each of them costs 30 and together they spend the budget. No
   // answer (false) says nothing.
   bool ArcoEscluso(double D, double E, double F, int first, int last, long long budget) const;
-  // AdattaRetta; with limite, first the deviations of whole blocks of points from the chord:
-  // when they already spend the budget the run fails without a scan (and error 0).
+  // AdattaRetta; with limite, first a lower bound of the deviations of the points from the
+  // chord: when it already spends the budget the run fails without a scan (and error 0).
   Adattamento ProvaRetta(int i, int j, long long budget, bool limite) const;
+  // With the deviations exact, whether the deviations of points i..j from the chord of the
+  // whole-number vector (qx, qy) from point i, across the axis along x when lungoX, certainly
+  // reach the budget: from the sums of the points' offsets, stretch by stretch.
+  bool DeviazioniRaggiungono(int i, int j, long long qx, long long qy, bool lungoX,
+                             long long budget) const;
   // Whether the lower bounds that costo gives for the points of whole blocks and groups
   // within da..a reach the budget; a group is taken whole when its bound is positive.
   template <class Costo>
@@ -175,16 +218,16 @@ class grafico {
     long long prove = 0;    // ranges met since the bounds did poorly
   };
   // The first of the ends n − 1 − 5m, m = mDa, …, mA, whose arc from point i fits (with its
-  // record in arco); −1 when none fits. Whole ranges of ends are rejected at once where
-  // ArchiEsclusi proves that none of them fits; the others are tried one by one.
-  struct RicercaArchi;
+  // record in arco); −1 when none fits, or when the work is to stop. Whole ranges of ends are
+  // rejected at once where ArchiEsclusi proves that none of them fits; the others are tried one by
+  // one.
   int CercaArco(int i, int mDa, int mA, double t, const RigaCerchio& prima, RicercaArchi& stato,
-                ArcoStat& arco) const;
+                ArcoStat& arco);
   // The ends da, da − 5, …, not below a, tried one by one in this order: the first whose arc
   // from point i fits, or −1. pausa carries over how many batches of ends are still solved
   // without enclosing their centres first.
   int ProvaArchi(int i, int da, int a, double t, const RigaCerchio& prima, int& pausa,
-                 ArcoStat& arco) const;
+                 ArcoStat& arco);
   // True when no arc from point i (whose row is prima) to an end in basso..alto, through its
   // middle point, fits with a budget of at most budget: every such circle certainly has its
   // centre outside the window, or misses enough of the samples that all of them test.
@@ -208,9 +251,20 @@ class grafico {
   // arc from point i to an end from basso on tests, that they spend the budget.
   bool CampioniLontani(int i, int basso, long long budget, const Centri& centri,
                        long double rho) const;
+  // Counts one try of a search; every few hundred asks continua. True once the work is to
+  // stop.
+  bool DaFermare();
 
   std::vector<Coord> punti;
+  const std::function<bool()>* continua = nullptr;  // during Riconosci, when given
+  unsigned tentativi = 0;
+  bool fermato = false;
   std::vector<Ingombro> blocchi;
+  // somme[k] = the sums of x and of y over the points before point k.
+  struct Somma {
+    std::int64_t x, y;
+  };
+  std::vector<Somma> somme;
   std::vector<Ingombro> gruppi;
   // piramide[l − 1] holds the boxes of the aligned stretches of 2^l points.
   std::vector<std::vector<Ingombro>> piramide;

@@ -2,46 +2,27 @@
 // moves, and the passes of the adjustment.
 //
 // A pass looks at every pair of nodes, but only pairs whose end lies within the threshold of
-// the other side's box can give a candidate, so a grid of cells finds them. Between passes
-// only the moved element's candidates change (the others depend on positions that did not
-// move), so they are replaced in the sorted list instead of searching everything again; the
-// list is the one a full search would sort, and the next pass resumes where the first change
-// lies, since every candidate before it fails or is dropped again as it did.
+// the other side's box can give a candidate, so a grid of cells finds them. A pass moves the
+// first candidate in order that can move an element and is not dropped for its mirror: a
+// candidate that cannot move an element (the one it should move is blocked) fails in every
+// later pass too, until one of its elements moves and its candidates are found again. So
+// each end keeps only its first candidate that can move (its front), a heap of the fronts
+// gives the pass's move, and after a move only the fronts that involved the moved element,
+// or that one of its new candidates comes before, are found again.
 #include "recognition/Grafo.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <new>
+#include <set>
 #include <unordered_map>
 
 #include "geometry/Geometria.h"
 
 namespace {
-
-// The order of the sorted candidates: by distance, and at equal distance in the order the
-// search meets them (node, its end, target node, target point).
-inline bool Precede(const grafo::PosDisII& a, const grafo::PosDisII& b) {
-  if (a.distanza != b.distanza) return a.distanza < b.distanza;
-  if (a.nodo != b.nodo) return a.nodo < b.nodo;
-  if (a.estremo != b.estremo) return a.estremo < b.estremo;
-  if (a.bersaglio != b.bersaglio) return a.bersaglio < b.bersaglio;
-  return a.tipoBersaglio < b.tipoBersaglio;
-}
-
-// Precede as a function object, so that the sorts inline it.
-struct PrecedeOrdine {
-  bool operator()(const grafo::PosDisII& a, const grafo::PosDisII& b) const {
-    return Precede(a, b);
-  }
-};
-
-// The same gap seen from its other end.
-bool Specchio(const grafo::PosDisII& a, const grafo::PosDisII& b) {
-  return a.nodo == b.bersaglio && b.nodo == a.bersaglio && a.estremo == b.tipoBersaglio &&
-         b.estremo == a.tipoBersaglio;
-}
 
 // Whether p lies in the box of s widened by the margin on every side. An end closer than the
 // threshold to a side's end or to a foot strictly inside its box lies in it.
@@ -108,26 +89,30 @@ class grafo::Indice {
     Togli(griglia[CellaDi(s.Fine)].estremi, 2 * i + 1);
   }
 
-  // Every side whose widened box may hold p (and some others).
-  void LatiVicini(Coord p, std::vector<int>& lati) const {
-    lati = grandi;
+  // Calls f for every side whose widened box may hold p (and some others), each once.
+  template <typename F>
+  void PerLatiVicini(Coord p, F&& f) const {
+    for (const int j : grandi) f(j);
     const auto c = griglia.find(CellaDi(p));
-    if (c != griglia.end()) lati.insert(lati.end(), c->second.lati.begin(), c->second.lati.end());
+    if (c != griglia.end()) {
+      for (const int j : c->second.lati) f(j);
+    }
   }
 
-  // Every end (2·node + end) that may lie in the widened box of s (and some others).
-  void EstremiVicini(const Retta& s, std::vector<int>& estremi) const {
-    estremi.clear();
+  // Calls f for every end (2·node + end) that may lie in the widened box of s (and some
+  // others), each once.
+  template <typename F>
+  void PerEstremiVicini(const Retta& s, F&& f) const {
     Celle celle;
     if (!CelleDi(s, celle)) {
-      for (std::size_t k = 0; k < 2 * numeroNodi; ++k) estremi.push_back(static_cast<int>(k));
+      for (std::size_t k = 0; k < 2 * numeroNodi; ++k) f(static_cast<int>(k));
       return;
     }
     for (std::int64_t x = celle.x0; x <= celle.x1; ++x) {
       for (std::int64_t y = celle.y0; y <= celle.y1; ++y) {
         const auto c = griglia.find({x, y});
-        if (c != griglia.end())
-          estremi.insert(estremi.end(), c->second.estremi.begin(), c->second.estremi.end());
+        if (c == griglia.end()) continue;
+        for (const int k : c->second.estremi) f(k);
       }
     }
   }
@@ -236,251 +221,272 @@ grafo::grafo(std::vector<ElementoPtr>& elementi) {
 
 grafo::~grafo() = default;
 
-void grafo::ProvaBersaglio(int e, Coord p, int d, int j, int soglia) {
-  const Retta& s = nodi[static_cast<std::size_t>(j)].segmento;
+namespace {
+
+// The order of the passes.
+template <typename K>
+bool Prima(const K& a, const K& b) {
+  if (a.distanza != b.distanza) return a.distanza < b.distanza;
+  if (a.sorgente != b.sorgente) return a.sorgente < b.sorgente;
+  if (a.bersaglio != b.bersaglio) return a.bersaglio < b.bersaglio;
+  return a.tipo < b.tipo;
+}
+
+// One bit of 64 per distance: equal distances give the same bit, and below 8 pixels every
+// distance between two whole points (the square root of a whole number below 64) its own.
+std::uint64_t BitDistanza(double d) {
+  const double q = d * d;
+  if (q < 0x1p50) return std::uint64_t{1} << (static_cast<std::uint64_t>(q + 0.5) & 63u);
+  std::uint64_t b = 0;
+  static_assert(sizeof b == sizeof d);
+  std::memcpy(&b, &d, sizeof b);
+  b *= 0x9E3779B97F4A7C15ull;
+  return std::uint64_t{1} << (b >> 58);
+}
+
+// Calls f(distance, target point) for each target point of side s within the threshold of p.
+template <typename F>
+void ProvaLato(Coord p, const Retta& s, int soglia, F&& f) {
   // Both bounds are strict: an end already on the target, or exactly soglia away, stays.
   const auto vicino = [soglia](double t) { return 0 < t && t < soglia; };
-  if (const double t = Distanza(p, s.Inizio); vicino(t)) candidati.push_back({t, e, 0, d, j});
-  if (const double t = Distanza(p, s.Fine); vicino(t)) candidati.push_back({t, e, 1, d, j});
+  if (const double t = Distanza(p, s.Inizio); vicino(t)) f(t, 0);
+  if (const double t = Distanza(p, s.Fine); vicino(t)) f(t, 1);
   const Coord piede = Proiezione(EquazioneRetta(s.Inizio, s.Fine), p.x, p.y);
   if (s.DentroRiquadro(piede.x, piede.y)) {
-    if (const double t = Distanza(p, piede); vicino(t)) candidati.push_back({t, e, 2, d, j});
+    if (const double t = Distanza(p, piede); vicino(t)) f(t, 2);
   }
 }
 
-void grafo::CercaCandidati(int e, Coord p, int d, int soglia) {
-  const Nodo& sorgente = nodi[static_cast<std::size_t>(d)];
-  const int vicino = e == 0 ? sorgente.precedente : sorgente.successivo;
-  std::vector<int> possibili;
-  if (indice) {
-    indice->LatiVicini(p, possibili);
-    std::sort(possibili.begin(), possibili.end());
-  } else {
-    for (int j = 0; j < numeroNodi; ++j) possibili.push_back(j);
-  }
-  for (const int j : possibili) {
-    if (j == d || j == vicino) continue;
-    if (!NelRiquadroAllargato(nodi[static_cast<std::size_t>(j)].segmento, p, soglia)) continue;
-    ProvaBersaglio(e, p, d, j, soglia);
-  }
-}
+}  // namespace
 
-// The sorted candidates of the present pass: a sorted base, a small sorted run of the
-// candidates added since the base was last rebuilt, and marks on the removed ones, so that a
-// move costs about as much as its own candidates. Among the entries not removed no two share
-// a key, so the two runs read together give one sorted list.
-class grafo::ListaCandidati {
+// What the passes keep per end instead of the whole sorted list of candidates: its first
+// candidate that would move an element and is not dropped (its front), a heap of the ends
+// by their fronts, so that the pass's move is the front of the heap's first end, and a tree
+// over the ends of the distances their candidates may have (a bit may stay set after the
+// candidate went; one never lacks). The candidates dropped for their mirror image are kept
+// apart, in order, until a new candidate comes between the two.
+class grafo::Fronti {
  public:
-  // A candidate in 24 bytes (the planes that matter hold millions of them).
-  struct Voce {
-    double distanza = 0.0;
-    std::int32_t nodo = 0;
-    std::int32_t bersaglio = 0;
-    std::uint8_t estremo = 0;
-    std::uint8_t tipoBersaglio = 0;
-    bool fallito = false;  // tried and failed; it fails again while both its elements stay
-    bool rimosso = false;
+  explicit Fronti(int estremi)
+      : fronte(static_cast<std::size_t>(estremi)), posto(static_cast<std::size_t>(estremi), -1) {
+    foglie = 1;
+    while (foglie < estremi) foglie *= 2;
+    albero.assign(2 * static_cast<std::size_t>(foglie), 0);
+  }
 
-    Voce() = default;
-    explicit Voce(const PosDisII& c)
-        : distanza(c.distanza),
-          nodo(c.nodo),
-          bersaglio(c.bersaglio),
-          estremo(static_cast<std::uint8_t>(c.estremo)),
-          tipoBersaglio(static_cast<std::uint8_t>(c.tipoBersaglio)) {}
-    PosDisII pos() const { return {distanza, estremo, tipoBersaglio, nodo, bersaglio}; }
+  // After every end's front and distances are set.
+  void Costruisci() {
+    for (std::size_t i = static_cast<std::size_t>(foglie) - 1; i >= 1; --i)
+      albero[i] = albero[2 * i] | albero[2 * i + 1];
+    mucchio.clear();
+    for (std::size_t s = 0; s < fronte.size(); ++s) {
+      if (fronte[s].bersaglio < 0) continue;
+      posto[s] = static_cast<std::int32_t>(mucchio.size());
+      mucchio.push_back(static_cast<std::int32_t>(s));
+    }
+    for (std::size_t i = mucchio.size() / 2; i-- > 0;) Giu(i);
+  }
+
+  bool HaFronte(int s) const { return fronte[static_cast<std::size_t>(s)].bersaglio >= 0; }
+  Chiave FronteDi(int s) const {
+    const Fronte& f = fronte[static_cast<std::size_t>(s)];
+    return {f.distanza, s, f.bersaglio, f.tipo};
+  }
+  // Sets (or, with none, clears) the front of end s; before Costruisci, only the front.
+  void Imposta(int s, const std::optional<Chiave>& c) {
+    Fronte& f = fronte[static_cast<std::size_t>(s)];
+    f = c ? Fronte{c->distanza, c->bersaglio, c->tipo} : Fronte{};
+    if (!costruito) return;
+    std::int32_t& i = posto[static_cast<std::size_t>(s)];
+    if (!c) {
+      if (i >= 0) Togli(static_cast<std::size_t>(i));
+      return;
+    }
+    if (i < 0) {
+      i = static_cast<std::int32_t>(mucchio.size());
+      mucchio.push_back(s);
+    }
+    const std::size_t k = static_cast<std::size_t>(i);
+    Su(k);
+    Giu(static_cast<std::size_t>(posto[static_cast<std::size_t>(s)]));
+  }
+  // The end whose front comes first, or -1.
+  int Primo() const { return mucchio.empty() ? -1 : mucchio.front(); }
+
+  // The distances of the candidates of end s: exactly these, or these besides the others.
+  void Distanze(int s, std::uint64_t bit) {
+    std::size_t i = static_cast<std::size_t>(foglie) + static_cast<std::size_t>(s);
+    albero[i] = bit;
+    if (!costruito) return;
+    for (i /= 2; i >= 1; i /= 2) albero[i] = albero[2 * i] | albero[2 * i + 1];
+  }
+  void AltraDistanza(int s, std::uint64_t bit) {
+    for (std::size_t i = static_cast<std::size_t>(foglie) + static_cast<std::size_t>(s);
+         i >= 1 && (albero[i] & bit) != bit; i /= 2)
+      albero[i] |= bit;
+  }
+  // The first end from da to a (excluded) that may have a candidate at the distance of bit,
+  // or -1.
+  int Trova(int da, int a, std::uint64_t bit) const { return Trova(1, 0, foglie, da, a, bit); }
+
+  void Pronto() { costruito = true; }
+
+  // The dropped candidates, in the order of the passes.
+  struct Ordine {
+    bool operator()(const Chiave& a, const Chiave& b) const { return ::Prima(a, b); }
   };
-  static bool PrecedeVoce(const Voce& a, const Voce& b) {
-    if (a.distanza != b.distanza) return a.distanza < b.distanza;
-    if (a.nodo != b.nodo) return a.nodo < b.nodo;
-    if (a.estremo != b.estremo) return a.estremo < b.estremo;
-    if (a.bersaglio != b.bersaglio) return a.bersaglio < b.bersaglio;
-    return a.tipoBersaglio < b.tipoBersaglio;
-  }
-  // The next reading position in each run.
-  struct Posizione {
-    std::size_t base = 0;
-    std::size_t nuovi = 0;
-  };
-
-  // Takes the candidates sorted by PrecedeVoce.
-  explicit ListaCandidati(std::vector<Voce>&& ordinati) : base(std::move(ordinati)) {
-    saltiBase.Ricostruisci(base);
-    saltiNuovi.Ricostruisci(nuovi);
-  }
-
-  // The next entry neither removed nor failed, read from p, which moves past it; none at
-  // the end. The entries passed over are the ones a pass would not try.
-  Voce* ProssimaDaProvare(Posizione& p) {
-    const std::size_t b = saltiBase.Trova(p.base);
-    const std::size_t n = saltiNuovi.Trova(p.nuovi);
-    const bool daBase = b < base.size();
-    const bool daNuovi = n < nuovi.size();
-    if (!daBase && !daNuovi) {
-      p = {base.size(), nuovi.size()};
-      return nullptr;
-    }
-    // The other run moves only past the entries before the one given: a failed entry after
-    // it may be its neighbour.
-    const auto oltre = [](std::vector<Voce>& run, std::size_t da, std::size_t a, const Voce& v) {
-      const auto inizio = run.begin() + static_cast<std::ptrdiff_t>(da);
-      const auto fine = run.begin() + static_cast<std::ptrdiff_t>(a);
-      return static_cast<std::size_t>(std::upper_bound(inizio, fine, v, PrecedeVoce) - run.begin());
-    };
-    if (daBase && (!daNuovi || PrecedeVoce(base[b], nuovi[n]))) {
-      p.nuovi = oltre(nuovi, p.nuovi, n, base[b]);
-      p.base = b + 1;
-      return &base[b];
-    }
-    p.base = oltre(base, p.base, b, nuovi[n]);
-    p.nuovi = n + 1;
-    return &nuovi[n];
-  }
-
-  void Fallito(Voce* v) {
-    v->fallito = true;
-    Morto(v);
-  }
-
-  // The next entry not removed, read from p, which moves past it; none at the end.
-  Voce* Prossima(Posizione& p) {
-    while (p.base < base.size() && base[p.base].rimosso) ++p.base;
-    while (p.nuovi < nuovi.size() && nuovi[p.nuovi].rimosso) ++p.nuovi;
-    const bool daBase = p.base < base.size();
-    const bool daNuovi = p.nuovi < nuovi.size();
-    if (!daBase && !daNuovi) return nullptr;
-    if (daBase && (!daNuovi || PrecedeVoce(base[p.base], nuovi[p.nuovi]))) return &base[p.base++];
-    return &nuovi[p.nuovi++];
-  }
-
-  void Rimuovi(const PosDisII& chiave) {
-    for (std::vector<Voce>* run : {&base, &nuovi}) {
-      for (auto it = Primo(*run, chiave); it != run->end() && it->pos() == chiave; ++it) {
-        if (!it->rimosso) {
-          it->rimosso = true;
-          Morto(&*it);
-          ++rimossi;
-          return;
-        }
-      }
-    }
-    Verifica(false, "every candidate of a moved element is listed");
-  }
-
-  void Aggiungi(const std::vector<PosDisII>& ordinati) {
-    const std::size_t vecchi = nuovi.size();
-    for (const PosDisII& c : ordinati) nuovi.emplace_back(c);
-    std::inplace_merge(nuovi.begin(), nuovi.begin() + static_cast<std::ptrdiff_t>(vecchi),
-                       nuovi.end(), PrecedeVoce);
-    saltiNuovi.Ricostruisci(nuovi);
-    // Rebuilding the base costs its whole length, so it waits for a share of it.
-    if (nuovi.size() + rimossi > Soglia()) Ricostruisci();
-  }
-
-  // The position from which the last entry before the key is read first (the start when
-  // there is none).
-  Posizione PrimaDi(const PosDisII& chiave) const {
-    const std::size_t b = static_cast<std::size_t>(Primo(base, chiave) - base.begin());
-    const std::size_t n = static_cast<std::size_t>(Primo(nuovi, chiave) - nuovi.begin());
-    const std::optional<std::size_t> pb = UltimoPrima(base, b);
-    const std::optional<std::size_t> pn = UltimoPrima(nuovi, n);
-    if (pb && (!pn || PrecedeVoce(nuovi[*pn], base[*pb]))) return {*pb, pn ? *pn + 1 : 0};
-    if (pn) return {pb ? *pb + 1 : 0, *pn};
-    return {};
-  }
+  std::set<Chiave, Ordine> lasciati;
 
  private:
-  // How many additions and removals wait for the next rebuild of the base: a rebuild costs
-  // the whole base and a merge of the additions their number, so about the square root of
-  // the base (times a few candidates per move) keeps both small.
-  std::size_t Soglia() const {
-    return std::max<std::size_t>(
-        64, static_cast<std::size_t>(8.0 * std::sqrt(static_cast<double>(base.size()))));
-  }
-
-  // Over one run: from each index, a way to the next entry neither removed nor failed, the
-  // paths shortened as they are walked.
-  class Salti {
-   public:
-    void Ricostruisci(const std::vector<Voce>& run) {
-      prossimo.resize(run.size() + 1);
-      for (std::size_t i = 0; i < run.size(); ++i) {
-        prossimo[i] = static_cast<std::uint32_t>(run[i].fallito || run[i].rimosso ? i + 1 : i);
-      }
-      prossimo[run.size()] = static_cast<std::uint32_t>(run.size());
-    }
-    std::size_t Trova(std::size_t i) {
-      while (prossimo[i] != i) {
-        prossimo[i] = prossimo[prossimo[i]];
-        i = prossimo[i];
-      }
-      return i;
-    }
-    void Morto(std::size_t i) {
-      if (prossimo[i] == i) prossimo[i] = static_cast<std::uint32_t>(i + 1);
-    }
-
-   private:
-    std::vector<std::uint32_t> prossimo;
+  struct Fronte {
+    double distanza = 0.0;
+    std::int32_t bersaglio = -1;  // none while negative
+    std::int32_t tipo = 0;
   };
 
-  void Morto(const Voce* v) {
-    if (v >= base.data() && v < base.data() + base.size()) {
-      saltiBase.Morto(static_cast<std::size_t>(v - base.data()));
-    } else {
-      saltiNuovi.Morto(static_cast<std::size_t>(v - nuovi.data()));
+  bool Precede(std::size_t a, std::size_t b) const {
+    return ::Prima(FronteDi(mucchio[a]), FronteDi(mucchio[b]));
+  }
+  void Scambia(std::size_t a, std::size_t b) {
+    std::swap(mucchio[a], mucchio[b]);
+    posto[static_cast<std::size_t>(mucchio[a])] = static_cast<std::int32_t>(a);
+    posto[static_cast<std::size_t>(mucchio[b])] = static_cast<std::int32_t>(b);
+  }
+  void Su(std::size_t i) {
+    while (i > 0 && Precede(i, (i - 1) / 2)) {
+      Scambia(i, (i - 1) / 2);
+      i = (i - 1) / 2;
     }
   }
-
-  static std::vector<Voce>::const_iterator Primo(const std::vector<Voce>& run,
-                                                 const PosDisII& chiave) {
-    return std::lower_bound(run.begin(), run.end(), Voce(chiave), PrecedeVoce);
-  }
-  static std::vector<Voce>::iterator Primo(std::vector<Voce>& run, const PosDisII& chiave) {
-    return std::lower_bound(run.begin(), run.end(), Voce(chiave), PrecedeVoce);
-  }
-  static std::optional<std::size_t> UltimoPrima(const std::vector<Voce>& run, std::size_t i) {
-    while (i > 0) {
-      if (!run[--i].rimosso) return i;
+  void Giu(std::size_t i) {
+    for (;;) {
+      std::size_t minimo = i;
+      for (const std::size_t f : {2 * i + 1, 2 * i + 2}) {
+        if (f < mucchio.size() && Precede(f, minimo)) minimo = f;
+      }
+      if (minimo == i) return;
+      Scambia(i, minimo);
+      i = minimo;
     }
-    return std::nullopt;
+  }
+  void Togli(std::size_t i) {
+    const std::size_t ultimo = mucchio.size() - 1;
+    posto[static_cast<std::size_t>(mucchio[i])] = -1;
+    if (i != ultimo) {
+      mucchio[i] = mucchio[ultimo];
+      posto[static_cast<std::size_t>(mucchio[i])] = static_cast<std::int32_t>(i);
+    }
+    mucchio.pop_back();
+    if (i < mucchio.size()) {
+      Su(i);
+      Giu(static_cast<std::size_t>(posto[static_cast<std::size_t>(mucchio[i])]));
+    }
+  }
+  int Trova(std::size_t nodo, int inizio, int fine, int da, int a, std::uint64_t bit) const {
+    if (fine <= da || a <= inizio || (albero[nodo] & bit) == 0) return -1;
+    if (fine - inizio == 1) return inizio;
+    const int mezzo = inizio + (fine - inizio) / 2;
+    const int r = Trova(2 * nodo, inizio, mezzo, da, a, bit);
+    return r >= 0 ? r : Trova(2 * nodo + 1, mezzo, fine, da, a, bit);
   }
 
-  void Ricostruisci() {
-    const auto rimosso = [](const Voce& v) { return v.rimosso; };
-    base.erase(std::remove_if(base.begin(), base.end(), rimosso), base.end());
-    nuovi.erase(std::remove_if(nuovi.begin(), nuovi.end(), rimosso), nuovi.end());
-    const std::size_t vecchi = base.size();
-    base.insert(base.end(), nuovi.begin(), nuovi.end());
-    std::inplace_merge(base.begin(), base.begin() + static_cast<std::ptrdiff_t>(vecchi), base.end(),
-                       PrecedeVoce);
-    nuovi.clear();
-    rimossi = 0;
-    saltiBase.Ricostruisci(base);
-    saltiNuovi.Ricostruisci(nuovi);
-  }
-
-  std::vector<Voce> base;
-  std::vector<Voce> nuovi;
-  std::size_t rimossi = 0;
-  Salti saltiBase;
-  Salti saltiNuovi;
+  std::vector<Fronte> fronte;
+  std::vector<std::int32_t> mucchio;  // a binary heap of ends by their fronts
+  std::vector<std::int32_t> posto;    // per end, its place in the heap, or -1
+  int foglie = 1;
+  std::vector<std::uint64_t> albero;  // the distance bits, leaf foglie + s for end s
+  bool costruito = false;
 };
 
-std::unique_ptr<grafo::ListaCandidati> grafo::NuovaLista(int soglia) {
-  // Gathered node by node, so that the search's own list stays short.
-  std::vector<ListaCandidati::Voce> tutti;
-  candidati.clear();
-  for (int i = 0; i < numeroNodi; ++i) {
-    // Every so many nodes the search tells how far it has got, and may be stopped.
-    if (i % 4096 == 0 && !Continua(*avanzamento, i, totaleLavoro)) return nullptr;
-    CercaCandidati(0, nodi[static_cast<std::size_t>(i)].segmento.Inizio, i, soglia);
-    CercaCandidati(1, nodi[static_cast<std::size_t>(i)].segmento.Fine, i, soglia);
-    for (const PosDisII& c : candidati) tutti.emplace_back(c);
-    candidati.clear();
+template <typename F>
+void grafo::CandidatiDiEstremo(int s, int soglia, F&& f) {
+  const int d = s / 2;
+  const Nodo& sorgente = nodi[static_cast<std::size_t>(d)];
+  const Coord p = s % 2 == 0 ? sorgente.segmento.Inizio : sorgente.segmento.Fine;
+  const int vicino = s % 2 == 0 ? sorgente.precedente : sorgente.successivo;
+  indice->PerLatiVicini(p, [&](int j) {
+    if (j == d || j == vicino) return;
+    const Retta& lato = nodi[static_cast<std::size_t>(j)].segmento;
+    if (!NelRiquadroAllargato(lato, p, soglia)) return;
+    ProvaLato(p, lato, soglia, [&](double t, int tipo) { f(Chiave{t, s, j, tipo}); });
+  });
+}
+
+template <typename F>
+void grafo::CandidatiVerso(int j, int soglia, int primo, int numero, F&& f) {
+  const Retta& lato = nodi[static_cast<std::size_t>(j)].segmento;
+  indice->PerEstremiVicini(lato, [&](int s) {
+    const int i = s / 2;
+    if (i >= primo && i - primo < numero) return;  // an end of the element itself
+    const Retta& sorgente = nodi[static_cast<std::size_t>(i)].segmento;
+    const Coord p = s % 2 == 0 ? sorgente.Inizio : sorgente.Fine;
+    if (!NelRiquadroAllargato(lato, p, soglia)) return;
+    ProvaLato(p, lato, soglia, [&](double t, int tipo) { f(Chiave{t, s, j, tipo}); });
+  });
+}
+
+bool grafo::Riesce(const Chiave& c) {
+  const int d = c.sorgente / 2;
+  return Mobile(Lunghezza(d) <= Lunghezza(c.bersaglio) ? d : c.bersaglio);
+}
+
+// A candidate is dropped when the next one in the order is its mirror image. Only gaps
+// between two ends have one, and unless the two elements are as long as each other, the
+// mirror moves the same element by the same offset: then whichever is tried makes the same
+// move, and the candidate is taken as it is.
+bool grafo::Lasciato(const Chiave& c, int soglia) {
+  if (c.tipo == 2) return false;
+  const int d = c.sorgente / 2;
+  const int e = c.sorgente % 2;
+  const int j = c.bersaglio;
+  const int specchio = 2 * j + c.tipo;
+  if (specchio < c.sorgente) return false;  // the mirror comes first
+  const Nodo& bersaglio = nodi[static_cast<std::size_t>(j)];
+  if ((c.tipo == 0 ? bersaglio.precedente : bersaglio.successivo) == d) return false;
+  if (Lunghezza(d) != Lunghezza(j)) return false;
+  // Nothing may lie between the two: the other candidates of both ends at the same distance,
+  // and every candidate of the ends in between.
+  bool tra = false;
+  CandidatiDiEstremo(c.sorgente, soglia, [&](const Chiave& k) {
+    if (k.distanza == c.distanza && Prima(c, k)) tra = true;
+  });
+  if (tra) return false;
+  const Chiave m{c.distanza, specchio, d, e};
+  CandidatiDiEstremo(specchio, soglia, [&](const Chiave& k) {
+    if (k.distanza == c.distanza && Prima(k, m)) tra = true;
+  });
+  if (tra) return false;
+  return !CandidatoTra(c.sorgente + 1, specchio, c.distanza, soglia);
+}
+
+bool grafo::CandidatoTra(int da, int a, double d, int soglia) {
+  const std::uint64_t bit = BitDistanza(d);
+  for (int s = fronti->Trova(da, a, bit); s >= 0; s = fronti->Trova(s + 1, a, bit)) {
+    bool trovato = false;
+    std::uint64_t distanze = 0;
+    CandidatiDiEstremo(s, soglia, [&](const Chiave& k) {
+      distanze |= BitDistanza(k.distanza);
+      if (k.distanza == d) trovato = true;
+    });
+    if (trovato) return true;
+    fronti->Distanze(s, distanze);  // drops the bits of candidates gone since
   }
-  std::sort(tutti.begin(), tutti.end(), ListaCandidati::PrecedeVoce);
-  return std::make_unique<ListaCandidati>(std::move(tutti));
+  return false;
+}
+
+void grafo::Ricalcola(int s, int soglia) {
+  std::optional<Chiave> migliore;
+  std::uint64_t distanze = 0;
+  const bool lasciati = !fronti->lasciati.empty();
+  CandidatiDiEstremo(s, soglia, [&](const Chiave& k) {
+    distanze |= BitDistanza(k.distanza);
+    if (migliore && !Prima(k, *migliore)) return;
+    if (!Riesce(k)) return;
+    if (lasciati && fronti->lasciati.count(k) != 0) return;
+    migliore = k;
+  });
+  fronti->Imposta(s, migliore);
+  fronti->Distanze(s, distanze);
 }
 
 bool grafo::Esegui(int soglia) { return Esegui(soglia, Avanzamento{}) == Conclusione::Completato; }
@@ -503,6 +509,7 @@ Conclusione grafo::Calcola(int soglia, const Avanzamento& progresso) {
     conclusione = Conclusione::MemoriaEsaurita;
   }
   avanzamento = nullptr;
+  fronti.reset();
   indice.reset();
   if (conclusione != Conclusione::Completato) {
     // The moves were only noted: the elements are as they were.
@@ -530,72 +537,41 @@ bool grafo::Cerca(int soglia) {
   totaleLavoro = numeroNodi + mobili;
 
   indice = std::make_unique<Indice>(nodi, soglia);
-  std::unique_ptr<ListaCandidati> lista = NuovaLista(soglia);
-  if (!lista) return false;
+  fronti = std::make_unique<Fronti>(2 * numeroNodi);
+  for (int i = 0; i < numeroNodi; ++i) {
+    // Every so many nodes the search tells how far it has got, and may be stopped.
+    if (i % 4096 == 0 && !Continua(*avanzamento, i, totaleLavoro)) return false;
+    Ricalcola(2 * i, soglia);
+    Ricalcola(2 * i + 1, soglia);
+  }
+  fronti->Costruisci();
+  fronti->Pronto();
 
-  ListaCandidati::Posizione inizio;
   std::int64_t mossi = 0;
   while (mobili > 0) {
     if (!Continua(*avanzamento, numeroNodi + mossi, totaleLavoro)) return false;
+    // The pass tries the candidates in order; every one before the first front fails, or
+    // is dropped for its mirror right after it, and so does every dropped one.
     bool mosso = false;
-    ListaCandidati::Posizione p = inizio;
-    // A failure changed nothing, so the same candidate fails again as long as neither of
-    // its elements moves (and then it is replaced): the failed ones are passed over, yet
-    // still count as the neighbour of the one before. Of a gap found from both ends, the
-    // first of two neighbours in the order is dropped.
-    while (ListaCandidati::Voce* v = lista->ProssimaDaProvare(p)) {
-      ListaCandidati::Posizione dopo = p;
-      const ListaCandidati::Voce* successiva = lista->Prossima(dopo);
-      if (successiva && Specchio(v->pos(), successiva->pos())) continue;
-      if (Applica(v->pos())) {
-        mosso = true;
-        break;
+    for (int s = fronti->Primo(); s >= 0; s = fronti->Primo()) {
+      const Chiave c = fronti->FronteDi(s);
+      if (Lasciato(c, soglia)) {
+        fronti->lasciati.insert(c);
+        Ricalcola(s, soglia);
+        continue;
       }
-      lista->Fallito(v);
+      Verifica(Applica({c.distanza, c.sorgente % 2, c.tipo, c.sorgente / 2, c.bersaglio}),
+               "a candidate whose element may move moves it");
+      mosso = true;
+      break;
     }
     if (!mosso) break;
     ++mossi;
     // With no element left that may move, no further pass moves anything.
     if (--mobili == 0) break;
-    const Componente& c = componenti[static_cast<std::size_t>(ultimaComponente)];
-    if (4 * static_cast<std::int64_t>(c.numero) > numeroNodi) {
-      // The element that moved holds a large share of the sides, and so of the candidates:
-      // the next pass searches everything again, as a pass does, and starts from the first.
-      AggiornaIndice(c);
-      lista.reset();
-      lista = NuovaLista(soglia);
-      if (!lista) return false;
-      inizio = {};
-    } else {
-      // Every candidate before the first change fails or is dropped again as it did, except
-      // perhaps the one just before it, whose neighbour may have changed.
-      inizio = lista->PrimaDi(Aggiorna(*lista, soglia));
-    }
+    DopoSpostamento(soglia);
   }
   return true;
-}
-
-void grafo::CandidatiDi(const Componente& c, int soglia) {
-  const auto dentro = [&c](int n) { return n >= c.primo && n - c.primo < c.numero; };
-  candidati.clear();
-  for (int i = c.primo; i < c.primo + c.numero; ++i) {
-    const Retta& s = nodi[static_cast<std::size_t>(i)].segmento;
-    CercaCandidati(0, s.Inizio, i, soglia);
-    CercaCandidati(1, s.Fine, i, soglia);
-  }
-  std::vector<int> estremi;
-  for (int j = c.primo; j < c.primo + c.numero; ++j) {
-    const Retta& s = nodi[static_cast<std::size_t>(j)].segmento;
-    indice->EstremiVicini(s, estremi);
-    for (const int codice : estremi) {
-      const int i = codice / 2;
-      if (dentro(i)) continue;  // found above, from the element's own ends
-      const Retta& sorgente = nodi[static_cast<std::size_t>(i)].segmento;
-      const Coord p = codice % 2 == 0 ? sorgente.Inizio : sorgente.Fine;
-      if (NelRiquadroAllargato(s, p, soglia)) ProvaBersaglio(codice % 2, p, i, j, soglia);
-    }
-  }
-  std::sort(candidati.begin(), candidati.end(), PrecedeOrdine{});
 }
 
 void grafo::AggiornaIndice(const Componente& c) {
@@ -605,27 +581,63 @@ void grafo::AggiornaIndice(const Componente& c) {
   }
 }
 
-grafo::PosDisII grafo::Aggiorna(ListaCandidati& lista, int soglia) {
+void grafo::DopoSpostamento(int soglia) {
   const Componente c = componenti[static_cast<std::size_t>(ultimaComponente)];
+  const auto dentro = [&c](int n) { return n >= c.primo && n - c.primo < c.numero; };
   const auto lato = [this, &c](int k) -> Retta& {
     return nodi[static_cast<std::size_t>(c.primo + k)].segmento;
   };
+  std::vector<int> daRicalcolare;
+  for (int s = 2 * c.primo; s < 2 * (c.primo + c.numero); ++s) daRicalcolare.push_back(s);
 
-  // The candidates found with the element where it was are the ones listed for it; they go.
+  // Where the element was: the ends whose front went to it, and the dropped candidates that
+  // involve it, go.
   for (int k = 0; k < c.numero; ++k) std::swap(lato(k), segmentiPrima[static_cast<std::size_t>(k)]);
-  CandidatiDi(c, soglia);
+  const bool lasciati = !fronti->lasciati.empty();
+  if (lasciati) {
+    for (int s = 2 * c.primo; s < 2 * (c.primo + c.numero); ++s)
+      CandidatiDiEstremo(s, soglia, [this](const Chiave& k) { fronti->lasciati.erase(k); });
+  }
+  for (int j = c.primo; j < c.primo + c.numero; ++j) {
+    indice->PerEstremiVicini(lato(j - c.primo), [&](int s) {
+      if (dentro(s / 2) || !fronti->HaFronte(s)) return;
+      if (dentro(fronti->FronteDi(s).bersaglio)) daRicalcolare.push_back(s);
+    });
+    if (lasciati) {
+      CandidatiVerso(j, soglia, c.primo, c.numero,
+                     [this](const Chiave& k) { fronti->lasciati.erase(k); });
+    }
+  }
   for (int k = 0; k < c.numero; ++k) std::swap(lato(k), segmentiPrima[static_cast<std::size_t>(k)]);
-  std::optional<PosDisII> primoCambio;
-  if (!candidati.empty()) primoCambio = candidati.front();
-  for (const PosDisII& vecchio : candidati) lista.Rimuovi(vecchio);
-
   AggiornaIndice(c);
-  CandidatiDi(c, soglia);
-  if (!candidati.empty() && (!primoCambio || Precede(candidati.front(), *primoCambio)))
-    primoCambio = candidati.front();
-  lista.Aggiungi(candidati);
-  candidati.clear();
 
-  Verifica(primoCambio.has_value(), "the candidate that moved an element involves it");
-  return *primoCambio;
+  // Where it is now: a new candidate that comes between a dropped one and its mirror brings
+  // that one back; one that moves an element may become its end's front.
+  const auto nuovo = [this, &daRicalcolare](const Chiave& k) {
+    auto it = fronti->lasciati.lower_bound(k);
+    if (it != fronti->lasciati.begin()) {
+      --it;
+      const Chiave specchio{it->distanza, 2 * it->bersaglio + it->tipo, it->sorgente / 2,
+                            it->sorgente % 2};
+      if (Prima(k, specchio)) {
+        daRicalcolare.push_back(it->sorgente);
+        fronti->lasciati.erase(it);
+      }
+    }
+  };
+  if (!fronti->lasciati.empty()) {
+    for (int s = 2 * c.primo; s < 2 * (c.primo + c.numero); ++s)
+      CandidatiDiEstremo(s, soglia, nuovo);
+  }
+  for (int j = c.primo; j < c.primo + c.numero; ++j) {
+    CandidatiVerso(j, soglia, c.primo, c.numero, [&](const Chiave& k) {
+      fronti->AltraDistanza(k.sorgente, BitDistanza(k.distanza));
+      if (!fronti->lasciati.empty()) nuovo(k);
+      if (fronti->HaFronte(k.sorgente) && !Prima(k, fronti->FronteDi(k.sorgente))) return;
+      if (Riesce(k)) fronti->Imposta(k.sorgente, k);
+    });
+  }
+  std::sort(daRicalcolare.begin(), daRicalcolare.end());
+  daRicalcolare.erase(std::unique(daRicalcolare.begin(), daRicalcolare.end()), daRicalcolare.end());
+  for (const int s : daRicalcolare) Ricalcola(s, soglia);
 }

@@ -69,7 +69,15 @@ class grafo {
 
  private:
   class Indice;
-  class ListaCandidati;
+  class Fronti;
+  // A candidate in the order of the passes: by distance, then by its source end (2·node +
+  // end), its target node and target point, the order in which a full search meets them.
+  struct Chiave {
+    double distanza = 0.0;
+    std::int32_t sorgente = 0;
+    std::int32_t bersaglio = 0;
+    std::int32_t tipo = 0;
+  };
   // The nodes of one element: a run of consecutive indices, with what the walks found.
   struct Componente {
     int primo = 0;
@@ -81,18 +89,26 @@ class grafo {
   // The passes, on the nodes alone; the moves of the elements are noted in spostamenti.
   // False when avanzamento stops them.
   bool Cerca(int soglia);
-  // Every candidate of the present positions, sorted.
-  std::unique_ptr<ListaCandidati> NuovaLista(int soglia);
-  void CercaCandidati(int e, Coord p, int d, int soglia);
-  void ProvaBersaglio(int e, Coord p, int d, int j, int soglia);
+  // Calls f(Chiave) for every candidate of end s (2·node + end) at the present positions.
+  template <typename F>
+  void CandidatiDiEstremo(int s, int soglia, F&& f);
+  // Calls f(Chiave) for every candidate from an end of another element to side j.
+  template <typename F>
+  void CandidatiVerso(int j, int soglia, int primo, int numero, F&& f);
+  // Whether Applica would move an element for this candidate.
+  bool Riesce(const Chiave& c);
+  // Whether the pass drops this candidate for its mirror image right after it.
+  bool Lasciato(const Chiave& c, int soglia);
+  // Whether some end from da to a (excluded) has a candidate exactly d away.
+  bool CandidatoTra(int da, int a, double d, int soglia);
+  // The first candidate of end s that would move an element and is not dropped, and the
+  // distances of all its candidates.
+  void Ricalcola(int s, int soglia);
+  // After a move: the candidates of the moved element, as source and as target, replaced.
+  void DopoSpostamento(int soglia);
   void Sposta(int n, int dx, int dy);
   bool Applica(const PosDisII& candidato);
 
-  // Every candidate with a side of the element as source or target, sorted, into candidati.
-  void CandidatiDi(const Componente& c, int soglia);
-  // Replaces, after a move, the candidates of the moved element; returns the first candidate
-  // that changed.
-  PosDisII Aggiorna(ListaCandidati& lista, int soglia);
   Componente& ComponenteDi(int n);
   // Moves the element's sides in the grid from where they were before the last move.
   void AggiornaIndice(const Componente& c);
@@ -103,12 +119,12 @@ class grafo {
   static void Verifica(bool condizione, const char* descrizione);
 
   std::vector<Nodo> nodi;
-  std::vector<PosDisII> candidati;  // the candidates found by the searches since last taken
   int numeroNodi = 0;
 
   std::vector<int> componenteDi;  // per node
   std::vector<Componente> componenti;
   std::unique_ptr<Indice> indice;  // exists only while Esegui runs
+  std::unique_ptr<Fronti> fronti;  // likewise
   // The last move: its element and the sides as they were before it.
   int ultimaComponente = -1;
   std::vector<Retta> segmentiPrima;

@@ -1,6 +1,6 @@
-// quila-cli over many inputs in one process: the outputs are the bytes of one run per file,
-// whatever the number of threads; a failing file is named and the others go on; the command
-// lines that could lose a file are refused before anything runs.
+// quila-cli over many inputs in one process: the outputs and the logs are the bytes of one
+// run per file, whatever the number of threads; a failing file is named and the others go on; the
+// command lines that could lose a file are refused before anything runs.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -50,29 +50,33 @@ TEST(CliBatch, OutputsAreTheBytesOfOneRunPerFile) {
     const char* comando;
     const char* opzioni;
     const char* estensione;
+    bool log;  // each recognition's working log too
   };
   const Caso casi[] = {
-      {"recognize", "", ".PTI"},
-      {"recognize", "--set VelocitaLinee=0.7 --set AssestamentoPoligoni=0", ".PTI"},
-      {"adjust", "--soglia 12", ".QSK"},
-      {"convert", "--set AssestamentoPoligoni=0", ".QSK"},
+      {"recognize", "", ".PTI", false},
+      {"recognize", "", ".PTI", true},
+      {"recognize", "--set VelocitaLinee=0.7 --set AssestamentoPoligoni=0", ".PTI", true},
+      {"adjust", "--soglia 12", ".QSK", false},
+      {"convert", "--set AssestamentoPoligoni=0", ".QSK", false},
   };
   for (const Caso& c : casi) {
-    SCOPED_TRACE(std::string(c.comando) + " " + c.opzioni);
+    SCOPED_TRACE(std::string(c.comando) + " " + c.opzioni + (c.log ? " with logs" : ""));
     int attesi = 0;
     for (const std::string& nome : nomi) {
       if (!DiGenere(nome, c.estensione)) continue;
       ++attesi;
-      const Esito e = test::EseguiCli(std::string(c.comando) + " in/" + nome + " " + c.opzioni +
-                                      " -o 'singolo-" + Base(nome) + ".QSK'");
+      const Esito e = test::EseguiCli(
+          std::string(c.comando) + " in/" + nome + " " + c.opzioni + " -o 'singolo-" + Base(nome) +
+          ".QSK'" + (c.log ? " --log 'singolo-" + Base(nome) + ".log'" : std::string()));
       ASSERT_EQ(e.stato, 0) << nome << e.errori;
     }
     ASSERT_GE(attesi, 2);
     for (const char* j : {"-j 1", "-j 4", ""}) {
       SCOPED_TRACE(j);
       fs::remove_all("out");
-      const Esito e =
-          test::EseguiCli(std::string(c.comando) + " in " + c.opzioni + " --out-dir out " + j);
+      fs::remove_all("logs");
+      const Esito e = test::EseguiCli(std::string(c.comando) + " in " + c.opzioni +
+                                      " --out-dir out " + j + (c.log ? " --log-dir logs" : ""));
       EXPECT_EQ(e.stato, 0) << e.errori;
       EXPECT_NE(e.errori.find(std::to_string(attesi) + " files, 0 failed"), std::string::npos)
           << e.errori;
@@ -84,7 +88,14 @@ TEST(CliBatch, OutputsAreTheBytesOfOneRunPerFile) {
         const std::string lotto = test::LeggiFile("out/" + Base(nome) + ".QSK");
         EXPECT_FALSE(lotto.empty()) << nome;
         EXPECT_EQ(lotto, test::LeggiFile("singolo-" + Base(nome) + ".QSK")) << nome;
+        // The log keeps the point file's own name.
+        if (c.log) {
+          const std::string log = test::LeggiFile("logs/" + nome);
+          EXPECT_NE(log.find("Start"), std::string::npos) << nome;
+          EXPECT_EQ(log, test::LeggiFile("singolo-" + Base(nome) + ".log")) << nome;
+        }
       }
+      EXPECT_EQ(fs::exists("logs"), c.log);
     }
   }
 }
@@ -141,6 +152,13 @@ TEST(CliBatch, CommandLinesThatCouldLoseAFileAreRefused) {
   const char* const casi[] = {
       "recognize in --out-dir out -o x.QSK",
       "recognize in --out-dir out --log x.tmp",
+      "recognize in/riconosci-elle.PTI --log-dir out",
+      "adjust in --out-dir out --log-dir x.QSK",
+      // The logs would replace the point files.
+      "recognize in --out-dir out --log-dir in",
+      "recognize in/riconosci-elle.PTI --out-dir out --log-dir ./in/",
+      // The drawing and the log of one input would go to one file.
+      "recognize in/punti.QSK --out-dir out --log-dir out",
       "recognize in/riconosci-elle.PTI in/riconosci-linea.pti",
       "recognize in/riconosci-elle.PTI -j 2",
       "convert in --out-dir out -j 0",

@@ -42,9 +42,9 @@ Esito EseguiConFileCorti(const std::string& argomenti, bool uccidi) {
 }
 
 // The temporary files beside the targets are hidden.
-int FileNascosti() {
+int FileNascosti(const char* cartella = ".") {
   int n = 0;
-  for (const auto& voce : std::filesystem::directory_iterator(".")) {
+  for (const auto& voce : std::filesystem::directory_iterator(cartella)) {
     n += voce.path().filename().string().front() == '.';
   }
   return n;
@@ -91,6 +91,63 @@ TEST(CliWrites, AFailedOrKilledWriteLeavesTheOldFile) {
       }
     }
   }
+}
+
+TEST(CliWrites, ADrawingAndItsLogAreReplacedTogether) {
+  test::CartellaTemporanea cartella;
+  namespace fs = std::filesystem;
+  test::ScriviFile("punti.PTI", test::LeggiFile(test::DataDir() / "riconosci-elle.PTI"));
+  // Stroke lines longer than the file size allowed below.
+  std::string tratto;
+  for (int x = 0; x < 300; x += 2) tratto += "(" + std::to_string(x) + ",10)-";
+  test::ScriviFile("lungo.PTI", "Start\r\n" + tratto + "Pen Up\r\nEnd\r\n");
+  fs::create_directory("cartella");
+  fs::create_directory("o");
+  fs::create_directory("l");
+  const std::string vecchioLog = "il vecchio log\r\n";
+  const std::string vecchio = "il vecchio disegno\r\n";
+  struct Caso {
+    const char* argomenti;
+    const char* log;
+    const char* disegno;
+    bool fileCorti;  // run with files limited to 512 bytes
+  };
+  const Caso casi[] = {
+      // The drawing cannot be written: the log, which could, stays as it was.
+      {"recognize punti.PTI --log log.tmp -o manca/out.QSK", "log.tmp", "manca/out.QSK", false},
+      {"recognize punti.PTI --log log.tmp -o cartella", "log.tmp", "cartella", false},
+      // The log cannot be written: the drawing of a batch stays as it was.
+      {"recognize lungo.PTI --out-dir o --log-dir l", "l/lungo.PTI", "o/lungo.QSK", true},
+  };
+  for (const bool uccidi : {false, true}) {
+    for (const Caso& c : casi) {
+      if (uccidi && !c.fileCorti) continue;
+      SCOPED_TRACE(std::string(c.argomenti) + (uccidi ? " (killed)" : ""));
+      test::ScriviFile(c.log, vecchioLog);
+      if (fs::is_directory("o")) test::ScriviFile("o/lungo.QSK", vecchio);
+      const Esito e =
+          c.fileCorti ? EseguiConFileCorti(c.argomenti, uccidi) : test::EseguiCli(c.argomenti);
+      EXPECT_EQ(test::LeggiFile(c.log), vecchioLog);
+      EXPECT_EQ(test::LeggiFile("o/lungo.QSK"), vecchio);
+      EXPECT_FALSE(fs::exists("manca"));
+      if (uccidi) {
+        EXPECT_EQ(e.stato, 128 + SIGXFSZ);
+      } else {
+        EXPECT_EQ(e.stato, 1);
+        EXPECT_NE(e.errori.find(c.fileCorti ? c.log : c.disegno), std::string::npos) << e.errori;
+        for (const char* d : {".", "o", "l", "cartella"}) EXPECT_EQ(FileNascosti(d), 0) << d;
+      }
+    }
+  }
+
+  // Both written: the pair of a plain run.
+  test::ScriviFile("log.tmp", vecchioLog);
+  test::ScriviFile("out.QSK", vecchio);
+  ASSERT_EQ(test::EseguiCli("recognize punti.PTI --log log.tmp -o out.QSK").stato, 0);
+  const Esito solo = test::EseguiCli("recognize punti.PTI --log solo.tmp");
+  EXPECT_EQ(test::LeggiFile("out.QSK"), solo.uscita);
+  EXPECT_EQ(test::LeggiFile("log.tmp"), test::LeggiFile("solo.tmp"));
+  EXPECT_EQ(test::LeggiFile("out.QSK"), test::LeggiFile(test::DataDir() / "riconosci-elle.QSK"));
 }
 
 TEST(CliWrites, AnOutputOfTheInputsKindMayReplaceIt) {
@@ -177,16 +234,17 @@ constexpr bool ConSanificatore = false;
 TEST(CliMemory, AnAdjustmentThatRunsOutOfMemoryFailsNamingTheFile) {
   if (ConSanificatore) GTEST_SKIP() << "address space limits do not go with a sanitizer";
   test::CartellaTemporanea cartella;
-  // One polyline of 200,000 sides of a pixel: millions of candidate gaps.
+  // One polyline of 1,000,000 sides of a pixel: the adjustment needs about a hundred bytes
+  // per side, the drawing about ten.
   std::string testo = "Start\r\nPiano (_P_) {\r\n    Spezzata (0,0)";
-  for (int i = 1; i < 200000; ++i) {
+  for (int i = 1; i < 1000000; ++i) {
     testo += " - (" + std::to_string(i) + "," + std::to_string((i / 50) % 2) + ")";
   }
   testo += ";\r\n}\r\nEnd\r\n";
   test::ScriviFile("denso.QSK", testo);
   test::ScriviFile("out.QSK", "vecchio");
-  // 200 MB of address space: enough to read the drawing, not for the adjustment.
-  const std::string comando = std::string("(ulimit -v 200000; exec '") + QUILA_CLI_PATH +
+  // 120 MB of address space: enough to read the drawing, not for the adjustment.
+  const std::string comando = std::string("(ulimit -v 120000; exec '") + QUILA_CLI_PATH +
                               "' adjust denso.QSK -o out.QSK) > uscita.txt 2> errori.txt";
   const int stato = std::system(comando.c_str());
   ASSERT_TRUE(WIFEXITED(stato));
@@ -194,6 +252,48 @@ TEST(CliMemory, AnAdjustmentThatRunsOutOfMemoryFailsNamingTheFile) {
   const std::string errori = test::LeggiFile("errori.txt");
   EXPECT_NE(errori.find("out of memory while adjusting denso.QSK"), std::string::npos) << errori;
   EXPECT_EQ(test::LeggiFile("out.QSK"), "vecchio");
+}
+
+TEST(CliMemory, AReadingThatRunsOutOfMemoryFailsNamingTheFile) {
+  if (ConSanificatore) GTEST_SKIP() << "address space limits do not go with a sanitizer";
+  test::CartellaTemporanea cartella;
+  // 2,000,000 points: 16 MB once read, in a drawing and in a point file.
+  std::string punti = "(0,0)";
+  std::string trattini;
+  for (int i = 1; i < 2000000; ++i) {
+    const std::string p = "(" + std::to_string(i % 1000) + "," + std::to_string(i / 1000) + ")";
+    punti += " - " + p;
+    trattini += p + "-";
+  }
+  test::ScriviFile("grande.QSK",
+                   "Start\r\nPiano (_P_) {\r\n    Spezzata " + punti + ";\r\n}\r\nEnd\r\n");
+  test::ScriviFile("grande.PTI", "Start\r\n" + trattini + "Pen Up\r\nEnd\r\n");
+  test::ScriviFile("piccolo.PTI", "Start\r\n(1,1)-(2,2)-Pen Up\r\nEnd\r\n");
+  struct Caso {
+    const char* comando;
+    const char* file;
+  };
+  const Caso casi[] = {
+      {"convert grande.QSK -o out.txt", "grande.QSK"},
+      {"adjust grande.QSK -o out.txt", "grande.QSK"},
+      {"recognize grande.PTI -o out.txt", "grande.PTI"},
+      {"erase grande.PTI piccolo.PTI -o out.txt", "grande.PTI"},
+      {"erase piccolo.PTI grande.PTI -o out.txt", "grande.PTI"},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.comando);
+    test::ScriviFile("out.txt", "vecchio");
+    // 20 MB of address space: enough to start, not to hold the points.
+    const std::string comando = std::string("(ulimit -v 20000; exec '") + QUILA_CLI_PATH + "' " +
+                                c.comando + ") > uscita.txt 2> errori.txt";
+    const int stato = std::system(comando.c_str());
+    ASSERT_TRUE(WIFEXITED(stato));
+    EXPECT_EQ(WEXITSTATUS(stato), 1);
+    const std::string errori = test::LeggiFile("errori.txt");
+    EXPECT_NE(errori.find(std::string("out of memory while reading ") + c.file), std::string::npos)
+        << errori;
+    EXPECT_EQ(test::LeggiFile("out.txt"), "vecchio");
+  }
 }
 
 }  // namespace

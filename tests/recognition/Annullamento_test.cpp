@@ -1,9 +1,10 @@
 // Long commands told how far they have got and stopped early: a stopped recognition or
 // adjustment leaves the plane set, the sketch, the counter of the last recognition and the
-// working log exactly as they were, at whatever point it is stopped; one run to its end
-// gives what the command without progress gives.
+// working log exactly as they were, at whatever point it is stopped, also inside one long
+// stroke's segmentation; one run to its end gives what the command without progress gives.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -123,6 +124,62 @@ TEST_P(Annullamento, AStoppedRecognitionLeavesEverythingAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ModoEsattoEAvanzato, Annullamento, ::testing::Bool());
+
+TEST(AnnullamentoTrattoLungo, AStopInsideOneLongStrokeEndsItsWorkAndChangesNothing) {
+  ImpostazioniDiAvvio();
+  CreaPenne();
+  // One stroke of thousands of points, a wavering spiral: its segmentation alone is long work.
+  const auto disegno = [](Piani& piani, std::ostringstream& log) {
+    piani.AggiungiPiano("Sfondo");
+    piani.Piano(0)->AggiungiElemento(std::make_unique<Linea>(0, 0, 50, 0, PennaCorrente()));
+    piani.AggiungiPiano("Lavoro");
+    log << "Start" << FineRiga;
+    Tratto t;
+    for (int i = 0; i < 2000; ++i) {
+      const double a = i * 0.01;
+      const double r = 100 + i * 0.05 + (i % 7) * 0.9;
+      t.push_back(
+          {static_cast<int>(1000 + r * std::cos(a)), static_cast<int>(1000 + r * std::sin(a))});
+    }
+    piani.PianoCorrente()->Schizzo().AggiungiTratto(t);
+  };
+  Piani completo;
+  std::ostringstream logCompleto;
+  disegno(completo, logCompleto);
+  std::int64_t chiamate = 0;
+  EXPECT_EQ(RiconosciCorrente(completo, logCompleto, {},
+                              [&chiamate](std::int64_t, std::int64_t) {
+                                ++chiamate;
+                                return true;
+                              })
+                .conclusione,
+            Conclusione::Completato);
+  Piani semplice;
+  std::ostringstream logSemplice;
+  disegno(semplice, logSemplice);
+  RiconosciCorrente(semplice, logSemplice, {});
+  EXPECT_EQ(Stato(completo), Stato(semplice));
+  EXPECT_EQ(logCompleto.str(), logSemplice.str());
+  // Asked inside the stroke, not only before and after it.
+  ASSERT_GT(chiamate, 4);
+
+  for (const std::int64_t ferma : {std::int64_t{1}, std::int64_t{2}, chiamate / 2, chiamate - 2}) {
+    SCOPED_TRACE(ferma);
+    Piani piani;
+    std::ostringstream log;
+    disegno(piani, log);
+    const std::string prima = Stato(piani);
+    const std::string logPrima = log.str();
+    std::int64_t n = 0;
+    const Riconoscimento r = RiconosciCorrente(
+        piani, log, {}, [&n, ferma](std::int64_t, std::int64_t) { return ++n <= ferma; });
+    EXPECT_EQ(r.conclusione, Conclusione::Annullato);
+    // The work ended at the answer: it asked no more.
+    EXPECT_EQ(n, ferma + 1);
+    EXPECT_EQ(Stato(piani), prima);
+    EXPECT_EQ(log.str(), logPrima);
+  }
+}
 
 TEST(AnnullamentoAssestamento, AStoppedAdjustmentMovesNoElement) {
   CreaPenne();

@@ -383,6 +383,81 @@ TEST_F(Assestamento, MatchesAFullSearchOfEveryPassOnCrowdedPlanes) {
   }
 }
 
+TEST_F(Assestamento, MatchesAFullSearchWhereGapsTieAndMirrorsAreFarApartInTheOrder) {
+  // Planes where most gaps have the same length, between elements of the same length, so
+  // that the order comes down to the node numbers and a gap's mirror image decides which
+  // element moves; elements already moved make many candidates fail, and each move brings
+  // new gaps that may come between a gap and its mirror.
+  struct Modo {
+    const char* nome;
+    std::function<void(Casuale&, std::vector<ElementoPtr>&)> riempi;
+  };
+  const Modo modi[] = {
+      {"equal lines in rows and columns, all the rows first",
+       [](Casuale& caso, std::vector<ElementoPtr>& v) {
+         std::vector<ElementoPtr> colonne;
+         const int lato = 2 + caso.Fino(3);
+         for (int gx = 0; gx < lato; ++gx) {
+           for (int gy = 0; gy < lato; ++gy) {
+             const int x = gx * 24 + caso.Fino(2), y = gy * 24 + caso.Fino(2);
+             v.push_back(L(x, y, x + 18, y));
+             colonne.push_back(
+                 L(x + 18 + 1 + caso.Fino(3), y + 1 + caso.Fino(3), x + 21, y + 19 + caso.Fino(2)));
+           }
+         }
+         for (ElementoPtr& e : colonne) v.push_back(std::move(e));
+       }},
+      {"crowded polylines of one-pixel steps, as long as each other",
+       [](Casuale& caso, std::vector<ElementoPtr>& v) {
+         const int quante = 2 + caso.Fino(3);
+         for (int k = 0; k < quante; ++k) {
+           std::vector<Coord> punti{{caso.Fino(12), caso.Fino(12)}};
+           for (int i = 0; i < 12; ++i) {
+             const Coord u = punti.back();
+             punti.push_back(caso.Fino(2) == 0 ? Coord{u.x + 1, u.y} : Coord{u.x, u.y + 1});
+           }
+           v.push_back(S(std::move(punti)));
+         }
+       }},
+      {"short equal lines scattered over a small square, in every direction",
+       [](Casuale& caso, std::vector<ElementoPtr>& v) {
+         const int quante = 6 + caso.Fino(20);
+         static const Coord passi[] = {{10, 0}, {0, 10}, {-10, 0}, {0, -10}, {6, 8}, {8, -6}};
+         for (int k = 0; k < quante; ++k) {
+           const Coord a{caso.Fino(10) * 3, caso.Fino(10) * 3};
+           const Coord d = passi[caso.Fino(6)];
+           v.push_back(L(a.x, a.y, a.x + d.x, a.y + d.y));
+         }
+       }},
+      {"squares and triangles of one size, touching and nearly touching",
+       [](Casuale& caso, std::vector<ElementoPtr>& v) {
+         const int quanti = 3 + caso.Fino(8);
+         for (int k = 0; k < quanti; ++k) {
+           const int x = caso.Fino(6) * 12 + caso.Fino(3), y = caso.Fino(6) * 12 + caso.Fino(3);
+           if (caso.Fino(2) == 0) {
+             v.push_back(Pol({{x, y}, {x + 10, y}, {x + 10, y + 10}, {x, y + 10}}));
+           } else {
+             v.push_back(S({{x, y}, {x + 10, y}, {x + 10, y + 10}, {x, y + 10}, {x, y + 1}}));
+           }
+         }
+       }},
+  };
+  for (const Modo& modo : modi) {
+    SCOPED_TRACE(modo.nome);
+    for (std::uint32_t seme = 1; seme <= 150; ++seme) {
+      SCOPED_TRACE(seme);
+      Casuale caso(seme);
+      std::vector<ElementoPtr> elementi;
+      modo.riempi(caso, elementi);
+      for (ElementoPtr& e : elementi) {
+        if (caso.Fino(5) == 0) e->SegnaSpostato();
+      }
+      // Thresholds below 8 pixels and above, where distances share a bit of the search.
+      ConfrontaColRiferimento(elementi, 3 + caso.Fino(30));
+    }
+  }
+}
+
 TEST_F(Assestamento, EndsAtTheEdgeOfTheCoordinatesWithoutOverflow) {
   const int M = INT_MAX, m = INT_MIN;
   struct Caso {

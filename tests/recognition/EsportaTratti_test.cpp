@@ -5,9 +5,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <ios>
+#include <limits>
 #include <sstream>
+#include <string>
 #include <vector>
 
+#include "files/ScritturaDisegno.h"
 #include "model/Schizzo.h"
 #include "recognition/EsportaTratti.h"
 
@@ -194,6 +198,75 @@ TEST(EsportaTratti, PreparesDensifiedStrokes) {
   ASSERT_EQ(e.tratti.size(), 1u);
   EXPECT_EQ(e.tratti.front(), atteso);
   EXPECT_EQ(e.registrati, 1);
+}
+
+// The log line as the stream operators of the points write it.
+std::string RigaDalloStream(const Tratto& t) {
+  std::ostringstream os;
+  for (const Coord& p : t) os << p << '-';
+  os << "Pen Up" << FineRiga;
+  return os.str();
+}
+
+TEST(RigaDelTratto, WritesTheBytesOfTheStreamOperators) {
+  // Every number of digits and both signs, the ends of the 32-bit range, and random values.
+  std::vector<std::int32_t> valori = {0, 1, -1, std::numeric_limits<std::int32_t>::max(),
+                                      std::numeric_limits<std::int32_t>::min()};
+  for (std::int64_t p = 1; p <= 1000000000; p *= 10) {
+    for (const std::int64_t v : {p - 1, p, p + 1, -p + 1, -p, -p - 1}) {
+      valori.push_back(static_cast<std::int32_t>(v));
+    }
+  }
+  std::uint32_t stato = 12345;
+  for (int k = 0; k < 20000; ++k) {
+    stato = stato * 1664525u + 1013904223u;
+    const int cifre = static_cast<int>(stato % 10);
+    std::int64_t v = stato >> 1;
+    for (int c = 0; c < cifre; ++c) v /= 10;
+    valori.push_back(static_cast<std::int32_t>(stato % 2 == 0 ? v : -v));
+  }
+  Tratto t;
+  for (std::size_t k = 0; k + 1 < valori.size(); k += 2) t.push_back({valori[k], valori[k + 1]});
+  for (std::size_t k = 0; k + 1 < valori.size(); k += 2) t.push_back({valori[k + 1], valori[k]});
+  std::string righe = "Start\r\n";
+  RigaDelTratto(t, righe);
+  EXPECT_EQ(righe, "Start\r\n" + RigaDalloStream(t));
+  // One point at a time, so that a wrong number shows as itself.
+  for (const Coord& p : t) {
+    std::string una;
+    RigaDelTratto({p}, una);
+    ASSERT_EQ(una, RigaDalloStream({p})) << p.x << " " << p.y;
+  }
+}
+
+TEST(EsportaTratti, LogsTheSameBytesToAStringAndToAnyStream) {
+  const std::vector<Tratto> tratti = {
+      {{10, 20}, {11, 22}, {13, 23}, {14, 25}},
+      {{-2000000000, 7}, {0, -1}, {5, 5}, {2147483647, -2147483647}},
+      {{1, 1}, {2, 2}},
+      {{300, 200}, {310, 200}, {320, 210}, {330, 220}, {340, 230}}};
+  std::string atteso;
+  for (const Tratto& t : tratti) {
+    if (t.size() > 3) atteso += RigaDalloStream(t);
+  }
+  schizzo inStringa;
+  inStringa.Tratti() = tratti;
+  std::string righe;
+  EXPECT_EQ(EsportaTratti(inStringa, righe).registrati, 3);
+  EXPECT_EQ(righe, atteso);
+  schizzo inStream;
+  inStream.Tratti() = tratti;
+  std::ostringstream log;
+  EXPECT_EQ(EsportaTratti(inStream, log).registrati, 3);
+  EXPECT_EQ(log.str(), atteso);
+  EXPECT_EQ(inStream.TrattiPronti(), inStringa.TrattiPronti());
+  // A stream set to another form writes the numbers in that form, as it always did.
+  schizzo conSegno;
+  conSegno.Tratti() = tratti;
+  std::ostringstream segnato;
+  segnato << std::showpos;
+  EsportaTratti(conSegno, segnato);
+  EXPECT_EQ(segnato.str().substr(0, 12), "(+10,+20)-(+");
 }
 
 TEST(EsportaTratti, EmptySketchIsStillConsumed) {

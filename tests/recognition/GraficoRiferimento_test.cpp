@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "files/FilePTI.h"
@@ -901,6 +902,125 @@ TEST_F(GraficoRiferimentoTest, FitTestsGiveTheSameVerdictAndError) {
       EXPECT_EQ(a.errore, aa.errore) << i << ".." << j << " budget " << budgetArco;
     }
   }
+}
+
+TEST_F(GraficoRiferimentoTest, ChordScansStopWhereThePointByPointScanStops) {
+  // The chord test sums its deviations several points at a time; every budget from 0 past
+  // the whole sum shows whether it stops at the same point with the same sum. Chords of every
+  // direction, through whole-number points of their line (exact quotients) and between them,
+  // negative coordinates (floors below zero), points off the chord by far, jumps between
+  // points, and coordinates at 2^24 and just beyond, where the whole-number form ends.
+  Casuale caso(41);
+  std::vector<Tratto> tratti;
+  const int limite = 1 << 24;
+  for (const Coord c :
+       {Coord{300, 250}, Coord{-5000, -7000}, Coord{limite - 400, 10}, Coord{10, -limite + 400},
+        Coord{limite - 200, limite - 200}, Coord{limite + 1000, 0}}) {
+    tratti.push_back(Disegna(Forma::Scarabocchio, 150, c, caso));
+    tratti.push_back(Disegna(Forma::Cammino, 200, c, caso));
+  }
+  // A point exactly at 2^24 and exactly at −2^24.
+  tratti.push_back({{limite - 30, 5}, {limite, 9}, {limite - 7, 40}, {limite - 60, 13}});
+  tratti.push_back({{-limite, 0}, {-limite + 17, 3}, {-limite + 40, -25}, {-limite + 3, 9}});
+  for (Tratto& t : tratti) Densifica(t);
+  // Lines through lattice points, with points jumping off them by up to 40 pixels.
+  for (const auto& [qx, qy] : {std::pair{12, 4}, std::pair{-9, 3}, std::pair{5, -15},
+                               std::pair{0, 7}, std::pair{8, 0}, std::pair{-6, -6}}) {
+    Tratto t;
+    for (int k = 0; k <= 40; ++k) {
+      const int fuori = k % 5 == 0 ? 0 : caso.Intero(-40, 40);
+      t.push_back({-300 + qx * k + (qy != 0 ? fuori : 0), 200 + qy * k + (qy == 0 ? fuori : 0)});
+    }
+    tratti.push_back(t);
+  }
+  for (const Tratto& t : tratti) {
+    SCOPED_TRACE(Descrivi(t));
+    const grafico g(t);
+    const int n = static_cast<int>(t.size());
+    for (int prova = 0; prova < 60; ++prova) {
+      const int i = caso.Intero(0, n - 2);
+      const int j = std::min(n - 1, i + 1 + caso.Intero(0, prova % 3 == 0 ? n : 40));
+      // Under a budget of 2^60 the error is the whole sum divided by a power of two: exact.
+      const Adattamento intero = semplice::Retta(t, i, j, 1LL << 60);
+      const long long tutto = static_cast<long long>(static_cast<long double>(intero.errore) *
+                                                     static_cast<long double>(1LL << 60));
+      const long long passo = std::max(1LL, tutto / 60);
+      for (long long budget = -1; budget <= tutto + 2; budget += budget < 40 ? 1 : passo) {
+        const Adattamento r = g.AdattaRetta(i, j, budget);
+        const Adattamento rr = semplice::Retta(t, i, j, budget);
+        ASSERT_EQ(r.adatta, rr.adatta) << i << ".." << j << " budget " << budget;
+        ASSERT_EQ(r.errore, rr.errore) << i << ".." << j << " budget " << budget;
+      }
+    }
+  }
+  // Whole recognitions of some of them.
+  ConfrontaConRiferimento({tratti[0], tratti[2], tratti[4], tratti[6], tratti[10]});
+}
+
+TEST_F(GraficoRiferimentoTest, SamplesToldToCostThirtyCostThirtyOnEitherY) {
+  // Points at every vertical offset from both of the circle's y across its whole width and
+  // a little beyond (where it has no point), for circles of every size, with coordinates up
+  // to where the telling stops (2^44 for x² + |D|·x + |F| + E²): each sample told to cost 30
+  // does so in the arc test's own arithmetic whichever y the test follows.
+  Casuale caso(23);
+  long long detti = 0;
+  long long vicini = 0;
+  for (int prova = 0; prova < 3000; ++prova) {
+    const int scala = prova % 5 == 0 ? 3 : prova % 5 == 1 ? 40 : prova % 5 == 2 ? 600 : 5000;
+    const int base = prova % 7 == 0 ? caso.Intero(-2000000, 2000000) : caso.Intero(-500, 1500);
+    const auto punto = [&] {
+      return Coord{base + caso.Intero(-scala, scala), base / 2 + caso.Intero(-scala, scala)};
+    };
+    const Coord a = punto(), b = punto(), c = punto();
+    double D = 0.0, E = 0.0, F = 0.0;
+    if (!semplice::Cerchio(a, b, c, D, E, F)) continue;
+    const long double cx = -L(D) / 2, cy = -L(E) / 2;
+    const long double r2 = cx * cx + cy * cy - L(F);
+    if (!(r2 > 0.0L) || r2 > 1e10L) continue;
+    const long double r = std::sqrt(r2);
+    std::vector<Coord> campioni;
+    const int larghezza = static_cast<int>(r) + 4;
+    for (int k = 0; k < 40; ++k) {
+      const int x = static_cast<int>(std::floor(cx)) + caso.Intero(-larghezza, larghezza);
+      const long double h = std::sqrt(std::max(0.0L, r2 - (x - cx) * (x - cx)));
+      for (int d = -6; d <= 6; ++d) {
+        campioni.push_back({x, static_cast<int>(std::floor(cy + h)) + d});
+        campioni.push_back({x, static_cast<int>(std::floor(cy - h)) + d});
+      }
+      campioni.push_back(
+          {x, static_cast<int>(std::floor(cy)) + caso.Intero(-larghezza, larghezza)});
+    }
+    long double massimo = 0.0L;
+    for (const Coord& p : campioni) {
+      massimo = std::max({massimo, std::fabs(L(p.x)), std::fabs(L(p.y))});
+    }
+    for (const Coord& p : {a, b, c})
+      massimo = std::max({massimo, std::fabs(L(p.x)), std::fabs(L(p.y))});
+    const CampioniCerti certi(D, E, F, massimo);
+    if (!certi.Valida()) continue;
+    for (const Coord& p : campioni) {
+      // The test's two y at this x, as it computes them.
+      const long double x = p.x;
+      const double q = static_cast<double>(x * x + L(D) * x + L(F));
+      const double disc = static_cast<double>(L(E) * L(E) - L(4) * L(q));
+      bool trenta = disc < 0.0;
+      if (!trenta) {
+        const long double radice = std::sqrt(L(disc));
+        const long double y1 = std::floor((radice - L(E)) * L(0.5) + L(0.5));
+        const long double y2 = std::floor((-L(E) - radice) * L(0.5) + L(0.5));
+        trenta = std::fabs(y1 - p.y) >= 3.0L && std::fabs(y2 - p.y) >= 3.0L;
+        vicini += std::min(std::fabs(y1 - p.y), std::fabs(y2 - p.y)) == 3.0L ? 1 : 0;
+      }
+      if (certi.Trenta(p)) {
+        ++detti;
+        ASSERT_TRUE(trenta) << "circle " << D << " " << E << " " << F << " point " << p.x << ","
+                            << p.y;
+      }
+    }
+  }
+  // The telling is not empty, and samples just 3 pixels off were among those tried.
+  EXPECT_GT(detti, 100000);
+  EXPECT_GT(vicini, 1000);
 }
 
 TEST_F(GraficoRiferimentoTest, GeometryGivesTheSameCirclesAndChords) {

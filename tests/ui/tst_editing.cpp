@@ -285,12 +285,15 @@ class TestEditing : public QObject {
 
   void theUndoItemNamesTheCommand() {
     Disegno();
-    QCOMPARE(finestra->Annulla->text(), QStringLiteral("A&nnulla Riconoscimento"));
+    QCOMPARE(finestra->Annulla->text(), QStringLiteral("A&nnulla: Riconoscimento"));
+    // The menu's two items that undo the recognition read differently.
+    QCOMPARE(finestra->Undo1->text(), QStringLiteral("&Annulla Riconoscimento"));
+    QVERIFY(finestra->Annulla->text().remove(u'&') != finestra->Undo1->text().remove(u'&'));
     finestra->SelezioneClick();
     Trascina({{100, 30}, {110, 40}});
-    QCOMPARE(finestra->Annulla->text(), QStringLiteral("A&nnulla Sposta"));
+    QCOMPARE(finestra->Annulla->text(), QStringLiteral("A&nnulla: Sposta"));
     finestra->Annulla->trigger();
-    QCOMPARE(finestra->Ripeti->text(), QStringLiteral("&Ripeti Sposta"));
+    QCOMPARE(finestra->Ripeti->text(), QStringLiteral("&Ripeti: Sposta"));
   }
 
   void theSameShapeAtAnyZoomHoldsTheSamePoints() {
@@ -510,7 +513,7 @@ class TestEditing : public QObject {
     Trascina({{10, 150}, {30, 155}, {50, 150}, {70, 158}});
     finestra->Undo1->trigger();
     QCOMPARE(Pila().count(), 4);
-    QCOMPARE(finestra->Annulla->text(), QStringLiteral("A&nnulla Annulla Riconoscimento"));
+    QCOMPARE(finestra->Annulla->text(), QStringLiteral("A&nnulla: Annulla Riconoscimento"));
     QVERIFY(Corrente().Elementi().empty());
     finestra->Annulla->trigger();
     finestra->Annulla->trigger();

@@ -1,7 +1,8 @@
 // Long commands off the window's thread: the runner holds back the user's input while the
 // window keeps handling its other events, shows its progress dialog after the delay, and
 // "Annulla" stops the work; a recognition stopped so leaves the plane set, the sketch, the
-// working log and the undo stack as they were.
+// working log and the undo stack as they were, also when it is the redo of one, and keeps a
+// pencil stroke under way whole.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProgressDialog>
@@ -9,6 +10,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QtTest>
 #include <atomic>
 #include <cmath>
@@ -37,18 +39,22 @@ QProgressDialog* DialogoAvanzamento() {
   return nullptr;
 }
 
-// Presses "Annulla" as soon as the progress dialog is up; counts how often it looked.
+// Presses "Annulla" as soon as the progress dialog is up (or, with tasto, the Escape key,
+// while the mouse button of a drag stays down); counts how often it looked.
 class Annullatore : public QObject {
  public:
-  Annullatore() {
-    QObject::connect(&timer, &QTimer::timeout, [this] {
+  explicit Annullatore(bool tasto = false) {
+    QObject::connect(&timer, &QTimer::timeout, [this, tasto] {
       ++giri;
       if (QProgressDialog* d = DialogoAvanzamento()) {
         visto = true;
         testo = d->labelText();
-        // Through the toolkit's window, as a real click comes.
-        if (auto* b = d->findChild<QPushButton*>())
+        if (tasto) {
+          QTest::keyClick(d, Qt::Key_Escape);
+        } else if (auto* b = d->findChild<QPushButton*>()) {
+          // Through the toolkit's window, as a real click comes.
           QTest::mouseClick(d->windowHandle(), Qt::LeftButton, {}, b->mapTo(d, b->rect().center()));
+        }
         timer.stop();
       }
     });
@@ -70,6 +76,19 @@ std::string Stato(const Piani& piani) {
     }
   }
   return s.str();
+}
+
+// Enough strokes that the recognition takes a while: circles of 70 points.
+void Cerchi(Piani& piani) {
+  for (int k = 0; k < 3000; ++k) {
+    Tratto t;
+    for (int i = 0; i < 70; ++i) {
+      const double a = i * 6.283185307179586 / 70;
+      t.push_back({100 + (k % 50) * 10 + static_cast<int>(40 * std::cos(a)),
+                   100 + (k / 50) * 10 + static_cast<int>(40 * std::sin(a))});
+    }
+    piani.PianoCorrente()->Schizzo().AggiungiTratto(t);
+  }
 }
 
 }  // namespace
@@ -165,17 +184,8 @@ class TestLungo : public QObject {
   }
 
   void cancelledRecognitionLeavesPlanesLogAndStack() {
-    // Enough strokes that the recognition takes a while: circles of 70 points.
     Piani& piani = finestra->PianiDisegno();
-    for (int k = 0; k < 3000; ++k) {
-      Tratto t;
-      for (int i = 0; i < 70; ++i) {
-        const double a = i * 6.283185307179586 / 70;
-        t.push_back({100 + (k % 50) * 10 + static_cast<int>(40 * std::cos(a)),
-                     100 + (k / 50) * 10 + static_cast<int>(40 * std::sin(a))});
-      }
-      piani.PianoCorrente()->Schizzo().AggiungiTratto(t);
-    }
+    Cerchi(piani);
     const std::string prima = Stato(piani);
     const QByteArray logPrima = prova::LeggiFile(cartella->File("temporaneo.tmp"));
     const bool modificatoPrima = finestra->Modificato();
@@ -199,6 +209,100 @@ class TestLungo : public QObject {
     QVERIFY(finestra->PianiDisegno().PianoCorrente()->Schizzo().Tratti().empty());
     QVERIFY(prova::LeggiFile(cartella->File("temporaneo.tmp")).size() > logPrima.size());
     QCOMPARE(finestra->Documento().Pila().count(), passiPrima + 1);
+  }
+
+  void redoOfARecognitionRunsOffTheWindowAndCanBeStopped() {
+    Cerchi(finestra->PianiDisegno());
+    finestra->SpeedButton1->click();
+    const std::string riconosciuto = Stato(finestra->PianiDisegno());
+    const QByteArray logRiconosciuto = prova::LeggiFile(cartella->File("temporaneo.tmp"));
+    QUndoStack& pila = finestra->Documento().Pila();
+    const int indice = pila.index();
+    finestra->Annulla->trigger();
+    QCOMPARE(pila.index(), indice - 1);
+    const std::string annullato = Stato(finestra->PianiDisegno());
+    const QByteArray logAnnullato = prova::LeggiFile(cartella->File("temporaneo.tmp"));
+    QVERIFY(annullato != riconosciuto);
+
+    // Stopped: the redo is still to be done, and nothing changed.
+    EsecutoreLungo::ImpostaRitardo(0);
+    {
+      Annullatore annullatore;
+      finestra->Ripeti->trigger();
+      QVERIFY(annullatore.visto);
+      QCOMPARE(annullatore.testo, QStringLiteral("Riconoscimento in corso..."));
+      QVERIFY(annullatore.giri > 0);
+    }
+    QCOMPARE(pila.index(), indice - 1);
+    QVERIFY(pila.canRedo());
+    QCOMPARE(Stato(finestra->PianiDisegno()), annullato);
+    QCOMPARE(prova::LeggiFile(cartella->File("temporaneo.tmp")), logAnnullato);
+    QCOMPARE(dialoghi->avvisi.size(), 0);
+
+    // Run to its end, it gives what the first run gave, to the byte.
+    EsecutoreLungo::ImpostaRitardo(500);
+    finestra->Ripeti->trigger();
+    QCOMPARE(pila.index(), indice);
+    QCOMPARE(Stato(finestra->PianiDisegno()), riconosciuto);
+    QCOMPARE(prova::LeggiFile(cartella->File("temporaneo.tmp")), logRiconosciuto);
+  }
+
+  void recognitionDuringAPencilDrag_data() {
+    QTest::addColumn<bool>("ferma");
+    QTest::addColumn<bool>("rilascia");  // the button is let go while the work runs
+    QTest::newRow("stopped, button held") << true << false;
+    QTest::newRow("stopped, button let go") << true << true;
+    QTest::newRow("done, button let go") << false << true;
+  }
+  void recognitionDuringAPencilDrag() {
+    QFETCH(bool, ferma);
+    QFETCH(bool, rilascia);
+    Piani& piani = finestra->PianiDisegno();
+    Cerchi(piani);
+    const std::size_t tratti = piani.PianoCorrente()->Schizzo().Tratti().size();
+    QUndoStack& pila = finestra->Documento().Pila();
+    const int passi = pila.count();
+    QWidget* p = finestra->Paint;
+    Tratto atteso{{10, 10}};
+    QTest::mousePress(p, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    for (int x = 14; x <= 98; x += 4) {
+      QTest::mouseMove(p, QPoint(x, 10));
+      atteso.push_back({x, 10});
+    }
+
+    // The recognition as the keyboard starts it, the pencil's button still down.
+    EsecutoreLungo::ImpostaRitardo(ferma ? 0 : 500);
+    std::unique_ptr<Annullatore> annullatore =
+        ferma ? std::make_unique<Annullatore>(true) : nullptr;
+    if (rilascia)
+      QTimer::singleShot(0, [p] { QTest::mouseRelease(p, Qt::LeftButton, {}, QPoint(98, 10)); });
+    finestra->SpeedButton1->click();
+    if (ferma) QVERIFY(annullatore->visto);
+    QCOMPARE(finestra->Tracciando(), !rilascia);
+    if (!rilascia) {
+      for (int y = 30; y <= 50; y += 20) {
+        QTest::mouseMove(p, QPoint(100, y));
+        atteso.push_back({100, y});
+      }
+      QTest::mouseRelease(p, Qt::LeftButton, Qt::NoModifier, QPoint(100, 60));
+      atteso.push_back({100, 60});
+    }
+    const std::vector<Tratto>& dopo = piani.PianoCorrente()->Schizzo().Tratti();
+    if (ferma) {
+      // The drag's stroke is whole, the last of the sketch, and one step undoes it.
+      QCOMPARE(dopo.size(), tratti + 1);
+      QCOMPARE(dopo.back(), atteso);
+      QCOMPARE(pila.count(), passi + 1);
+      finestra->Annulla->trigger();
+      QCOMPARE(piani.PianoCorrente()->Schizzo().Tratti().size(), tratti);
+    } else {
+      // The stroke went into the recognition, and the drag ended there.
+      QVERIFY(dopo.empty());
+      QCOMPARE(pila.count(), passi + 2);
+    }
+    // The next press begins a stroke of its own.
+    prova::Trascina(p, prova::Orizzontale({20, 300}, 40));
+    QCOMPARE(piani.PianoCorrente()->Schizzo().Tratti().back().front(), (Coord{20, 300}));
   }
 
   void cancelledAdjustmentMovesNothing() {
