@@ -1135,8 +1135,6 @@ bool grafico::CandidatiEsclusi(int i, const RigaCerchio& prima, int basso, int a
   // test.
   const Coord p = prima.punto;
   const long long px = p.x, py = p.y;
-  constexpr long double piu = 1.0L + 0x1p-50L;
-  constexpr long double poco = 0x1p-60L;
   // One bound of the solver's error for the whole range when the middle points lie on one
   // side of the line through the origin and P, else one per candidate.
   const Ingombro medi =
@@ -1247,8 +1245,6 @@ bool grafico::ArchiEsclusi(int i, const RigaCerchio& prima, int basso, int alto,
               massimo(fini.xmin, fini.xmax), massimo(fini.ymin, fini.ymax),
               std::min(Assoluto(croceP.da), Assoluto(croceP.a)));
   if (!(rho >= 0.0L)) return false;
-  const long double xP = std::fabs(static_cast<long double>(px));
-  const long double yP = std::fabs(static_cast<long double>(py));
   constexpr long double piu = 1.0L + 0x1p-50L;
   const long double wxa = static_cast<long double>(finestra.OrigineX() - 300);
   const long double wxb = static_cast<long double>(finestra.OrigineX() + 900);
