@@ -1340,31 +1340,36 @@ void TMainForm::SelezionaTutto1Click() {
 }
 
 // Reads the file into a plane set of its own, off the window's thread; the drawing is
-// replaced only when the whole file was read, so a file that is no drawing, or a reading
-// stopped with "Annulla" (none), leaves the work as it was.
-std::optional<bool> TMainForm::Carica(const QString& nomeFile) {
+// replaced only when the whole file was read, so a file that is no drawing, a lack of
+// memory, or a reading stopped with "Annulla" (none), leaves the work as it was.
+std::optional<EsitoLettura> TMainForm::Carica(const QString& nomeFile) {
   Piani letti;
-  bool letto = false;
+  EsitoLettura esito = EsitoLettura::NonValido;
   bool fermato = false;
   const std::string nome = NomeLocale(nomeFile);
   EsecutoreLungo::Esegui(this, tr("Apertura in corso..."), [&](const Avanzamento& a) {
-    FileConAvanzamento file(nome, a);
-    letto = file.Aperto() && letti.Carica(file);
-    fermato = file.Fermato();
+    try {
+      FileConAvanzamento file(nome, a);
+      if (file.Aperto()) esito = letti.CaricaConEsito(file);
+      fermato = file.Fermato();
+    } catch (const std::bad_alloc&) {
+      esito = EsitoLettura::MemoriaEsaurita;
+    }
   });
   if (fermato) return std::nullopt;
-  if (!letto || letti.NumeroPiani() == 0) return false;
+  if (esito != EsitoLettura::Letto) return esito;
+  if (letti.NumeroPiani() == 0) return EsitoLettura::NonValido;
   letti.ImpostaCorrente(0);
   documento->SostituisciPiani(std::move(letti));
-  return true;
+  return EsitoLettura::Letto;
 }
 
 // The drawing of the file replaces the one shown; a file that is no drawing leaves it.
 bool TMainForm::ApriDisegno(const QString& nomeFile) {
-  const std::optional<bool> esito = Carica(nomeFile);
+  const std::optional<EsitoLettura> esito = Carica(nomeFile);
   RipristinaCartella();
   if (!esito) return false;  // stopped: nothing changed, nothing to say
-  const bool letto = *esito;
+  const bool letto = *esito == EsitoLettura::Letto;
   if (letto) {
     documento->Ricomincia();
     vista->Riparti();
@@ -1372,6 +1377,8 @@ bool TMainForm::ApriDisegno(const QString& nomeFile) {
     documento->Log().Riavvia(documento->righeLog, documento->righePrimaUltimo);
     ControllaRegistro();
     emit DisegnoUsato(nomeFile);
+  } else if (*esito == EsitoLettura::MemoriaEsaurita) {
+    Avviso(tr("Memoria insufficiente per aprire %1: il disegno resta come era."), nomeFile);
   } else {
     Avviso(tr("Il file %1 non si può leggere o non contiene un disegno."), nomeFile);
   }
@@ -1487,19 +1494,35 @@ bool TMainForm::ImportaPunti(const QString& nomeFile) {
   PianoLavoro* piano = PianiDisegno().PianoCorrente();
   schizzo prima = piano->Schizzo();
   // The file is read off the window's thread; the sketch takes its strokes after.
-  std::optional<std::vector<Tratto>> letti;
+  FilePTI::Lettura letti;
   bool fermato = false;
   const std::string nome = NomeLocale(nomeFile);
   EsecutoreLungo::Esegui(this, tr("Importazione in corso..."), [&](const Avanzamento& a) {
-    FileConAvanzamento file(nome, a);
-    if (file.Aperto()) letti = FilePTI::Leggi(file);
-    fermato = file.Fermato();
+    try {
+      FileConAvanzamento file(nome, a);
+      if (file.Aperto()) letti = FilePTI::LeggiConEsito(file);
+      fermato = file.Fermato();
+    } catch (const std::bad_alloc&) {
+      letti = {EsitoLettura::MemoriaEsaurita, {}};
+    }
   });
   RipristinaCartella();
   if (fermato) return false;  // stopped: nothing changed, nothing to say
-  const std::optional<int> aggiunti =
-      letti ? std::optional<int>(piano->Schizzo().ImportaTratti(*letti)) : std::nullopt;
-  if (!aggiunti)
+  std::optional<int> aggiunti;
+  if (letti.esito == EsitoLettura::Letto) {
+    try {
+      // Into a copy, so that running out of memory halfway leaves the sketch as it was.
+      schizzo importato = piano->Schizzo();
+      aggiunti = importato.ImportaTratti(letti.tratti);
+      piano->Schizzo() = std::move(importato);
+    } catch (const std::bad_alloc&) {
+      aggiunti.reset();
+      letti.esito = EsitoLettura::MemoriaEsaurita;
+    }
+  }
+  if (letti.esito == EsitoLettura::MemoriaEsaurita)
+    Avviso(tr("Memoria insufficiente per importare %1: i tratti restano come erano."), nomeFile);
+  else if (!aggiunti)
     Avviso(tr("Il file %1 non si può leggere o non è un file di punti."), nomeFile);
   else if (*aggiunti > 0)
     documento->Esegui(new ComandoSchizzo(*documento, tr("Importa PTI"), PianiDisegno().Corrente(),

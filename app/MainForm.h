@@ -263,7 +263,8 @@ class TMainForm : public QMainWindow {
   void CambiaVisibilita(bool visibile);
   // Shows the plane dialog; what it changed becomes one command.
   void EseguiDialogoPiani(const QString& nome);
-  std::optional<bool> Carica(const QString& nomeFile);
+  // How the reading of the drawing ended; none when it was stopped.
+  std::optional<EsitoLettura> Carica(const QString& nomeFile);
   bool ApriDisegno(const QString& nomeFile);
   bool ImportaPunti(const QString& nomeFile);
   void Esporta(const QString& filtro, const QString& estensione);

@@ -43,14 +43,23 @@ int Cancella(const std::vector<std::string>& args) {
   const std::string& percorso = argomenti.posizionali[1];
   Piani piani;
   piani.AggiungiPiano("NoName01");
-  if (!ImportaFilePunti(piani.PianoCorrente()->Schizzo(), ingresso)) {
-    return ErroreFile("cannot read point file " + ingresso);
+  int aggiunti = 0;
+  switch (ImportaFilePunti(piani.PianoCorrente()->Schizzo(), ingresso, aggiunti)) {
+    case EsitoLettura::Letto:
+      break;
+    case EsitoLettura::MemoriaEsaurita:
+      return ErroreFile("out of memory while reading " + ingresso);
+    case EsitoLettura::NonValido:
+      return ErroreFile("cannot read point file " + ingresso);
   }
   // The path keeps every recorded position: it does not go through the store's rules.
-  std::optional<std::vector<Tratto>> posizioni = FilePTI::Leggi(percorso);
-  if (!posizioni) return ErroreFile("cannot read eraser path " + percorso);
+  FilePTI::Lettura posizioni = FilePTI::LeggiConEsito(percorso);
+  if (posizioni.esito == EsitoLettura::MemoriaEsaurita)
+    return ErroreFile("out of memory while reading " + percorso);
+  if (posizioni.esito != EsitoLettura::Letto)
+    return ErroreFile("cannot read eraser path " + percorso);
   AlberoPunti traccia;
-  traccia.Tratti() = std::move(*posizioni);
+  traccia.Tratti() = std::move(posizioni.tratti);
   if (!piani.CancellaConGomma(traccia, mezzoLato)) {
     return ErroreFile("out of memory while erasing " + ingresso);
   }

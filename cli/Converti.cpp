@@ -29,7 +29,14 @@ int CaricaDisegno(const std::string& ingresso, Piani& piani) {
   if (!file) return ErroreFile("cannot read drawing file " + ingresso);
   // The set starts as the editor's does, so that the first plane read is current.
   piani.AggiungiPiano("NoName01");
-  if (!piani.Carica(file)) return ErroreFile(ingresso + " is not a valid drawing file");
+  switch (piani.CaricaConEsito(file)) {
+    case EsitoLettura::Letto:
+      break;
+    case EsitoLettura::MemoriaEsaurita:
+      return ErroreFile("out of memory while reading " + ingresso);
+    case EsitoLettura::NonValido:
+      return ErroreFile(ingresso + " is not a valid drawing file");
+  }
   piani.ImpostaCorrente(0);
   return Successo;
 }

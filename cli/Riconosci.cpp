@@ -24,8 +24,14 @@ namespace {
 int RiconosciFile(const std::string& ingresso, std::string& disegno, std::string& log) {
   Piani piani;
   piani.AggiungiPiano("NoName01");
-  if (!ImportaFilePunti(piani.PianoCorrente()->Schizzo(), ingresso)) {
-    return ErroreFile("cannot read point file " + ingresso);
+  int aggiunti = 0;
+  switch (ImportaFilePunti(piani.PianoCorrente()->Schizzo(), ingresso, aggiunti)) {
+    case EsitoLettura::Letto:
+      break;
+    case EsitoLettura::MemoriaEsaurita:
+      return ErroreFile("out of memory while reading " + ingresso);
+    case EsitoLettura::NonValido:
+      return ErroreFile("cannot read point file " + ingresso);
   }
   std::ostringstream righe;
   righe << "Start" << FineRiga;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <exception>
 #include <fstream>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -172,15 +173,9 @@ class Parser {
 namespace FilePTI {
 
 std::optional<std::vector<Tratto>> Leggi(std::istream& in) {
-  try {
-    // A stream that cannot be read is a failed read, like a syntax error.
-    Parser parser(in);
-    if (!parser.FilePunti()) return std::nullopt;
-    return std::move(parser.tratti);
-  } catch (const std::exception&) {
-    // A stream set to throw, or no memory for the strokes.
-    return std::nullopt;
-  }
+  Lettura letti = LeggiConEsito(in);
+  if (letti.esito != EsitoLettura::Letto) return std::nullopt;
+  return std::move(letti.tratti);
 }
 
 std::optional<std::vector<Tratto>> Leggi(const std::string& nomeFile) {
@@ -189,12 +184,51 @@ std::optional<std::vector<Tratto>> Leggi(const std::string& nomeFile) {
   return Leggi(in);
 }
 
+Lettura LeggiConEsito(std::istream& in) {
+  Lettura letti;
+  try {
+    // A stream that cannot be read is a failed read, like a syntax error.
+    Parser parser(in);
+    if (parser.FilePunti()) {
+      letti.tratti = std::move(parser.tratti);
+      letti.esito = EsitoLettura::Letto;
+    }
+  } catch (const std::bad_alloc&) {
+    letti.esito = EsitoLettura::MemoriaEsaurita;
+  } catch (const std::exception&) {
+    // A stream set to throw.
+    letti.esito = EsitoLettura::NonValido;
+  }
+  return letti;
+}
+
+Lettura LeggiConEsito(const std::string& nomeFile) {
+  std::ifstream in(nomeFile, std::ios::binary);
+  if (!in.is_open()) return {};
+  return LeggiConEsito(in);
+}
+
 }  // namespace FilePTI
 
 std::optional<int> ImportaFilePunti(schizzo& s, const std::string& nomeFile) {
   const std::optional<std::vector<Tratto>> letti = FilePTI::Leggi(nomeFile);
   if (!letti) return std::nullopt;
   return s.ImportaTratti(*letti);
+}
+
+EsitoLettura ImportaFilePunti(schizzo& s, const std::string& nomeFile, int& aggiunti) {
+  const FilePTI::Lettura letti = FilePTI::LeggiConEsito(nomeFile);
+  if (letti.esito != EsitoLettura::Letto) return letti.esito;
+  try {
+    // Into a copy, so that running out of memory halfway changes nothing.
+    schizzo importato = s;
+    const int n = importato.ImportaTratti(letti.tratti);
+    s = std::move(importato);
+    aggiunti = n;
+  } catch (const std::bad_alloc&) {
+    return EsitoLettura::MemoriaEsaurita;
+  }
+  return EsitoLettura::Letto;
 }
 
 bool ImportaPunti(schizzo& s, const std::string& nomeFile) {

@@ -9,6 +9,7 @@
 #include <exception>
 #include <fstream>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -573,22 +574,39 @@ bool Lettore::Numero(std::int32_t& valore, Contesto dopo) {
 
 }  // namespace
 
-bool LeggiDisegno(std::istream& testo, Piani& piani, const Penna& pennaSenzaClausola) {
-  bool riuscito = false;
+EsitoLettura LeggiDisegnoConEsito(std::istream& testo, Piani& piani,
+                                  const Penna& pennaSenzaClausola) {
+  EsitoLettura esito = EsitoLettura::NonValido;
   try {
     Lettore lettore(testo, piani, pennaSenzaClausola);
-    riuscito = lettore.Disegno();
+    if (lettore.Disegno()) esito = EsitoLettura::Letto;
+  } catch (const std::bad_alloc&) {
+    // No memory for the input, a name or an element.
+    esito = EsitoLettura::MemoriaEsaurita;
   } catch (const std::exception&) {
-    // No memory for the input, a name or an element: the load fails like a syntax error.
-    riuscito = false;
+    // A stream set to throw: the load fails like a syntax error.
+    esito = EsitoLettura::NonValido;
   }
-  if (!riuscito) piani.Ricrea();
-  return riuscito;
+  if (esito != EsitoLettura::Letto) {
+    // Freeing the planes read so far makes room for the empty one.
+    try {
+      piani.Ricrea();
+    } catch (const std::bad_alloc&) {
+      esito = EsitoLettura::MemoriaEsaurita;
+    }
+  }
+  return esito;
 }
 
-bool Piani::Carica(std::istream& testo) {
+bool LeggiDisegno(std::istream& testo, Piani& piani, const Penna& pennaSenzaClausola) {
+  return LeggiDisegnoConEsito(testo, piani, pennaSenzaClausola) == EsitoLettura::Letto;
+}
+
+bool Piani::Carica(std::istream& testo) { return CaricaConEsito(testo) == EsitoLettura::Letto; }
+
+EsitoLettura Piani::CaricaConEsito(std::istream& testo) {
   listaPiani.clear();
-  return LeggiDisegno(testo, *this, PennaIniziale);
+  return LeggiDisegnoConEsito(testo, *this, PennaIniziale);
 }
 
 bool Piani::Carica(const std::string& nomeFile) {

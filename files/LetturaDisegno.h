@@ -15,3 +15,7 @@
 // an opened drawing looks as it was saved, whatever pen is chosen now.
 bool LeggiDisegno(std::istream& testo, Piani& piani,
                   const Penna& pennaSenzaClausola = PennaIniziale);
+// The same, telling a lack of memory (the set is reset as on any failure) from a text that
+// is not a drawing.
+EsitoLettura LeggiDisegnoConEsito(std::istream& testo, Piani& piani,
+                                  const Penna& pennaSenzaClausola = PennaIniziale);

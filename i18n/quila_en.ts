@@ -369,6 +369,14 @@ Restore it?</translation>
         <translation>The file %1 cannot be read or holds no drawing.</translation>
     </message>
     <message>
+        <source>Memoria insufficiente per aprire %1: il disegno resta come era.</source>
+        <translation>Not enough memory to open %1: the drawing stays as it was.</translation>
+    </message>
+    <message>
+        <source>Memoria insufficiente per importare %1: i tratti restano come erano.</source>
+        <translation>Not enough memory to import %1: the strokes stay as they were.</translation>
+    </message>
+    <message>
         <source>Il file %1 non è un disegno (.QSK) né un file di punti (.PTI).</source>
         <translation>The file %1 is neither a drawing (.QSK) nor a point file (.PTI).</translation>
     </message>

@@ -12,6 +12,7 @@
 #include "model/AlberoPunti.h"
 #include "model/Avanzamento.h"
 #include "model/Elemento.h"
+#include "model/EsitoLettura.h"
 #include "model/Schizzo.h"
 
 class PianoLavoro {
@@ -121,6 +122,8 @@ class Piani {
   // with the single empty plane "NoName01". Returns whether the load succeeded.
   bool Carica(const std::string& nomeFile);
   bool Carica(std::istream& testo);
+  // The same, telling a lack of memory from a text that is not a drawing.
+  EsitoLettura CaricaConEsito(std::istream& testo);
 
   // Read access for the writer, the dialogs and the tests.
   const std::vector<std::unique_ptr<PianoLavoro>>& ListaPiani() const { return listaPiani; }

@@ -216,6 +216,24 @@ bool FinestraCentri::CentroFuori(const Intorno& D, const Intorno& E) const {
   return asseX.Fuori(D) || asseY.Fuori(E);
 }
 
+CampioniCerti::CampioniCerti(double d, double e, double f, long double coordinataMassima)
+    : D(d), E(e), F(f) {
+  // The test's two y at a sample are ⌊v⌋ of v = cy + s + 0.5 and of v = cy − s + 0.5, cy =
+  // −E/2 and s half the square root of its disc; with the point's y, a y costs less than 30
+  // only when −2 ≤ v − y < 3, that is when u = y − cy lies within 2.5 of s or of −s. So
+  // whichever y the test follows, the sample costs 30 when | |u| − s | > 2.5, as it does
+  // where the circle has no point. With G = x² + |D|·x + |F| + E² ≤ 2^44 the disc in doubles
+  // lies within soglia = 2^-47·G of the test's (as in AdattaArco), below −soglia the test's
+  // is negative, and s comes within ½√soglia ≤ 0.18 of the test's; u comes within 2^-30 of
+  // its value: 2.75 covers both.
+  const long double X = coordinataMassima;
+  grandezza = X * X + std::fabs(L(D)) * X + std::fabs(L(F)) + L(E) * L(E);
+  valida = grandezza <= 17592186044416.0L;  // 2^44
+  if (!valida) return;
+  cy = -E * 0.5;
+  soglia = static_cast<double>(grandezza * 0x1p-47L) * (1.0 + 0x1p-20);
+}
+
 double grafico::TolleranzaArchi() {
   return static_cast<double>(L(0.5) +
                              (L(10.0) - L(0.5)) * (L(1) - L(ImpostazioniCorrenti().VelocitaCurve)));
@@ -258,6 +276,11 @@ grafico::grafico(const Tratto& tratto) : punti(tratto) {
       }
     }
     piramide.push_back(std::move(livello));
+  }
+  somme.resize(n + 1);
+  somme[0] = {0, 0};
+  for (std::size_t k = 0; k < n; ++k) {
+    somme[k + 1] = {somme[k].x + punti[k].x, somme[k].y + punti[k].y};
   }
   if (n == 0) return;
   // The blocks and the groups are the levels of 2^bitBlocco and 2^bitGruppo points; a stroke
@@ -564,8 +587,9 @@ Adattamento grafico::ProvaRetta(int i, int j, long long budget, bool limite) con
     const double ca = segno * (perX ? retta.A : retta.B);
     const double cb = segno * divisore;
     const double cc = segno * retta.C;
-    if (blocchiInteri &&
-        escluso(static_cast<double>(-L(ca) / L(cb)), static_cast<double>(-L(cc) / L(cb)))) {
+    if (limite && budget > 0 &&
+        DeviazioniRaggiungono(i, j, static_cast<long long>(q.x) - p.x,
+                              static_cast<long long>(q.y) - p.y, perX, budget)) {
       return {false, 0.0};
     }
     sum = perX ? SommaScarti<true>(punti.data(), i, j, ca, cb, cc, budget)
@@ -587,6 +611,43 @@ Adattamento grafico::ProvaRetta(int i, int j, long long budget, bool limite) con
   }
   if (budget <= 0) return {false, 0.0};
   return {sum < budget, Rapporto(sum, budget)};
+}
+
+bool grafico::DeviazioniRaggiungono(int i, int j, long long qx, long long qy, bool lungoX,
+                                    long long budget) const {
+  // A point c (relative to point i) lies δ = |cross(c, q)| / |q along the axis| from the
+  // chord along the axis, and deviates by at least δ − 1: the chord's rounded-up coordinate
+  // less the point's is ⌈e − w⌉ ≥ δ on one side, the point's less it more than δ − 1 on the
+  // other. Over a stretch of m points the δ add up to at least |cross(Σc, q)| / |q along the
+  // axis|, so the deviations to at least that less m. Each stretch's cross product is a whole
+  // number below 2^58 in size (m ≤ 8 offsets of at most 2^25, times a component of at most
+  // 2^25), its quotient taken in doubles within 2^-20 of the exact one: one less covers it.
+  constexpr int tratto = 8;
+  const long long asse = Assoluto(lungoX ? qx : qy);
+  if (asse == 0) return false;
+  const double inverso = 1.0 / static_cast<double>(asse);
+  const Coord p = punti[static_cast<std::size_t>(i)];
+  // The stretch's middle, where the points lie farthest from the chord, comes first; then
+  // the stretches after and before it by turns.
+  const long long tratti = (static_cast<long long>(j) - i) / tratto + 1;
+  long long somma = 0;
+  const auto aggiungi = [&](long long numero) {
+    const long long da = i + numero * tratto;
+    const long long a = std::min<long long>(j, da + tratto - 1);
+    const long long m = a - da + 1;
+    const Somma& s0 = somme[static_cast<std::size_t>(da)];
+    const Somma& s1 = somme[static_cast<std::size_t>(a + 1)];
+    const long long sx = s1.x - s0.x - m * p.x;
+    const long long sy = s1.y - s0.y - m * p.y;
+    const long long croce = Assoluto(sx * qy - sy * qx);
+    somma += std::max(0LL, static_cast<long long>(static_cast<double>(croce) * inverso) - 1 - m);
+    return somma >= budget;
+  };
+  for (long long dopo = tratti / 2, prima = dopo - 1; dopo < tratti || prima >= 0;) {
+    if (dopo < tratti && aggiungi(dopo++)) return true;
+    if (prima >= 0 && aggiungi(prima--)) return true;
+  }
+  return false;
 }
 
 void grafico::TrovaRette() {
@@ -809,14 +870,12 @@ bool grafico::SommaMinimaRaggiunge(long long da, long long a, long long budget, 
 bool grafico::ArcoEscluso(double D, double E, double F, int first, int last,
                           long long budget) const {
   if (budget <= 0) return true;
-  if (last - first < (2 << bitBlocco)) return false;
   // The samples' x², D·x and F, and E², stay below 2^44: the test's q and disc, each rounded
   // to a double, are then within 2^-4 of their exact values, and every y that it rounds
   // lies within 0.5 + 0.5·√(2^-4) < 0.9 of a point of the circle at that x (or at its
   // leftmost or rightmost x, less than a pixel away, where the circle has no point at x).
-  const long double X = coordinataMassima;
-  const long double grandezza = X * X + std::fabs(L(D)) * X + std::fabs(L(F)) + L(E) * L(E);
-  if (!(grandezza <= 17592186044416.0L)) return false;  // 2^44
+  const CampioniCerti certi(D, E, F, coordinataMassima);
+  if (!certi.Valida()) return false;
   // The box test runs on doubles: with coordinates and the centre below 2^22 the squared
   // distances and the squared radius come within 0.2 of their exact values. Widened by 2
   // and by 4, the box's nearest and farthest squared distances lie at least 1 beyond those
@@ -824,27 +883,42 @@ bool grafico::ArcoEscluso(double D, double E, double F, int first, int last,
   const double cx = -D * 0.5;
   const double cy = -E * 0.5;
   const double r2 = static_cast<double>(L(cx) * L(cx) + L(cy) * L(cy) - L(F));
-  if (!(std::fabs(cx) <= 0x1p22 && std::fabs(cy) <= 0x1p22 && r2 >= 1.0)) return false;
   // The samples are first + 1, first + 4, … below last.
   const long long s0 = static_cast<long long>(first) + 1;
   const auto campioniFinoA = [s0](long long t) { return (t - s0 + 3) / 3; };  // t ≥ s0 − 1
   // Every sample of a box costs 30 when the circle misses the box widened by a pixel to
   // each side and by 3 above and below: each y that the test rounds then lies at least 3
   // pixels above or below every point of the box.
-  return SommaMinimaRaggiunge(
-      s0, static_cast<long long>(last) - 1, budget,
-      [&](const Ingombro& b, long long inizio, long long fine) {
-        const double xa = (b.xmin - 2.0) - cx;
-        const double xb = (b.xmax + 2.0) - cx;
-        const double ya = (b.ymin - 4.0) - cy;
-        const double yb = (b.ymax + 4.0) - cy;
-        const double vx = xa > 0.0 ? xa : xb < 0.0 ? -xb : 0.0;
-        const double vy = ya > 0.0 ? ya : yb < 0.0 ? -yb : 0.0;
-        const double lx = std::max(-xa, xb);
-        const double ly = std::max(-ya, yb);
-        const bool manca = vx * vx + vy * vy > r2 || lx * lx + ly * ly < r2;
-        return manca ? 30 * (campioniFinoA(fine) - campioniFinoA(inizio - 1)) : 0;
-      });
+  if (last - first >= (2 << bitBlocco) && std::fabs(cx) <= 0x1p22 && std::fabs(cy) <= 0x1p22 &&
+      r2 >= 1.0 &&
+      SommaMinimaRaggiunge(s0, static_cast<long long>(last) - 1, budget,
+                           [&](const Ingombro& b, long long inizio, long long fine) {
+                             const double xa = (b.xmin - 2.0) - cx;
+                             const double xb = (b.xmax + 2.0) - cx;
+                             const double ya = (b.ymin - 4.0) - cy;
+                             const double yb = (b.ymax + 4.0) - cy;
+                             const double vx = xa > 0.0 ? xa : xb < 0.0 ? -xb : 0.0;
+                             const double vy = ya > 0.0 ? ya : yb < 0.0 ? -yb : 0.0;
+                             const double lx = std::max(-xa, xb);
+                             const double ly = std::max(-ya, yb);
+                             const bool manca = vx * vx + vy * vy > r2 || lx * lx + ly * ly < r2;
+                             return manca ? 30 * (campioniFinoA(fine) - campioniFinoA(inizio - 1))
+                                          : 0;
+                           })) {
+    return true;
+  }
+  // Then sample by sample, until the samples of 30 spend the budget or those left cannot.
+  const long long servono = (budget + 29) / 30;
+  long long concessi = campioniFinoA(static_cast<long long>(last) - 1) - servono;
+  long long trovati = 0;
+  for (int k = first + 1; k < last && concessi >= 0; k += 3) {
+    if (certi.Trenta(punti[static_cast<std::size_t>(k)])) {
+      if (++trovati >= servono) return true;
+    } else {
+      --concessi;
+    }
+  }
+  return false;
 }
 
 bool grafico::VersoArco(Coord a, Coord m, Coord b, Coord centro) {

@@ -2,6 +2,8 @@
 // other, its circular arcs, and the verdict whether the stroke is polygonal or a curve.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -79,6 +81,33 @@ struct Adattamento {
   double errore = 0.0;  // deviation sum / budget
 };
 
+// The samples of the arc test against the circle x² + y² + D·x + E·y + F = 0 that cost 30
+// whichever of the circle's two y at their x the test follows (or where it has none), told
+// from double arithmetic with a margin that covers its error. Valida() when the samples' x²,
+// |D|·x and |F|, and E², add up to at most 2^44 for every x up to coordinataMassima in size;
+// otherwise nothing is told.
+class CampioniCerti {
+ public:
+  CampioniCerti(double D, double E, double F, long double coordinataMassima);
+  bool Valida() const { return valida; }
+  long double Grandezza() const { return grandezza; }
+  // The sample at c costs 30 (only when Valida).
+  bool Trenta(Coord c) const {
+    const double x = c.x;
+    const double disc = E * E - 4.0 * (x * x + D * x + F);
+    const double s = 0.5 * std::sqrt(std::max(disc, 0.0));
+    const double u = c.y - cy;
+    return disc < -soglia || std::fabs(std::fabs(u) - s) > 2.75;
+  }
+
+ private:
+  double D, E, F;
+  double cy = 0.0;
+  double soglia = 0.0;
+  long double grandezza = 0.0L;
+  bool valida = false;
+};
+
 class grafico {
  public:
   // Copies the points of the stroke; the stroke itself is not kept.
@@ -151,9 +180,14 @@ class grafico {
   // far from the circle that each of them costs 30 and together they spend the budget. No
   // answer (false) says nothing.
   bool ArcoEscluso(double D, double E, double F, int first, int last, long long budget) const;
-  // AdattaRetta; with limite, first the deviations of whole blocks of points from the chord:
-  // when they already spend the budget the run fails without a scan (and error 0).
+  // AdattaRetta; with limite, first a lower bound of the deviations of the points from the
+  // chord: when it already spends the budget the run fails without a scan (and error 0).
   Adattamento ProvaRetta(int i, int j, long long budget, bool limite) const;
+  // With the deviations exact, whether the deviations of points i..j from the chord of the
+  // whole-number vector (qx, qy) from point i, across the axis along x when lungoX, certainly
+  // reach the budget: from the sums of the points' offsets, stretch by stretch.
+  bool DeviazioniRaggiungono(int i, int j, long long qx, long long qy, bool lungoX,
+                             long long budget) const;
   // Whether the lower bounds that costo gives for the points of whole blocks and groups
   // within da..a reach the budget; a group is taken whole when its bound is positive.
   template <class Costo>
@@ -185,6 +219,11 @@ class grafico {
   unsigned tentativi = 0;
   bool fermato = false;
   std::vector<Ingombro> blocchi;
+  // somme[k] = the sums of x and of y over the points before point k.
+  struct Somma {
+    std::int64_t x, y;
+  };
+  std::vector<Somma> somme;
   std::vector<Ingombro> gruppi;
   // piramide[l − 1] holds the boxes of the aligned stretches of 2^l points.
   std::vector<std::vector<Ingombro>> piramide;

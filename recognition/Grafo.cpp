@@ -40,105 +40,201 @@ constexpr std::int64_t MassimoNodi = INT_MAX / 2;
 }  // namespace
 
 // A grid of square cells: each side is listed in every cell its widened box meets, each end
-// in the cell that holds it. Sides and boxes that would meet too many cells are kept apart
-// and looked at in full.
+// (with its position) in the cell that holds it. The cells are built once, each one's entries
+// side by side in one flat run per kind; a side moves at most once in an adjustment, and then
+// its old entries are passed over and its new ones go into per-cell lists of their own. Sides
+// whose widened box would meet too many cells are kept apart and looked at from every end.
 class grafo::Indice {
  public:
-  Indice(const std::vector<Nodo>& nodi, int soglia) : margine(soglia), numeroNodi(nodi.size()) {
+  Indice(const std::vector<Nodo>& n, int soglia)
+      : nodi(n), margine(soglia), spostato(n.size(), false) {
     // Cells about as large as a typical side, and never smaller than the widening.
     std::vector<std::int64_t> estensioni;
     estensioni.reserve(nodi.size());
-    for (const Nodo& n : nodi) {
+    for (const Nodo& nodo : nodi) {
       estensioni.push_back(
-          std::max(std::abs(std::int64_t{n.segmento.Fine.x} - n.segmento.Inizio.x),
-                   std::abs(std::int64_t{n.segmento.Fine.y} - n.segmento.Inizio.y)));
+          std::max(std::abs(std::int64_t{nodo.segmento.Fine.x} - nodo.segmento.Inizio.x),
+                   std::abs(std::int64_t{nodo.segmento.Fine.y} - nodo.segmento.Inizio.y)));
     }
     const auto mezzo = estensioni.begin() + static_cast<std::ptrdiff_t>(estensioni.size() / 2);
     std::nth_element(estensioni.begin(), mezzo, estensioni.end());
     lato = std::max({*mezzo, 2 * margine, std::int64_t{1}});
-    grande.assign(nodi.size(), false);
-    for (std::size_t i = 0; i < nodi.size(); ++i) Inserisci(static_cast<int>(i), nodi[i].segmento);
+    estensioni = {};
+
+    // Counted first, then laid out cell by cell.
+    std::vector<std::size_t> contaLati;
+    std::vector<std::size_t> contaEstremi;
+    const auto conta = [&](std::vector<std::size_t>& v, std::int32_t cella) {
+      if (static_cast<std::size_t>(cella) >= contaLati.size()) {
+        contaLati.push_back(0);
+        contaEstremi.push_back(0);
+      }
+      ++v[static_cast<std::size_t>(cella)];
+    };
+    for (std::size_t i = 0; i < nodi.size(); ++i) {
+      const Retta& s = nodi[i].segmento;
+      Celle celle;
+      if (CelleDi(s, celle)) {
+        for (std::int64_t x = celle.x0; x <= celle.x1; ++x) {
+          for (std::int64_t y = celle.y0; y <= celle.y1; ++y) conta(contaLati, Aggiungi(x, y));
+        }
+      } else {
+        grandi.push_back(static_cast<std::int32_t>(i));
+      }
+      conta(contaEstremi, Aggiungi(CellaDi(s.Inizio)));
+      conta(contaEstremi, Aggiungi(CellaDi(s.Fine)));
+    }
+    const std::size_t fatte = contaLati.size();
+    inizioLati.assign(fatte + 1, 0);
+    inizioEstremi.assign(fatte + 1, 0);
+    for (std::size_t c = 0; c < fatte; ++c) {
+      inizioLati[c + 1] = inizioLati[c] + contaLati[c];
+      inizioEstremi[c + 1] = inizioEstremi[c] + contaEstremi[c];
+    }
+    lati.resize(inizioLati[fatte]);
+    estremi.resize(inizioEstremi[fatte]);
+    std::vector<std::size_t> prossimoLato(inizioLati.begin(), inizioLati.end() - 1);
+    std::vector<std::size_t> prossimoEstremo(inizioEstremi.begin(), inizioEstremi.end() - 1);
+    contaLati = {};
+    contaEstremi = {};
+    for (std::size_t i = 0; i < nodi.size(); ++i) {
+      const Retta& s = nodi[i].segmento;
+      const std::int32_t j = static_cast<std::int32_t>(i);
+      Celle celle;
+      if (CelleDi(s, celle)) {
+        for (std::int64_t x = celle.x0; x <= celle.x1; ++x) {
+          for (std::int64_t y = celle.y0; y <= celle.y1; ++y)
+            lati[prossimoLato[static_cast<std::size_t>(Trova(x, y))]++] = j;
+        }
+      }
+      estremi[prossimoEstremo[static_cast<std::size_t>(Trova(CellaDi(s.Inizio)))]++] = {s.Inizio,
+                                                                                        2 * j};
+      estremi[prossimoEstremo[static_cast<std::size_t>(Trova(CellaDi(s.Fine)))]++] = {s.Fine,
+                                                                                      2 * j + 1};
+    }
+    testaLati.assign(fatte, -1);
+    testaEstremi.assign(fatte, -1);
+    pronto = true;
   }
 
-  void Inserisci(int i, const Retta& s) {
+  // Side i, not moved before in this adjustment, now lies at s.
+  void Sposta(int i, const Retta& s) {
+    Verifica(!spostato[static_cast<std::size_t>(i)], "a side moves at most once");
+    spostato[static_cast<std::size_t>(i)] = true;
+    const bool giaGrande = std::find(grandi.begin(), grandi.end(), i) != grandi.end();
     Celle celle;
-    if (CelleDi(s, celle)) {
+    if (giaGrande) {
+      // Still looked at from every end, at its present place.
+    } else if (CelleDi(s, celle)) {
       for (std::int64_t x = celle.x0; x <= celle.x1; ++x) {
-        for (std::int64_t y = celle.y0; y <= celle.y1; ++y) griglia[{x, y}].lati.push_back(i);
+        for (std::int64_t y = celle.y0; y <= celle.y1; ++y) {
+          const std::size_t c = static_cast<std::size_t>(Aggiungi(x, y));
+          latiNuovi.push_back({i, testaLati[c]});
+          testaLati[c] = static_cast<std::int32_t>(latiNuovi.size() - 1);
+        }
       }
     } else {
-      grande[static_cast<std::size_t>(i)] = true;
       grandi.push_back(i);
     }
-    griglia[CellaDi(s.Inizio)].estremi.push_back(2 * i);
-    griglia[CellaDi(s.Fine)].estremi.push_back(2 * i + 1);
-  }
-
-  void Rimuovi(int i, const Retta& s) {
-    if (grande[static_cast<std::size_t>(i)]) {
-      grande[static_cast<std::size_t>(i)] = false;
-      Togli(grandi, i);
-    } else {
-      Celle celle;
-      CelleDi(s, celle);
-      for (std::int64_t x = celle.x0; x <= celle.x1; ++x) {
-        for (std::int64_t y = celle.y0; y <= celle.y1; ++y) Togli(griglia[{x, y}].lati, i);
-      }
+    for (const int e : {0, 1}) {
+      const Coord p = e == 0 ? s.Inizio : s.Fine;
+      const std::size_t c = static_cast<std::size_t>(Aggiungi(CellaDi(p)));
+      estremiNuovi.push_back({p, 2 * i + e, testaEstremi[c]});
+      testaEstremi[c] = static_cast<std::int32_t>(estremiNuovi.size() - 1);
     }
-    Togli(griglia[CellaDi(s.Inizio)].estremi, 2 * i);
-    Togli(griglia[CellaDi(s.Fine)].estremi, 2 * i + 1);
   }
 
-  // Calls f for every side whose widened box may hold p (and some others), each once.
+  // Calls f(j, side) for every side whose widened box may hold p (and some others), each
+  // once.
   template <typename F>
   void PerLatiVicini(Coord p, F&& f) const {
-    for (const int j : grandi) f(j);
-    const auto c = griglia.find(CellaDi(p));
-    if (c != griglia.end()) {
-      for (const int j : c->second.lati) f(j);
+    for (const std::int32_t j : grandi) f(j, nodi[static_cast<std::size_t>(j)].segmento);
+    const std::int32_t c = Trova(CellaDi(p));
+    if (c < 0) return;
+    const std::size_t cella = static_cast<std::size_t>(c);
+    if (cella + 1 < inizioLati.size()) {
+      for (std::size_t k = inizioLati[cella]; k < inizioLati[cella + 1]; ++k) {
+        const std::int32_t j = lati[k];
+        if (!spostato[static_cast<std::size_t>(j)])
+          f(j, nodi[static_cast<std::size_t>(j)].segmento);
+      }
+    }
+    for (std::int32_t k = testaLati[cella]; k >= 0;) {
+      const LatoNuovo& l = latiNuovi[static_cast<std::size_t>(k)];
+      f(l.j, nodi[static_cast<std::size_t>(l.j)].segmento);
+      k = l.prossimo;
     }
   }
 
-  // Calls f for every end (2·node + end) that may lie in the widened box of s (and some
-  // others), each once.
+  // Calls f(code, point) for every end (code 2·node + end) that may lie in the widened box
+  // of s (and some others), each once.
   template <typename F>
   void PerEstremiVicini(const Retta& s, F&& f) const {
     Celle celle;
     if (!CelleDi(s, celle)) {
-      for (std::size_t k = 0; k < 2 * numeroNodi; ++k) f(static_cast<int>(k));
+      for (std::size_t i = 0; i < nodi.size(); ++i) {
+        f(static_cast<int>(2 * i), nodi[i].segmento.Inizio);
+        f(static_cast<int>(2 * i + 1), nodi[i].segmento.Fine);
+      }
       return;
     }
     for (std::int64_t x = celle.x0; x <= celle.x1; ++x) {
       for (std::int64_t y = celle.y0; y <= celle.y1; ++y) {
-        const auto c = griglia.find({x, y});
-        if (c == griglia.end()) continue;
-        for (const int k : c->second.estremi) f(k);
+        const std::int32_t c = Trova(x, y);
+        if (c >= 0) PerEstremiDellaCella(static_cast<std::size_t>(c), f);
       }
     }
   }
 
+  // Calls f(code) for every end, cell by cell.
+  template <typename F>
+  void PerOgniEstremo(F&& f) const {
+    for (std::size_t c = 0; c < testaEstremi.size(); ++c)
+      PerEstremiDellaCella(c, [&f](int codice, Coord) { f(codice); });
+  }
+
  private:
+  struct LatoNuovo {
+    std::int32_t j = 0;
+    std::int32_t prossimo = -1;
+  };
+  struct Estremo {
+    Coord p;
+    std::int32_t codice = 0;
+  };
+  struct EstremoNuovo {
+    Coord p;
+    std::int32_t codice = 0;
+    std::int32_t prossimo = -1;
+  };
   struct Chiave {
     std::int64_t x = 0;
     std::int64_t y = 0;
-    friend bool operator==(const Chiave&, const Chiave&) = default;
   };
-  struct Dispersione {
-    std::size_t operator()(const Chiave& k) const {
-      const std::uint64_t h = static_cast<std::uint64_t>(k.x) * 0x9E3779B97F4A7C15ull ^
-                              static_cast<std::uint64_t>(k.y) * 0xC2B2AE3D27D4EB4Full;
-      return static_cast<std::size_t>(h ^ (h >> 29));
-    }
-  };
-  struct Cella {
-    std::vector<int> lati;
-    std::vector<int> estremi;
+  struct Posto {
+    Chiave chiave;
+    std::int32_t cella = -1;  // none while negative
   };
   struct Celle {
     std::int64_t x0 = 0, y0 = 0, x1 = -1, y1 = -1;
   };
   // The cells a widened box may meet before its side is kept apart.
   static constexpr std::int64_t MassimoCelle = 4096;
+
+  template <typename F>
+  void PerEstremiDellaCella(std::size_t cella, F&& f) const {
+    if (cella + 1 < inizioEstremi.size()) {
+      for (std::size_t k = inizioEstremi[cella]; k < inizioEstremi[cella + 1]; ++k) {
+        const Estremo& e = estremi[k];
+        if (!spostato[static_cast<std::size_t>(e.codice / 2)]) f(e.codice, e.p);
+      }
+    }
+    for (std::int32_t k = testaEstremi[cella]; k >= 0;) {
+      const EstremoNuovo& e = estremiNuovi[static_cast<std::size_t>(k)];
+      f(e.codice, e.p);
+      k = e.prossimo;
+    }
+  }
 
   std::int64_t Cella1(std::int64_t v) const {
     return v >= 0 ? v / lato : -((-v + lato - 1) / lato);
@@ -155,19 +251,69 @@ class grafo::Indice {
     return nx <= MassimoCelle && ny <= MassimoCelle && nx * ny <= MassimoCelle;
   }
 
-  static void Togli(std::vector<int>& v, int valore) {
-    const auto it = std::find(v.begin(), v.end(), valore);
-    Verifica(it != v.end(), "a moved side is listed where its old position put it");
-    *it = v.back();
-    v.pop_back();
+  static std::size_t Dispersione(std::int64_t x, std::int64_t y) {
+    const std::uint64_t h = static_cast<std::uint64_t>(x) * 0x9E3779B97F4A7C15ull ^
+                            static_cast<std::uint64_t>(y) * 0xC2B2AE3D27D4EB4Full;
+    return static_cast<std::size_t>(h ^ (h >> 29));
+  }
+  std::int32_t Trova(Chiave k) const { return Trova(k.x, k.y); }
+  std::int32_t Trova(std::int64_t x, std::int64_t y) const {
+    if (tavola.empty()) return -1;
+    const std::size_t maschera = tavola.size() - 1;
+    for (std::size_t i = Dispersione(x, y) & maschera;; i = (i + 1) & maschera) {
+      const Posto& posto = tavola[i];
+      if (posto.cella < 0) return -1;
+      if (posto.chiave.x == x && posto.chiave.y == y) return posto.cella;
+    }
+  }
+  // The cell of the key, made (with no entries) when there is none yet.
+  std::int32_t Aggiungi(Chiave k) { return Aggiungi(k.x, k.y); }
+  std::int32_t Aggiungi(std::int64_t x, std::int64_t y) {
+    if (2 * (numeroCelle + 1) > tavola.size()) Allarga();
+    const std::size_t maschera = tavola.size() - 1;
+    for (std::size_t i = Dispersione(x, y) & maschera;; i = (i + 1) & maschera) {
+      Posto& posto = tavola[i];
+      if (posto.cella < 0) {
+        posto = {{x, y}, static_cast<std::int32_t>(numeroCelle++)};
+        if (pronto) {
+          testaLati.push_back(-1);
+          testaEstremi.push_back(-1);
+        }
+        return posto.cella;
+      }
+      if (posto.chiave.x == x && posto.chiave.y == y) return posto.cella;
+    }
+  }
+  void Allarga() {
+    std::vector<Posto> vecchia = std::move(tavola);
+    tavola.assign(std::max<std::size_t>(64, 2 * vecchia.size()), Posto{});
+    const std::size_t maschera = tavola.size() - 1;
+    for (const Posto& posto : vecchia) {
+      if (posto.cella < 0) continue;
+      std::size_t i = Dispersione(posto.chiave.x, posto.chiave.y) & maschera;
+      while (tavola[i].cella >= 0) i = (i + 1) & maschera;
+      tavola[i] = posto;
+    }
   }
 
+  const std::vector<Nodo>& nodi;
   std::int64_t margine;
-  std::size_t numeroNodi;
   std::int64_t lato = 1;
-  std::unordered_map<Chiave, Cella, Dispersione> griglia;
-  std::vector<int> grandi;
-  std::vector<bool> grande;
+  std::vector<Posto> tavola;  // open addressing, a power of two in size
+  std::size_t numeroCelle = 0;
+  // The cells as built: the entries of cell c from inizio[c] to inizio[c + 1].
+  std::vector<std::size_t> inizioLati;
+  std::vector<std::size_t> inizioEstremi;
+  std::vector<std::int32_t> lati;
+  std::vector<Estremo> estremi;
+  // The entries of the moved sides: per cell the last one added, each naming the one before.
+  std::vector<std::int32_t> testaLati;
+  std::vector<std::int32_t> testaEstremi;
+  std::vector<LatoNuovo> latiNuovi;
+  std::vector<EstremoNuovo> estremiNuovi;
+  std::vector<std::int32_t> grandi;
+  std::vector<bool> spostato;  // per node: moved in this adjustment
+  bool pronto = false;         // built: a cell made now starts with no entries
 };
 
 grafo::grafo(std::vector<ElementoPtr>& elementi) {
@@ -295,6 +441,7 @@ class grafo::Fronti {
   // Sets (or, with none, clears) the front of end s; before Costruisci, only the front.
   void Imposta(int s, const std::optional<Chiave>& c) {
     Fronte& f = fronte[static_cast<std::size_t>(s)];
+    const Fronte prima = f;
     f = c ? Fronte{c->distanza, c->bersaglio, c->tipo} : Fronte{};
     if (!costruito) return;
     std::int32_t& i = posto[static_cast<std::size_t>(s)];
@@ -305,10 +452,16 @@ class grafo::Fronti {
     if (i < 0) {
       i = static_cast<std::int32_t>(mucchio.size());
       mucchio.push_back(s);
+      Su(static_cast<std::size_t>(i));
+      return;
     }
-    const std::size_t k = static_cast<std::size_t>(i);
-    Su(k);
-    Giu(static_cast<std::size_t>(posto[static_cast<std::size_t>(s)]));
+    // A front that comes earlier can only rise in the heap, one that comes later only sink.
+    const Chiave vecchia{prima.distanza, s, prima.bersaglio, prima.tipo};
+    if (::Prima(*c, vecchia)) {
+      Su(static_cast<std::size_t>(i));
+    } else if (::Prima(vecchia, *c)) {
+      Giu(static_cast<std::size_t>(i));
+    }
   }
   // The end whose front comes first, or -1.
   int Primo() const { return mucchio.empty() ? -1 : mucchio.front(); }
@@ -404,9 +557,8 @@ void grafo::CandidatiDiEstremo(int s, int soglia, F&& f) {
   const Nodo& sorgente = nodi[static_cast<std::size_t>(d)];
   const Coord p = s % 2 == 0 ? sorgente.segmento.Inizio : sorgente.segmento.Fine;
   const int vicino = s % 2 == 0 ? sorgente.precedente : sorgente.successivo;
-  indice->PerLatiVicini(p, [&](int j) {
+  indice->PerLatiVicini(p, [&](int j, const Retta& lato) {
     if (j == d || j == vicino) return;
-    const Retta& lato = nodi[static_cast<std::size_t>(j)].segmento;
     if (!NelRiquadroAllargato(lato, p, soglia)) return;
     ProvaLato(p, lato, soglia, [&](double t, int tipo) { f(Chiave{t, s, j, tipo}); });
   });
@@ -415,11 +567,9 @@ void grafo::CandidatiDiEstremo(int s, int soglia, F&& f) {
 template <typename F>
 void grafo::CandidatiVerso(int j, int soglia, int primo, int numero, F&& f) {
   const Retta& lato = nodi[static_cast<std::size_t>(j)].segmento;
-  indice->PerEstremiVicini(lato, [&](int s) {
+  indice->PerEstremiVicini(lato, [&](int s, Coord p) {
     const int i = s / 2;
     if (i >= primo && i - primo < numero) return;  // an end of the element itself
-    const Retta& sorgente = nodi[static_cast<std::size_t>(i)].segmento;
-    const Coord p = s % 2 == 0 ? sorgente.Inizio : sorgente.Fine;
     if (!NelRiquadroAllargato(lato, p, soglia)) return;
     ProvaLato(p, lato, soglia, [&](double t, int tipo) { f(Chiave{t, s, j, tipo}); });
   });
@@ -538,12 +688,20 @@ bool grafo::Cerca(int soglia) {
 
   indice = std::make_unique<Indice>(nodi, soglia);
   fronti = std::make_unique<Fronti>(2 * numeroNodi);
-  for (int i = 0; i < numeroNodi; ++i) {
+  // Cell by cell, so that the ends of a cell read the same entries one after the other.
+  std::int64_t fatti = 0;
+  bool fermato = false;
+  indice->PerOgniEstremo([&](int s) {
+    if (fermato) return;
     // Every so many nodes the search tells how far it has got, and may be stopped.
-    if (i % 4096 == 0 && !Continua(*avanzamento, i, totaleLavoro)) return false;
-    Ricalcola(2 * i, soglia);
-    Ricalcola(2 * i + 1, soglia);
-  }
+    if (fatti % 8192 == 0 && !Continua(*avanzamento, fatti / 2, totaleLavoro)) {
+      fermato = true;
+      return;
+    }
+    ++fatti;
+    Ricalcola(s, soglia);
+  });
+  if (fermato) return false;
   fronti->Costruisci();
   fronti->Pronto();
 
@@ -575,10 +733,8 @@ bool grafo::Cerca(int soglia) {
 }
 
 void grafo::AggiornaIndice(const Componente& c) {
-  for (int k = 0; k < c.numero; ++k) {
-    indice->Rimuovi(c.primo + k, segmentiPrima[static_cast<std::size_t>(k)]);
-    indice->Inserisci(c.primo + k, nodi[static_cast<std::size_t>(c.primo + k)].segmento);
-  }
+  for (int k = 0; k < c.numero; ++k)
+    indice->Sposta(c.primo + k, nodi[static_cast<std::size_t>(c.primo + k)].segmento);
 }
 
 void grafo::DopoSpostamento(int soglia) {
@@ -599,7 +755,7 @@ void grafo::DopoSpostamento(int soglia) {
       CandidatiDiEstremo(s, soglia, [this](const Chiave& k) { fronti->lasciati.erase(k); });
   }
   for (int j = c.primo; j < c.primo + c.numero; ++j) {
-    indice->PerEstremiVicini(lato(j - c.primo), [&](int s) {
+    indice->PerEstremiVicini(lato(j - c.primo), [&](int s, Coord) {
       if (dentro(s / 2) || !fronti->HaFronte(s)) return;
       if (dentro(fronti->FronteDi(s).bersaglio)) daRicalcolare.push_back(s);
     });

@@ -254,4 +254,46 @@ TEST(CliMemory, AnAdjustmentThatRunsOutOfMemoryFailsNamingTheFile) {
   EXPECT_EQ(test::LeggiFile("out.QSK"), "vecchio");
 }
 
+TEST(CliMemory, AReadingThatRunsOutOfMemoryFailsNamingTheFile) {
+  if (ConSanificatore) GTEST_SKIP() << "address space limits do not go with a sanitizer";
+  test::CartellaTemporanea cartella;
+  // 2,000,000 points: 16 MB once read, in a drawing and in a point file.
+  std::string punti = "(0,0)";
+  std::string trattini;
+  for (int i = 1; i < 2000000; ++i) {
+    const std::string p = "(" + std::to_string(i % 1000) + "," + std::to_string(i / 1000) + ")";
+    punti += " - " + p;
+    trattini += p + "-";
+  }
+  test::ScriviFile("grande.QSK",
+                   "Start\r\nPiano (_P_) {\r\n    Spezzata " + punti + ";\r\n}\r\nEnd\r\n");
+  test::ScriviFile("grande.PTI", "Start\r\n" + trattini + "Pen Up\r\nEnd\r\n");
+  test::ScriviFile("piccolo.PTI", "Start\r\n(1,1)-(2,2)-Pen Up\r\nEnd\r\n");
+  struct Caso {
+    const char* comando;
+    const char* file;
+  };
+  const Caso casi[] = {
+      {"convert grande.QSK -o out.txt", "grande.QSK"},
+      {"adjust grande.QSK -o out.txt", "grande.QSK"},
+      {"recognize grande.PTI -o out.txt", "grande.PTI"},
+      {"erase grande.PTI piccolo.PTI -o out.txt", "grande.PTI"},
+      {"erase piccolo.PTI grande.PTI -o out.txt", "grande.PTI"},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.comando);
+    test::ScriviFile("out.txt", "vecchio");
+    // 20 MB of address space: enough to start, not to hold the points.
+    const std::string comando = std::string("(ulimit -v 20000; exec '") + QUILA_CLI_PATH + "' " +
+                                c.comando + ") > uscita.txt 2> errori.txt";
+    const int stato = std::system(comando.c_str());
+    ASSERT_TRUE(WIFEXITED(stato));
+    EXPECT_EQ(WEXITSTATUS(stato), 1);
+    const std::string errori = test::LeggiFile("errori.txt");
+    EXPECT_NE(errori.find(std::string("out of memory while reading ") + c.file), std::string::npos)
+        << errori;
+    EXPECT_EQ(test::LeggiFile("out.txt"), "vecchio");
+  }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // The point-file reader (tokens, grammar, numbers, failures) and the import into a sketch.
 #include <gtest/gtest.h>
 
+#include <new>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -106,6 +107,20 @@ class FonteRotta : public std::streambuf {
   std::string testo;
 };
 
+// A stream that runs out of memory after the first few characters.
+class FonteSenzaMemoria : public std::streambuf {
+ public:
+  explicit FonteSenzaMemoria(std::string inizio) : testo(std::move(inizio)) {
+    setg(testo.data(), testo.data(), testo.data() + testo.size());
+  }
+
+ protected:
+  int_type underflow() override { throw std::bad_alloc(); }
+
+ private:
+  std::string testo;
+};
+
 TEST(FilePTI, AReadErrorIsAFailedReadNotTheEndOfTheProcess) {
   // What comes before the error is a whole file followed by blanks, and still the read
   // fails.
@@ -120,6 +135,26 @@ TEST(FilePTI, AReadErrorIsAFailedReadNotTheEndOfTheProcess) {
   EXPECT_EQ(FilePTI::Leggi(lancia), std::nullopt);
   // The next read starts afresh.
   EXPECT_EQ(Leggi("Start(3,4)-Pen Up End"), (std::optional<Tratti>(Tratti{{{3, 4}}, {}})));
+}
+
+TEST(FilePTI, ALackOfMemoryIsToldFromAFileThatIsNoPointFile) {
+  std::istringstream buono("Start\r\n(1,2)-Pen Up\r\nEnd\r\n");
+  const FilePTI::Lettura letti = FilePTI::LeggiConEsito(buono);
+  EXPECT_EQ(letti.esito, EsitoLettura::Letto);
+  EXPECT_EQ(letti.tratti, (Tratti{{{1, 2}}, {}}));
+  std::istringstream cattivo("Start\r\n(1,2-Pen Up\r\nEnd\r\n");
+  EXPECT_EQ(FilePTI::LeggiConEsito(cattivo).esito, EsitoLettura::NonValido);
+  FonteRotta rotta("Start\r\n(1,2)-");
+  std::istream lancia(&rotta);
+  lancia.exceptions(std::ios::badbit);
+  EXPECT_EQ(FilePTI::LeggiConEsito(lancia).esito, EsitoLettura::NonValido);
+  FonteSenzaMemoria senza("Start\r\n(1,2)-");
+  std::istream finita(&senza);
+  finita.exceptions(std::ios::badbit);
+  const FilePTI::Lettura esaurita = FilePTI::LeggiConEsito(finita);
+  EXPECT_EQ(esaurita.esito, EsitoLettura::MemoriaEsaurita);
+  EXPECT_TRUE(esaurita.tratti.empty());
+  EXPECT_EQ(FilePTI::LeggiConEsito("/nessuna/cartella/manca.PTI").esito, EsitoLettura::NonValido);
 }
 
 TEST(FilePTI, ReadsAFileByName) {

@@ -2,6 +2,7 @@
 // the reset to the single plane "NoName01" after every kind of failure.
 #include <gtest/gtest.h>
 
+#include <new>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -274,6 +275,49 @@ TEST_F(LetturaDisegno, AReadFailureIsAFailedLoad) {
   std::istream in(&buffer);
   EXPECT_FALSE(piani.Carica(in));
   EXPECT_EQ(Descrivi(piani), "NoName01:");
+}
+
+// Gives its text, then runs out of memory.
+class FlussoSenzaMemoria : public std::streambuf {
+ public:
+  explicit FlussoSenzaMemoria(std::string t) : testo(std::move(t)) {
+    setg(testo.data(), testo.data(), testo.data() + testo.size());
+  }
+
+ protected:
+  int_type underflow() override { throw std::bad_alloc(); }
+
+ private:
+  std::string testo;
+};
+
+TEST_F(LetturaDisegno, ALackOfMemoryIsToldFromAFileThatIsNoDrawing) {
+  const std::string testo = "Start\nPiano (_A_) {\n    Linea da (1,2) a (3,4);\n}\nEnd\n";
+  std::istringstream buono(testo);
+  EXPECT_EQ(piani.CaricaConEsito(buono), EsitoLettura::Letto);
+  EXPECT_EQ(Descrivi(piani), "A: Linea (1,2)(3,4)");
+
+  std::istringstream cattivo("Start\nPiano (_A_) {\n    Linea da (1,2);\n}\nEnd\n");
+  EXPECT_EQ(piani.CaricaConEsito(cattivo), EsitoLettura::NonValido);
+  EXPECT_EQ(Descrivi(piani), "NoName01:");
+
+  FlussoGuasto guasto(testo.substr(0, 30));
+  std::istream rotto(&guasto);
+  rotto.exceptions(std::ios::badbit);
+  EXPECT_EQ(piani.CaricaConEsito(rotto), EsitoLettura::NonValido);
+
+  // Memory that runs out halfway leaves the set reset, as any failure does.
+  std::istringstream prima(testo);
+  ASSERT_TRUE(piani.Carica(prima));
+  FlussoSenzaMemoria senza(testo.substr(0, 40));
+  std::istream finito(&senza);
+  finito.exceptions(std::ios::badbit);
+  EXPECT_EQ(piani.CaricaConEsito(finito), EsitoLettura::MemoriaEsaurita);
+  EXPECT_EQ(Descrivi(piani), "NoName01:");
+  FlussoSenzaMemoria ancora(testo.substr(0, 40));
+  std::istream senzaEccezioni(&ancora);
+  EXPECT_EQ(LeggiDisegnoConEsito(senzaEccezioni, piani), EsitoLettura::NonValido)
+      << "a stream that keeps the error to itself only fails";
 }
 
 TEST_F(LetturaDisegno, AFileThatCannotBeOpenedResetsTheSet) {

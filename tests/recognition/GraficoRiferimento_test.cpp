@@ -898,6 +898,72 @@ TEST_F(GraficoRiferimentoTest, ChordScansStopWhereThePointByPointScanStops) {
   ConfrontaConRiferimento({tratti[0], tratti[2], tratti[4], tratti[6], tratti[10]});
 }
 
+TEST_F(GraficoRiferimentoTest, SamplesToldToCostThirtyCostThirtyOnEitherY) {
+  // Points at every vertical offset from both of the circle's y across its whole width and
+  // a little beyond (where it has no point), for circles of every size, with coordinates up
+  // to where the telling stops (2^44 for x² + |D|·x + |F| + E²): each sample told to cost 30
+  // does so in the arc test's own arithmetic whichever y the test follows.
+  Casuale caso(23);
+  long long detti = 0;
+  long long vicini = 0;
+  for (int prova = 0; prova < 3000; ++prova) {
+    const int scala = prova % 5 == 0 ? 3 : prova % 5 == 1 ? 40 : prova % 5 == 2 ? 600 : 5000;
+    const int base = prova % 7 == 0 ? caso.Intero(-2000000, 2000000) : caso.Intero(-500, 1500);
+    const auto punto = [&] {
+      return Coord{base + caso.Intero(-scala, scala), base / 2 + caso.Intero(-scala, scala)};
+    };
+    const Coord a = punto(), b = punto(), c = punto();
+    double D = 0.0, E = 0.0, F = 0.0;
+    if (!semplice::Cerchio(a, b, c, D, E, F)) continue;
+    const long double cx = -L(D) / 2, cy = -L(E) / 2;
+    const long double r2 = cx * cx + cy * cy - L(F);
+    if (!(r2 > 0.0L) || r2 > 1e10L) continue;
+    const long double r = std::sqrt(r2);
+    std::vector<Coord> campioni;
+    const int larghezza = static_cast<int>(r) + 4;
+    for (int k = 0; k < 40; ++k) {
+      const int x = static_cast<int>(std::floor(cx)) + caso.Intero(-larghezza, larghezza);
+      const long double h = std::sqrt(std::max(0.0L, r2 - (x - cx) * (x - cx)));
+      for (int d = -6; d <= 6; ++d) {
+        campioni.push_back({x, static_cast<int>(std::floor(cy + h)) + d});
+        campioni.push_back({x, static_cast<int>(std::floor(cy - h)) + d});
+      }
+      campioni.push_back(
+          {x, static_cast<int>(std::floor(cy)) + caso.Intero(-larghezza, larghezza)});
+    }
+    long double massimo = 0.0L;
+    for (const Coord& p : campioni) {
+      massimo = std::max({massimo, std::fabs(L(p.x)), std::fabs(L(p.y))});
+    }
+    for (const Coord& p : {a, b, c})
+      massimo = std::max({massimo, std::fabs(L(p.x)), std::fabs(L(p.y))});
+    const CampioniCerti certi(D, E, F, massimo);
+    if (!certi.Valida()) continue;
+    for (const Coord& p : campioni) {
+      // The test's two y at this x, as it computes them.
+      const long double x = p.x;
+      const double q = static_cast<double>(x * x + L(D) * x + L(F));
+      const double disc = static_cast<double>(L(E) * L(E) - L(4) * L(q));
+      bool trenta = disc < 0.0;
+      if (!trenta) {
+        const long double radice = std::sqrt(L(disc));
+        const long double y1 = std::floor((radice - L(E)) * L(0.5) + L(0.5));
+        const long double y2 = std::floor((-L(E) - radice) * L(0.5) + L(0.5));
+        trenta = std::fabs(y1 - p.y) >= 3.0L && std::fabs(y2 - p.y) >= 3.0L;
+        vicini += std::min(std::fabs(y1 - p.y), std::fabs(y2 - p.y)) == 3.0L ? 1 : 0;
+      }
+      if (certi.Trenta(p)) {
+        ++detti;
+        ASSERT_TRUE(trenta) << "circle " << D << " " << E << " " << F << " point " << p.x << ","
+                            << p.y;
+      }
+    }
+  }
+  // The telling is not empty, and samples just 3 pixels off were among those tried.
+  EXPECT_GT(detti, 100000);
+  EXPECT_GT(vicini, 1000);
+}
+
 TEST_F(GraficoRiferimentoTest, GeometryGivesTheSameCirclesAndChords) {
   Casuale caso(11);
   for (int prova = 0; prova < 20000; ++prova) {
