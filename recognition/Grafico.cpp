@@ -3,6 +3,7 @@
 #include "recognition/Grafico.h"
 
 #include <algorithm>
+#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -109,6 +110,14 @@ class Corda {
   long long quoziente = 0;  // ⌊(a·u + c)/b⌋ at u = precedente
   long long resto = 0;      // a·u + c − quoziente·b, in [0, b)
 };
+
+// The level of the largest aligned stretch of the pyramid that starts at k and ends by b
+// (k ≤ b), at most livelli.
+int Allineato(long long k, long long b, int livelli) {
+  const int lunghezza = std::bit_width(static_cast<unsigned long long>(b - k + 1)) - 1;
+  const int allineamento = k == 0 ? 63 : std::countr_zero(static_cast<unsigned long long>(k));
+  return std::min({lunghezza, allineamento, livelli});
+}
 
 // The deviations |−⌊(a·u + c)/b⌋ − w| of the points da..a from a chord, u and w their
 // coordinates along and across its major axis (x and y when alongX), summed in order while
@@ -295,6 +304,7 @@ grafico::grafico(const Tratto& tratto) : punti(tratto) {
       {Assoluto(tutto.xmin), Assoluto(tutto.xmax), Assoluto(tutto.ymin), Assoluto(tutto.ymax)});
   coordinataMassima = static_cast<long double>(massimo);
   corde = massimo <= (1LL << 24);
+  famiglie = massimo < (1LL << 19);
 }
 
 grafico::Ingombro grafico::Scatola(int livello, long long numero) const {
@@ -309,9 +319,7 @@ grafico::Ingombro grafico::Riquadro(long long a, long long b) const {
   Ingombro r = Scatola(0, a);
   const int livelli = static_cast<int>(piramide.size());
   for (long long k = a; k <= b;) {
-    // The largest aligned stretch that starts at k and ends by b.
-    int l = 0;
-    while (l < livelli && (k & ((2LL << l) - 1)) == 0 && k + (2LL << l) - 1 <= b) ++l;
+    const int l = Allineato(k, b, livelli);
     const Ingombro s = Scatola(l, k >> l);
     r = {std::min(r.xmin, s.xmin), std::max(r.xmax, s.xmax), std::min(r.ymin, s.ymin),
          std::max(r.ymax, s.ymax)};
@@ -914,66 +922,498 @@ void grafico::TrovaArchi() {
 
   // Consecutive arcs, each the longest fitting stretch from its start.
   int i = 0;
-  int pausa = 0;  // batches of circles still to be solved without enclosures
+  RicercaArchi stato;
   while (i < n - 6) {
-    int j = n - 1;
+    // The ends n − 1, n − 6, … above i + 5 are tried in this order; the first that fits is
+    // taken. After giving up, j is the end below them, the last one tried.
+    const int ultimo = (n - 7 - i) / 5;
     const RigaCerchio prima(punto(i));
-    bool scarta[cerchiInsieme] = {};
-    int lotto = cerchiInsieme;  // the next of them to use
-    while (true) {
-      if (DaFermare()) return;
-      const int h = static_cast<int>((static_cast<long long>(i) + j) / 2);
-      long long budget = 0;
-      // A circle whose centre certainly lies outside the window is rejected without solving.
-      // The enclosures are taken for a few end points at once, down from j in steps of 5
-      // (those below i + 1 are enclosed from point i, and never used).
-      if (lotto == cerchiInsieme) {
-        lotto = 0;
-        if (pausa > 0) {
-          --pausa;
-          std::fill(std::begin(scarta), std::end(scarta), false);
-        } else {
-          Coord medi[cerchiInsieme], fini[cerchiInsieme];
-          for (int k = 0; k < cerchiInsieme; ++k) {
-            const int jk = std::max(j - 5 * k, i);
-            medi[k] = punto(static_cast<int>((static_cast<long long>(i) + jk) / 2));
-            fini[k] = punto(jk);
-          }
-          bool racchiuso[cerchiInsieme];
-          Intorno dD[cerchiInsieme], dE[cerchiInsieme];
-          RacchiudiCerchi(prima, medi, fini, racchiuso, dD, dE);
-          int scartati = 0;
-          for (int k = 0; k < cerchiInsieme; ++k) {
-            scarta[k] = racchiuso[k] && finestra.CentroFuori(dD[k], dE[k]);
-            scartati += scarta[k] ? 1 : 0;
-          }
-          if (scartati < cerchiInsieme - 1) pausa = lottiSenzaRacchiudere;
-        }
-      }
-      const bool fuori = scarta[lotto];
-      ++lotto;
-      if (!fuori && CerchioPerTrePunti(prima, punto(h), punto(j), D, E, F) &&
-          CentroInFinestra(D, E) && !ArcoEscluso(D, E, F, i, j, budget = BudgetArco(i, j, t))) {
-        const Adattamento prova = AdattaArco(D, E, F, i, j, budget);
-        if (prova.adatta) {
-          ArcoStat arco;
-          arco.Centro = CentroCerchio(D, E);
-          arco.Inizio = punto(i);
-          arco.Fine = punto(j);
-          arco.Raggio = RaggioCerchio(D, E, F);
-          arco.Orario = VersoArco(punto(i), punto(h), punto(j), arco.Centro);
-          arco.Errore = prova.errore;
-          archi.push_back(arco);
-          break;
-        }
-      }
-      j -= 5;
-      if (!(i + 5 < j)) break;
+    ArcoStat arco;
+    int j = CercaArco(i, 0, ultimo, t, prima, stato, arco);
+    if (fermato) return;
+    if (j >= 0) {
+      archi.push_back(arco);
+    } else {
+      j = n - 1 - 5 * (ultimo + 1);
     }
     // Consecutive arcs share their end points; after giving up, the points up to the last
     // end tried belong to no arc.
     i = j == i ? i + 1 : j;
   }
+}
+
+int grafico::ProvaArchi(int i, int da, int a, double t, const RigaCerchio& prima, int& pausa,
+                        ArcoStat& arco) {
+  const auto punto = [this](int k) { return punti[static_cast<std::size_t>(k)]; };
+  double D = 0.0;
+  double E = 0.0;
+  double F = 0.0;
+  bool scarta[cerchiInsieme] = {};
+  int lotto = cerchiInsieme;  // the next of them to use
+  for (int j = da; j >= a; j -= 5) {
+    if (DaFermare()) return -1;
+    const int h = static_cast<int>((static_cast<long long>(i) + j) / 2);
+    long long budget = 0;
+    // A circle whose centre certainly lies outside the window is rejected without solving.
+    // The enclosures are taken for a few end points at once, down from j in steps of 5
+    // (those below i + 1 are enclosed from point i, and never used).
+    if (lotto == cerchiInsieme) {
+      lotto = 0;
+      if (pausa > 0) {
+        --pausa;
+        std::fill(std::begin(scarta), std::end(scarta), false);
+      } else {
+        Coord medi[cerchiInsieme], fini[cerchiInsieme];
+        for (int k = 0; k < cerchiInsieme; ++k) {
+          const int jk = std::max(j - 5 * k, i);
+          medi[k] = punto(static_cast<int>((static_cast<long long>(i) + jk) / 2));
+          fini[k] = punto(jk);
+        }
+        bool racchiuso[cerchiInsieme];
+        Intorno dD[cerchiInsieme], dE[cerchiInsieme];
+        RacchiudiCerchi(prima, medi, fini, racchiuso, dD, dE);
+        int scartati = 0;
+        for (int k = 0; k < cerchiInsieme; ++k) {
+          scarta[k] = racchiuso[k] && finestra.CentroFuori(dD[k], dE[k]);
+          scartati += scarta[k] ? 1 : 0;
+        }
+        if (scartati < cerchiInsieme - 1) pausa = lottiSenzaRacchiudere;
+      }
+    }
+    const bool fuori = scarta[lotto];
+    ++lotto;
+    if (fuori || !CerchioPerTrePunti(prima, punto(h), punto(j), D, E, F) ||
+        !CentroInFinestra(D, E) || ArcoEscluso(D, E, F, i, j, budget = BudgetArco(i, j, t))) {
+      continue;
+    }
+    const Adattamento prova = AdattaArco(D, E, F, i, j, budget);
+    if (!prova.adatta) continue;
+    arco.Centro = CentroCerchio(D, E);
+    arco.Inizio = punto(i);
+    arco.Fine = punto(j);
+    arco.Raggio = RaggioCerchio(D, E, F);
+    arco.Orario = VersoArco(punto(i), punto(h), punto(j), arco.Centro);
+    arco.Errore = prova.errore;
+    return j;
+  }
+  return -1;
+}
+
+int grafico::CercaArco(int i, int mDa, int mA, double t, const RigaCerchio& prima,
+                       RicercaArchi& stato, ArcoStat& arco) {
+  const int n = static_cast<int>(punti.size());
+  const int alto = n - 1 - 5 * mDa;
+  const int basso = n - 1 - 5 * mA;
+  // Below this many ends a range is sooner tried than bounded, and so are ends less than
+  // this many points beyond the start, whose ranges are seldom rejected.
+  constexpr int foglia = 32;
+  constexpr int lunghezzaMinima = 1000;
+  if (mA - mDa < foglia || alto - i < lunghezzaMinima) {
+    return ProvaArchi(i, alto, basso, t, prima, stato.pausa, arco);
+  }
+  // Where the bounds reject seldom (strokes that wind about within the window), they cost
+  // more than they save: then only every eighth range is bounded, to notice when they
+  // start to pay.
+  if (stato.tenute > 4 * stato.escluse + 64 && stato.prove++ % 8 != 0) {
+    return ProvaArchi(i, alto, basso, t, prima, stato.pausa, arco);
+  }
+  if (DaFermare()) return -1;
+  // The budget grows with the end; a setting outside 0..1 may turn that round.
+  const long long budget = std::max(BudgetArco(i, alto, t), BudgetArco(i, basso, t));
+  if (ArchiEsclusi(i, prima, basso, alto, budget)) {
+    ++stato.escluse;
+    return -1;
+  }
+  ++stato.tenute;
+  const int mezzo = mDa + (mA - mDa) / 2;
+  const int j = CercaArco(i, mDa, mezzo, t, prima, stato, arco);
+  return j >= 0 ? j : CercaArco(i, mezzo + 1, mA, t, prima, stato, arco);
+}
+
+namespace {
+
+// A closed interval of whole numbers.
+struct Intero {
+  long long da = 0, a = 0;
+};
+
+Intero Per(Intero u, Intero v) {
+  const long long p[4] = {u.da * v.da, u.da * v.a, u.a * v.da, u.a * v.a};
+  return {std::min({p[0], p[1], p[2], p[3]}), std::max({p[0], p[1], p[2], p[3]})};
+}
+
+Intero Meno(Intero u, Intero v) { return {u.da - v.a, u.a - v.da}; }
+
+Intero Quadrato(Intero u) {
+  const long long m = std::max(Assoluto(u.da), Assoluto(u.a));
+  const long long z = u.da > 0 ? u.da : u.a < 0 ? -u.a : 0;
+  return {z * z, m * m};
+}
+
+long long Grande(Intero u) { return std::max(Assoluto(u.da), Assoluto(u.a)); }
+
+// The quotients of the whole numbers u by the whole numbers d, which all have one sign, as
+// an interval of reals taken a little wider than the long double quotients.
+void Dividi(Intero u, Intero d, long double& da, long double& a) {
+  const long double q[4] = {
+      static_cast<long double>(u.da) / d.da, static_cast<long double>(u.da) / d.a,
+      static_cast<long double>(u.a) / d.da, static_cast<long double>(u.a) / d.a};
+  da = std::min({q[0], q[1], q[2], q[3]});
+  a = std::max({q[0], q[1], q[2], q[3]});
+  constexpr long double poco = 0x1p-60L;
+  da -= std::fabs(da) * poco + poco;
+  a += std::fabs(a) * poco + poco;
+}
+
+// Ranges of fewer ends than this are bounded candidate by candidate.
+constexpr int candidatiUnoAUno = 64;
+
+// An enclosure of D = −2·(the centre's x) from one of the centre's x, da..a.
+Intorno IntornoD(long double da, long double a) {
+  const double centro = static_cast<double>(-(da + a));
+  const double raggio = static_cast<double>((a - da) * (1.0L + 0x1p-50L) +
+                                            std::fabs(static_cast<long double>(centro)) * 0x1p-50L);
+  return Intorno{centro, raggio};
+}
+
+}  // namespace
+
+long double grafico::Residuo(const RigaCerchio& prima, long double axh, long double ayh,
+                             long double axj, long double ayj, long long croceP) const {
+  // The solver's circle x² + y² + D·x + E·y + F = 0 is not the exact one. It eliminates on
+  // the rows (x, y, 1 | −x² − y²) of P, h and j in this order without exchanging rows when
+  // its second pivot a11 = y_h − x_h·(y_P/x_P), as it rounds it, certainly does not count as
+  // zero; its factors are then L = (x_P, 0, 0; x_h, a11, 0; x_j, a21, p22) and
+  // U = (1, y_P/x_P, 1/x_P; 0, 1, a12/a11; 0, 0, 1) as rounded. Gaussian elimination leaves
+  // a residual r = b − A·x̂ with |r| ≤ γ·|L||U||x̂| row by row, γ = 9u/(1 − 9u), taken here
+  // as 2^-48 for a unit roundoff u of 2^-53 (the long double steps in between add only
+  // 2^-64 each). The residual of a row is minus the power of its point with respect to the
+  // solver's circle. A candidate whose centre lies outside the window fails whatever its
+  // circle, so only circles with their centre inside matter: their |D|, |E| and, through
+  // the row of P, |F| are bounded, and with them ρ ≥ |r|.
+  const Coord p = prima.punto;
+  const long double xP = std::fabs(static_cast<long double>(p.x));
+  const long double yP = std::fabs(static_cast<long double>(p.y));
+  const long double rY = std::fabs(L(prima.y));
+  const long double rU = std::fabs(L(prima.uno));
+  // The exact a11 is cross(P, h)/x_P; rounded as the solver takes it, it lies within
+  // 2^-51·(|y_h| + |x_h|·|y_P/x_P|) of that.
+  constexpr long double piu = 1.0L + 0x1p-50L;
+  const long double a11Massimo = (ayh + axh * rY) * piu;
+  const long double a11Minimo = static_cast<long double>(croceP) / xP - a11Massimo * 0x1p-50L;
+  // The pivot counts as zero at 2^-40 of its row's largest coefficient.
+  if (!(a11Minimo > std::max({axh, ayh, 1.0L}) * 0x1p-39L)) return -1.0L;
+  const long double q12Massimo = (1.0L + axh * rU) * piu / a11Minimo * piu;
+  const long double a21Massimo = (ayj + axj * rY) * piu;
+  const long double p22Massimo = ((1.0L + axj * rU) * piu + a21Massimo * q12Massimo) * piu;
+  // |L||U| row by row, as coefficients of |D|, |E| and |F|.
+  const long double cD = std::max({xP, axh, axj});
+  const long double cE = std::max({xP * rY, axh * rY + a11Massimo, axj * rY + a21Massimo});
+  const long double cF = std::max({xP * rU, axh * rU + a11Massimo * q12Massimo,
+                                   axj * rU + a21Massimo * q12Massimo + p22Massimo});
+  // A centre inside the window lies in these bounds (with half a pixel to spare).
+  const long double wxa = static_cast<long double>(finestra.OrigineX() - 300);
+  const long double wxb = static_cast<long double>(finestra.OrigineX() + 900);
+  const long double wya = static_cast<long double>(finestra.OrigineY() - 300);
+  const long double wyb = static_cast<long double>(finestra.OrigineY() + 700);
+  const long double dFinestra = 2.0L * std::max(std::fabs(wxa), std::fabs(wxb));
+  const long double eFinestra = 2.0L * std::max(std::fabs(wya), std::fabs(wyb));
+  // F = −|P|² − x_P·D − y_P·E − r_P, and |r_P| is far below 2^-40 of the rest.
+  const long double fFinestra =
+      (xP * xP + yP * yP + xP * dFinestra + yP * eFinestra) * (1.0L + 0x1p-40L);
+  constexpr long double gamma = 0x1p-48L;
+  const long double rho = gamma * (cD * dFinestra + cE * eFinestra + cF * fFinestra) * piu;
+  return std::isfinite(rho) ? rho : -1.0L;
+}
+
+bool grafico::CandidatiEsclusi(int i, const RigaCerchio& prima, int basso, int alto,
+                               long long budget, bool campioni) const {
+  // Each candidate's exact centre relative to P, c = (|h|²·jy − |j|²·hy, |j|²·hx − |h|²·jx) /
+  // (2·cross(h, j)) from whole numbers below 2^62, moved by the solver's error as in
+  // ArchiEsclusi. A candidate whose three points are collinear, or whose centre certainly
+  // lies outside the window, fails; the others' centres make the enclosure of the samples'
+  // test.
+  const Coord p = prima.punto;
+  const long long px = p.x, py = p.y;
+  // One bound of the solver's error for the whole range when the middle points lie on one
+  // side of the line through the origin and P, else one per candidate.
+  const Ingombro medi =
+      Riquadro((static_cast<long long>(i) + basso) / 2, (static_cast<long long>(i) + alto) / 2);
+  const Ingombro fini = Riquadro(basso, alto);
+  const Intero croceP = Meno(Per(Intero{px, px}, Intero{medi.ymin, medi.ymax}),
+                             Per(Intero{py, py}, Intero{medi.xmin, medi.xmax}));
+  const auto massimo = [](int a, int b) {
+    return static_cast<long double>(std::max(Assoluto(a), Assoluto(b)));
+  };
+  const bool comune = croceP.da > 0 || croceP.a < 0;
+  const long double rhoComune =
+      comune ? Residuo(prima, massimo(medi.xmin, medi.xmax), massimo(medi.ymin, medi.ymax),
+                       massimo(fini.xmin, fini.xmax), massimo(fini.ymin, fini.ymax),
+                       std::min(Assoluto(croceP.da), Assoluto(croceP.a)))
+             : -1.0L;
+  Centri centri{0.0L, 0.0L, 0.0L, 0.0L};
+  bool qualcuno = false;
+  long double rhoMassimo = 0.0L;
+  for (int j = alto; j >= basso; j -= 5) {
+    const Coord ph = punti[static_cast<std::size_t>((static_cast<long long>(i) + j) / 2)];
+    const Coord pj = punti[static_cast<std::size_t>(j)];
+    const long long hx = ph.x - px, hy = ph.y - py, jx = pj.x - px, jy = pj.y - py;
+    const long long croce = hx * jy - hy * jx;
+    if (croce == 0) continue;
+    const long double rho =
+        rhoComune >= 0.0L
+            ? rhoComune
+            : Residuo(prima, std::fabs(static_cast<long double>(ph.x)),
+                      std::fabs(static_cast<long double>(ph.y)),
+                      std::fabs(static_cast<long double>(pj.x)),
+                      std::fabs(static_cast<long double>(pj.y)), Assoluto(px * ph.y - py * ph.x));
+    if (!(rho >= 0.0L)) return false;
+    // In doubles: the numerators rounded once (below 2^62), the quotient once more.
+    const long long h2 = hx * hx + hy * hy, j2 = jx * jx + jy * jy;
+    const double doppia = 2.0 * static_cast<double>(croce);
+    const double cx = static_cast<double>(h2 * jy - j2 * hy) / doppia;
+    const double cy = static_cast<double>(j2 * hx - h2 * jx) / doppia;
+    const double errore = static_cast<double>(rho) / std::fabs(doppia) * (2.0 + 0x1p-40);
+    const double ex = errore * static_cast<double>(Assoluto(hy) + Assoluto(jy)) +
+                      std::fabs(cx) * 0x1p-50 + 0x1p-50;
+    const double ey = errore * static_cast<double>(Assoluto(hx) + Assoluto(jx)) +
+                      std::fabs(cy) * 0x1p-50 + 0x1p-50;
+    if (finestra.CentroFuori(IntornoD(L(cx - ex) + px, L(cx + ex) + px),
+                             IntornoD(L(cy - ey) + py, L(cy + ey) + py))) {
+      continue;
+    }
+    centri = qualcuno ? Centri{std::min(centri.xa, L(cx - ex)), std::max(centri.xb, L(cx + ex)),
+                               std::min(centri.ya, L(cy - ey)), std::max(centri.yb, L(cy + ey))}
+                      : Centri{L(cx - ex), L(cx + ex), L(cy - ey), L(cy + ey)};
+    qualcuno = true;
+    rhoMassimo = std::max(rhoMassimo, rho);
+  }
+  if (!qualcuno) return true;
+  return campioni && CampioniLontani(i, basso, budget, centri, rhoMassimo);
+}
+
+bool grafico::ArchiEsclusi(int i, const RigaCerchio& prima, int basso, int alto,
+                           long long budget) const {
+  // A budget of 0 leaves no arc fitting.
+  if (budget <= 0) return true;
+  if (!famiglie || !prima.utile) return false;
+  // Every end of the range tests the samples s0, s0 + 3, … up to the point before basso.
+  const long long s0 = static_cast<long long>(i) + 1;
+  const long long ultimo = static_cast<long long>(basso) - 1;
+  const auto campioniFinoA = [s0](long long k) { return k < s0 ? 0 : (k - s0) / 3 + 1; };
+  const long long campioni = campioniFinoA(ultimo);
+  const bool contaCampioni = 30 * campioni >= budget;
+  // Ranges of a few ends are bounded by each candidate's own circle.
+  if ((alto - basso) / 5 < candidatiUnoAUno) {
+    return CandidatiEsclusi(i, prima, basso, alto, budget, contaCampioni);
+  }
+
+  // The circles through P = point i, a middle point h of the box medi and an end point j of
+  // the box fini, in coordinates relative to P (whole numbers below 2^20 in size).
+  const Coord p = punti[static_cast<std::size_t>(i)];
+  const long long px = p.x, py = p.y;
+  const Ingombro medi =
+      Riquadro((static_cast<long long>(i) + basso) / 2, (static_cast<long long>(i) + alto) / 2);
+  const Ingombro fini = Riquadro(basso, alto);
+  const Intero hx{medi.xmin - px, medi.xmax - px}, hy{medi.ymin - py, medi.ymax - py};
+  const Intero jx{fini.xmin - px, fini.xmax - px}, jy{fini.ymin - py, fini.ymax - py};
+
+  // hx·jy and hy·jx involve separate coordinates: the interval of cross is exact.
+  const Intero croce = Meno(Per(hx, jy), Per(hy, jx));
+  const bool quasiAllineati = croce.da <= 0 && croce.a >= 0;
+  const auto vicino = [](Intero u) { return u.da > 0 ? u.da : u.a < 0 ? -u.a : 0LL; };
+  if (quasiAllineati) {
+    // Only ends all farther from P than every middle point, at less than a right angle from
+    // them, are bounded below (see there).
+    const Intero a = Per(hx, jx), b = Per(hy, jy);
+    if (a.da + b.da <= 0) return false;
+    if (vicino(jx) * vicino(jx) + vicino(jy) * vicino(jy) <=
+        Grande(hx) * Grande(hx) + Grande(hy) * Grande(hy)) {
+      return false;
+    }
+  }
+  // The second pivot of the solver (below) is cross(P, h)/x_P.
+  const Intero croceP = Meno(Per(Intero{px, px}, Intero{medi.ymin, medi.ymax}),
+                             Per(Intero{py, py}, Intero{medi.xmin, medi.xmax}));
+  if (croceP.da <= 0 && croceP.a >= 0) return false;
+
+  const auto massimo = [](int a, int b) {
+    return static_cast<long double>(std::max(Assoluto(a), Assoluto(b)));
+  };
+  const long double rho =
+      Residuo(prima, massimo(medi.xmin, medi.xmax), massimo(medi.ymin, medi.ymax),
+              massimo(fini.xmin, fini.xmax), massimo(fini.ymin, fini.ymax),
+              std::min(Assoluto(croceP.da), Assoluto(croceP.a)));
+  if (!(rho >= 0.0L)) return false;
+  constexpr long double piu = 1.0L + 0x1p-50L;
+  const long double wxa = static_cast<long double>(finestra.OrigineX() - 300);
+  const long double wxb = static_cast<long double>(finestra.OrigineX() + 900);
+  const long double wya = static_cast<long double>(finestra.OrigineY() - 300);
+  const long double wyb = static_cast<long double>(finestra.OrigineY() + 700);
+
+  // For the solver's circle with centre c (relative to P) the power of a point q is
+  // |q|² − 2·q·c + π, with |π| ≤ ρ the power of P itself. At h and j it is at most ρ as
+  // well, so 2·h·c lies within 2ρ of |h|², and 2·j·c within 2ρ of |j|².
+  if (quasiAllineati) {
+    // Nearly collinear: with u and v the directions of h and j, (v − u)·c lies within
+    // ρ/|h| + ρ/|j| of (|j| − |h|)/2, and |v − u| ≤ √2·sin of their angle = √2·|cross| /
+    // (|h|·|j|) while the angle stays below a right angle (h·j > 0). When j lies farther
+    // than h, |c| ≥ (v − u)·c / |v − u| is then larger than any distance from P to the
+    // window. A cross product of 0 leaves three collinear points, and no circle.
+    const long double hMinimo =
+        std::sqrt(static_cast<long double>(vicino(hx) * vicino(hx) + vicino(hy) * vicino(hy))) *
+        (1.0L - 0x1p-60L);
+    const long double jMinimo =
+        std::sqrt(static_cast<long double>(vicino(jx) * vicino(jx) + vicino(jy) * vicino(jy))) *
+        (1.0L - 0x1p-60L);
+    const long double hMassimo =
+        std::sqrt(static_cast<long double>(Grande(hx) * Grande(hx) + Grande(hy) * Grande(hy))) *
+        (1.0L + 0x1p-60L);
+    if (!(hMinimo > 0.0L)) return false;
+    const long double scarto = (jMinimo - hMassimo) * 0.5L - rho / hMinimo - rho / jMinimo;
+    if (!(scarto > 0.0L)) return false;
+    const long double croceMassima = static_cast<long double>(Grande(croce));
+    const long double distanza =
+        scarto * hMinimo * jMinimo / (croceMassima * 1.4142135623730951L) * (1.0L - 0x1p-50L);
+    const long double fx = std::max(std::fabs(wxa - px), std::fabs(wxb - px));
+    const long double fy = std::max(std::fabs(wya - py), std::fabs(wyb - py));
+    if (distanza * distanza > (fx * fx + fy * fy) * (1.0L + 0x1p-40L)) return true;
+    return false;
+  }
+  // Otherwise the exact circle has its centre at c = (|h|²·jy − |j|²·hy, |j|²·hx − |h|²·jx) /
+  // (2·cross(h, j)), enclosed over the boxes by whole-number intervals (each product below
+  // 2^62) and one division each. The difference of the two circles' powers, (ΔD, ΔE)·q + ΔF,
+  // is at most ρ in size at P, h and j; solved for (ΔD, ΔE) through h and j by Cramer's rule,
+  // the solver's centre lies within ρ·(|hy| + |jy|)/|cross| in x and ρ·(|hx| + |jx|)/|cross|
+  // in y of the exact one.
+  const Intero h2 = [&] {
+    const Intero a = Quadrato(hx), b = Quadrato(hy);
+    return Intero{a.da + b.da, a.a + b.a};
+  }();
+  const Intero j2 = [&] {
+    const Intero a = Quadrato(jx), b = Quadrato(jy);
+    return Intero{a.da + b.da, a.a + b.a};
+  }();
+  const Intero doppia{2 * croce.da, 2 * croce.a};
+  long double cxa = 0.0L, cxb = 0.0L, cya = 0.0L, cyb = 0.0L;
+  Dividi(Meno(Per(h2, jy), Per(j2, hy)), doppia, cxa, cxb);
+  Dividi(Meno(Per(j2, hx), Per(h2, jx)), doppia, cya, cyb);
+  const long double croceMinima =
+      static_cast<long double>(std::min(Assoluto(croce.da), Assoluto(croce.a)));
+  const long double ex =
+      rho * static_cast<long double>(Grande(hy) + Grande(jy)) / croceMinima * piu;
+  const long double ey =
+      rho * static_cast<long double>(Grande(hx) + Grande(jx)) / croceMinima * piu;
+  cxa -= ex;
+  cxb += ex;
+  cya -= ey;
+  cyb += ey;
+  if (!std::isfinite(cxa) || !std::isfinite(cxb) || !std::isfinite(cya) || !std::isfinite(cyb)) {
+    return false;
+  }
+
+  // Every centre outside the window.
+  if (finestra.CentroFuori(IntornoD(cxa + px, cxb + px), IntornoD(cya + py, cyb + py))) {
+    return true;
+  }
+  if (!contaCampioni) return false;
+  return CampioniLontani(i, basso, budget, {cxa, cxb, cya, cyb}, rho);
+}
+
+bool grafico::CampioniLontani(int i, int basso, long long budget, const Centri& centri,
+                              long double rho) const {
+  const long double cxa = centri.xa, cxb = centri.xb, cya = centri.ya, cyb = centri.yb;
+  const Coord p = punti[static_cast<std::size_t>(i)];
+  const long long px = p.x, py = p.y;
+  const long double xP = std::fabs(static_cast<long double>(px));
+  const long double yP = std::fabs(static_cast<long double>(py));
+  const long long s0 = static_cast<long long>(i) + 1;
+  const long long ultimo = static_cast<long long>(basso) - 1;
+  const auto campioniFinoA = [s0](long long k) { return k < s0 ? 0 : (k - s0) / 3 + 1; };
+  const long long campioni = campioniFinoA(ultimo);
+  // Samples that every circle misses. For the solver's circle with centre c (relative to
+  // P) the power of a point q is |q|² − 2·q·c + π, with |π| ≤ ρ the power of P itself. A
+  // sample at (x, y) that does not cost 30 leaves a point (x, v) with |v − y| < 3 whose power
+  // lies in 0..2^-6: the circle's point at x within 0.625 of the rounded y when the test's
+  // disc (within 2^-4 of the exact E² − 4·(x² + D·x + F) for the sizes checked below) and
+  // the exact one are not negative, the point at the centre's height otherwise. So when the
+  // power exceeds 2^-6 over a box of points widened by 3 above and below, or stays below 0,
+  // each sample in it costs 30. Over boxes of c and q, q² − 2·q·c splits into the two axes:
+  // for one q it is linear in c, its least value at an end of the interval of c, where the
+  // nearest q gives it; its largest value lies at ends of both.
+  const long double dMassimo = 2.0L * std::max(std::fabs(cxa + px), std::fabs(cxb + px));
+  const long double eMassimo = 2.0L * std::max(std::fabs(cya + py), std::fabs(cyb + py));
+  const long double fMassimo = xP * xP + yP * yP + xP * dMassimo + yP * eMassimo + rho;
+  const long double X = coordinataMassima;
+  const long double grandezza = X * X + dMassimo * X + fMassimo + eMassimo * eMassimo;
+  if (!(grandezza <= 17592186044416.0L * (1.0L - 0x1p-30L))) return false;  // 2^44
+  constexpr long double limiteCentro = 0x1p22L;
+  if (!(std::max({std::fabs(cxa), std::fabs(cxb), std::fabs(cya), std::fabs(cyb)}) <=
+        limiteCentro)) {
+    return false;
+  }
+  // In doubles (ends of c rounded to the nearest, moving them by less than 2^-30; sizes
+  // below 2^46) each axis's value below is within 2^-4 of the exact one, the sum within 1/4.
+  const double ca[2] = {static_cast<double>(cxa), static_cast<double>(cya)};
+  const double cb[2] = {static_cast<double>(cxb), static_cast<double>(cyb)};
+  const double sopra = static_cast<double>(rho) + 0x1p-6 + 0.25;
+  const double sotto = -static_cast<double>(rho) - 0.25;
+  const auto asse = [](double wa, double wb, double c1, double c2, double& minimo,
+                       double& massimo) {
+    const auto vicino = [&](double c) {
+      const double d = c < wa ? wa - c : c > wb ? c - wb : 0.0;
+      return d * d - c * c;
+    };
+    minimo = std::min(vicino(c1), vicino(c2));
+    massimo = std::max({wa * wa - 2.0 * wa * c1, wa * wa - 2.0 * wa * c2, wb * wb - 2.0 * wb * c1,
+                        wb * wb - 2.0 * wb * c2});
+  };
+  const auto manca = [&](const Ingombro& b) {
+    double mx = 0.0, Mx = 0.0, my = 0.0, My = 0.0;
+    asse(static_cast<double>(b.xmin - px), static_cast<double>(b.xmax - px), ca[0], cb[0], mx, Mx);
+    asse(static_cast<double>(b.ymin - py) - 3.0, static_cast<double>(b.ymax - py) + 3.0, ca[1],
+         cb[1], my, My);
+    return mx + my > sopra || Mx + My < sotto;
+  };
+  const int livelli = static_cast<int>(piramide.size());
+  const long long n = static_cast<long long>(punti.size());
+  // Boxes below 8 points are not tested; after 16 box tests that have not decided, the range
+  // is sooner split than searched further.
+  constexpr int livelloMinimo = 3;
+  constexpr int sforzoMassimo = 16;
+  int sforzo = 0;
+  long long lontani = 0;
+  long long persi = 0;
+  struct Voce {
+    int livello;
+    long long numero;
+  };
+  Voce pila[128];
+  int cima = 0;
+  for (long long k = s0; k <= ultimo;) {
+    const int l = Allineato(k, ultimo, livelli);
+    pila[cima++] = {l, k >> l};
+    k += 1LL << l;
+    while (cima > 0) {
+      const Voce voce = pila[--cima];
+      const long long primo = voce.numero << voce.livello;
+      const long long fine = std::min(n, (voce.numero + 1) << voce.livello) - 1;
+      const long long quanti = campioniFinoA(fine) - campioniFinoA(primo - 1);
+      if (quanti == 0) continue;
+      if (++sforzo > sforzoMassimo) return false;
+      if (manca(Scatola(voce.livello, voce.numero))) {
+        lontani += quanti;
+        if (30 * lontani >= budget) return true;
+      } else if (voce.livello > livelloMinimo) {
+        pila[cima++] = {voce.livello - 1, 2 * voce.numero + 1};
+        pila[cima++] = {voce.livello - 1, 2 * voce.numero};
+      } else {
+        persi += quanti;
+        if (30 * (campioni - persi) < budget) return false;
+      }
+    }
+  }
+  return false;
 }
 
 bool grafico::Chiuso() const {

@@ -29,6 +29,7 @@ struct RettaStat : Retta {
 std::ostream& operator<<(std::ostream& os, const RettaStat& r);
 
 struct Intorno;
+struct RigaCerchio;
 
 // The area in which the centre of a stroke's fitted circle must lie, 1200 by 1000 pixels
 // placed on the stroke: with the origin (ox, oy) = (⌊(minX + maxX)/2⌋ − 300,
@@ -207,6 +208,49 @@ class grafico {
   // RetteEscluse proves that none of them fits.
   int CercaRetta(int i, int passo, int mDa, int mA, Adattamento& esito) const;
 
+  // What the arc search carries from one start to the next: how many batches of ends are
+  // still solved without enclosing their centres first, and how well the bounds over
+  // ranges of ends have done so far.
+  struct RicercaArchi {
+    int pausa = 0;
+    long long escluse = 0;  // ranges rejected
+    long long tenute = 0;   // ranges bounded in vain
+    long long prove = 0;    // ranges met since the bounds did poorly
+  };
+  // The first of the ends n − 1 − 5m, m = mDa, …, mA, whose arc from point i fits (with its
+  // record in arco); −1 when none fits, or when the work is to stop. Whole ranges of ends are
+  // rejected at once where ArchiEsclusi proves that none of them fits; the others are tried one by
+  // one.
+  int CercaArco(int i, int mDa, int mA, double t, const RigaCerchio& prima, RicercaArchi& stato,
+                ArcoStat& arco);
+  // The ends da, da − 5, …, not below a, tried one by one in this order: the first whose arc
+  // from point i fits, or −1. pausa carries over how many batches of ends are still solved
+  // without enclosing their centres first.
+  int ProvaArchi(int i, int da, int a, double t, const RigaCerchio& prima, int& pausa,
+                 ArcoStat& arco);
+  // True when no arc from point i (whose row is prima) to an end in basso..alto, through its
+  // middle point, fits with a budget of at most budget: every such circle certainly has its
+  // centre outside the window, or misses enough of the samples that all of them test.
+  bool ArchiEsclusi(int i, const RigaCerchio& prima, int basso, int alto, long long budget) const;
+  // ArchiEsclusi for a range of a few ends, each candidate by its own circle; campioni says
+  // whether the samples that all of them test can spend the budget at all.
+  bool CandidatiEsclusi(int i, const RigaCerchio& prima, int basso, int alto, long long budget,
+                        bool campioni) const;
+  // A bound of the power of each of its three points with respect to the circle that the
+  // solver fits through the start point prima, a middle point and an end whose coordinates
+  // are at most axh, ayh and axj, ayj in size, when |cross(start, middle)| ≥ croceP and the
+  // centre lies inside the window; negative when there is none.
+  long double Residuo(const RigaCerchio& prima, long double axh, long double ayh, long double axj,
+                      long double ayj, long long croceP) const;
+  // An enclosure of circles' centres in coordinates relative to a start point.
+  struct Centri {
+    long double xa, xb, ya, yb;
+  };
+  // True when every circle whose centre (relative to point i) lies in centri and whose power
+  // of point i is at most rho in size misses so many of the samples below basso, which every
+  // arc from point i to an end from basso on tests, that they spend the budget.
+  bool CampioniLontani(int i, int basso, long long budget, const Centri& centri,
+                       long double rho) const;
   // Counts one try of a search; every few hundred asks continua. True once the work is to
   // stop.
   bool DaFermare();
@@ -227,6 +271,8 @@ class grafico {
   // Every chord between two points follows its coordinate in whole numbers, without
   // saturating (no coordinate beyond 2^24 in size): its deviations are then exact.
   bool corde = false;
+  // No coordinate of the stroke reaches 2^19 in size: the bounds of ArchiEsclusi hold.
+  bool famiglie = false;
   std::vector<RettaStat> rette;
   std::vector<ArcoStat> archi;
   bool poligonale = true;

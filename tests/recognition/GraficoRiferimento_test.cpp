@@ -707,6 +707,166 @@ TEST_F(GraficoRiferimentoTest, LongStrokesGiveTheSameRunsWhereWholeRangesOfEndsA
   ConfrontaConRiferimento({tratti[0], tratti[1], tratti[2], tratti.back()});
 }
 
+// The top of a circle of radius r about c, one point per column, then a tail of zig-zags
+// away from it that no arc reaches. The arc search's circle from the first point through the
+// middle and the last one of the top is nearly the circle itself, and every other point is
+// placed by the test's own rounded y on it: on it (a sample there costs 0) but for a
+// stretch from the start lontano below (costing 30 from 3 on), then a stretch 2 below
+// (costing 6) and a few samples 1 below (costing 3): together they bring the top to margine
+// below its budget (above it, for a negative margin). The middle points of the ends from
+// the second third of the top on lie on the circle. The tail is as long that
+// the end of the top is the farthest end of the second half of the ends that the search tries from
+// the first point, give or take spostamento ends.
+Tratto ArcoAlLimite(Coord c, int r, int colonne, int margine, int lontano, int spostamento) {
+  int coda = colonne - 60;
+  while (coda < colonne + 60) {
+    const int ultimo = (colonne + coda - 7) / 5;
+    if (coda == 5 * (ultimo / 2 + 1)) break;
+    ++coda;
+  }
+  coda += 5 * spostamento;
+  const auto cima = [&](int k) {
+    const int x = c.x - colonne / 2 + k;
+    const double h =
+        std::sqrt(static_cast<double>(r) * r - static_cast<double>(x - c.x) * (x - c.x));
+    return Coord{x, static_cast<int>(std::lround(c.y - h))};
+  };
+  const int medio = (colonne - 1) / 2;
+  double D = 0.0, E = 0.0, F = 0.0;
+  EXPECT_TRUE(CerchioPerTrePunti(cima(0), cima(medio), cima(colonne - 1), D, E, F));
+  // Samples are the points 1, 4, …: an eighth of them 2 below, as many far below as the
+  // rest of the budget allows, then a few 1 below.
+  const long long obiettivo =
+      grafico::BudgetArco(0, colonne - 1, grafico::TolleranzaArchi()) - margine;
+  const long long vicini = (colonne - 3) / 3 / 8;
+  const long long lontani = (obiettivo - 6 * vicini) / 30;
+  long long terzi = (obiettivo - 6 * vicini - 30 * lontani) / 3;
+  Tratto tratto;
+  for (int k = 0; k < colonne; ++k) {
+    if (k == 0 || k == medio || k == colonne - 1) {
+      tratto.push_back(cima(k));
+      continue;
+    }
+    const long double x = c.x - colonne / 2 + k;
+    const double q = static_cast<double>(x * x + L(D) * x + L(F));
+    const double disc = static_cast<double>(L(E) * L(E) - L(4) * L(q));
+    const long double y = std::floor((-L(E) - std::sqrt(L(disc))) * L(0.5) + L(0.5));
+    int d = 0;
+    if (k < 3 * lontani) {
+      d = lontano;
+    } else if (k < 3 * (lontani + vicini)) {
+      d = 2;
+    } else if (k % 3 == 1 && terzi > 0) {
+      d = 1;
+      --terzi;
+    }
+    tratto.push_back({static_cast<int>(x), static_cast<int>(y) + d});
+  }
+  const Coord fine = tratto.back();
+  for (int k = 0; k < coda; ++k) {
+    const int fase = k % 40;
+    tratto.push_back({fine.x + 100 + k / 2, fine.y + 150 + (fase < 20 ? fase : 40 - fase)});
+  }
+  return tratto;
+}
+
+TEST_F(GraficoRiferimentoTest, LongStrokesGiveTheSameArcsWhereWholeRangesOfEndsAreRejected) {
+  // Strokes long enough that the arc search rejects ranges of ends at once, by the window of
+  // centres or by the samples that every circle of a range misses: circles, rectangles and
+  // scribbles at several places (coordinates on both sides of 2^19, beyond which every range
+  // is searched end by end), arcs that fit by a hair with hopeless ends beyond them, samples
+  // just off the tolerance, nearly straight strokes whose circles have their centres just
+  // inside or outside the window, repeated points, tiny loops, and starts on the y axis.
+  Casuale caso(19);
+  std::vector<Tratto> tratti;
+  const int limite = 1 << 19;
+  // Moved so that the largest coordinate in size is exactly grandezza (on the side of segno).
+  const auto alLimite = [](Tratto t, int grandezza, int segno, bool lungoX) {
+    int estremo = segno > 0 ? INT32_MIN : INT32_MAX;
+    for (const Coord& c : t) {
+      const int v = lungoX ? c.x : c.y;
+      estremo = segno > 0 ? std::max(estremo, v) : std::min(estremo, v);
+    }
+    const int spostamento = segno * grandezza - estremo;
+    return Spostato(t, lungoX ? spostamento : 0, lungoX ? 0 : spostamento);
+  };
+  for (const Forma f : {Forma::Rettangolo, Forma::Scarabocchio, Forma::Cerchio}) {
+    const double s = f == Forma::Rettangolo ? 330 : f == Forma::Scarabocchio ? 700 : 300;
+    const Tratto t = Disegna(f, s, {400, 300}, caso);
+    tratti.push_back(t);
+    tratti.push_back(alLimite(t, limite - 1, 1, true));
+    tratti.push_back(alLimite(t, limite, 1, true));
+    tratti.push_back(alLimite(t, limite - 1, -1, false));
+    tratti.push_back(alLimite(t, limite, -1, false));
+  }
+  tratti.push_back(Disegna(Forma::Rettangolo, 500, {-2000, 9000}, caso));
+  tratti.push_back(Disegna(Forma::Scarabocchio, 900, {5000, -3000}, caso));
+  // Arcs that fit by a hair, or fail by it, followed by tails of several lengths, so that
+  // the fitting end falls at different places within the ranges of ends.
+  for (const int margine : {0, 1, 2, 5, -1, -3}) {
+    for (const int lontano : {4, 60, 200}) {
+      for (const int spostamento : {0, 1, -7}) {
+        tratti.push_back(ArcoAlLimite({600, 900}, 700, 1300, margine, lontano, spostamento));
+      }
+    }
+  }
+  tratti.push_back(ArcoAlLimite({-300, 200}, 640, 1250, 2, 5, 3));
+  // Flat parabolas: the circles' centres lie about 1/(2·curvatura) below the vertex, just
+  // outside the window for 0.0005 and just inside for 0.0006; and polylines with slight
+  // bends, whose circles are nearly straight.
+  for (const double curvatura : {0.00002, 0.0005, 0.0006}) {
+    Tratto t;
+    for (int k = 0; k < 2500; ++k) {
+      t.push_back(
+          {100 + k, 300 + static_cast<int>(std::lround(curvatura * (k - 1250.0) * (k - 1250.0)))});
+    }
+    Densifica(t);
+    tratti.push_back(t);
+  }
+  for (const double svolta : {0.01, 0.05, 0.3}) {
+    Tratto t{{0, 0}};
+    double direzione = 0.0;
+    for (int lato = 0; lato < 3; ++lato) {
+      const Coord da = t.back();
+      for (int k = 1; k <= 900; ++k) {
+        t.push_back({da.x + static_cast<int>(std::lround(k * std::cos(direzione))),
+                     da.y + static_cast<int>(std::lround(k * std::sin(direzione)))});
+      }
+      direzione += svolta;
+    }
+    Densifica(t);
+    tratti.push_back(t);
+  }
+  // Every point twice along a half circle, tiny loops along a line, and circles about the
+  // origin (starts with x = 0).
+  {
+    const Tratto arco = Disegna(Forma::Cerchio, 260, {500, 400}, caso);
+    Tratto t;
+    for (const Coord& c : arco) {
+      t.push_back(c);
+      t.push_back(c);
+    }
+    tratti.push_back(t);
+    Tratto anelli;
+    for (int k = 0; k < 2400; ++k) {
+      const double a = k * 0.35;
+      anelli.push_back({static_cast<int>(std::lround(k * 0.6 + 4 * std::cos(a))),
+                        static_cast<int>(std::lround(200 + 4 * std::sin(a)))});
+    }
+    Densifica(anelli);
+    tratti.push_back(anelli);
+    tratti.push_back(Disegna(Forma::Cerchio, 320, {0, 0}, caso));
+    tratti.push_back(Disegna(Forma::Scarabocchio, 700, {0, 100}, caso));
+  }
+  ConfrontaConRiferimento(tratti);
+  // The tolerance at both ends of its range moves the budgets of every range.
+  for (const double curve : {0.0, 1.0}) {
+    SCOPED_TRACE(::testing::Message() << "curve speed " << curve);
+    ImpostazioniCorrenti().VelocitaCurve = curve;
+    ConfrontaConRiferimento({tratti[0], tratti[5], tratti[15], tratti[20], tratti.back()});
+  }
+}
+
 TEST_F(GraficoRiferimentoTest, FitTestsGiveTheSameVerdictAndError) {
   // Single fit tests over random stretches, budgets and circles, rejections included.
   Casuale caso(5);
