@@ -21,6 +21,8 @@ static_assert(LDBL_MANT_DIG == 64, "the fits compute with a 64-bit mantissa");
 
 long long Assoluto(long long v) { return v < 0 ? -v : v; }
 
+__extension__ typedef __int128 Intero128;
+
 // ⌊v⌋ exactly, without switching the rounding mode as the library floor does (that switch
 // dominates the arc test): adding and taking away 1.5·2^63 rounds v to a whole number in
 // the 64-bit mantissa when |v| < 2^62.
@@ -304,6 +306,14 @@ grafico::grafico(const Tratto& tratto) : punti(tratto) {
       {Assoluto(tutto.xmin), Assoluto(tutto.xmax), Assoluto(tutto.ymin), Assoluto(tutto.ymax)});
   coordinataMassima = static_cast<long double>(massimo);
   corde = massimo <= (1LL << 24);
+  if (corde) {
+    sommeX.assign(n + 1, 0);
+    sommeY.assign(n + 1, 0);
+    for (std::size_t k = 0; k < n; ++k) {
+      sommeX[k + 1] = sommeX[k] + punti[k].x;
+      sommeY[k + 1] = sommeY[k] + punti[k].y;
+    }
+  }
   famiglie = massimo < (1LL << 19);
 }
 
@@ -434,6 +444,60 @@ bool grafico::RetteEscluse(int i, const Ingombro& fini, long long coperti, long 
   return false;
 }
 
+bool grafico::RettaEsclusa(int i, int j, long long budget) const {
+  if (!corde) return false;
+  // With the deviations exact, point k deviates by |⌈t⌉|, t = s − w the chord's exact
+  // coordinate across its major axis less the point's: ⌈t⌉ ≥ t when t > 0, and ⌊−t⌋ ≥ −t − 1 +
+  // 1/|b| when t < 0, since t·b is a whole number for the chord's length b along its major
+  // axis. So the N points i..j deviate by at least the sum of their t, and by at least minus
+  // that sum less N·(1 − 1/|b|). With c = point − P and q = Q − P, t = (cx·qy − cy·qx)/qx
+  // along x, (cy·qx − cx·qy)/qy along y: the sums of the coordinates give the sum of t.
+  const Coord p = punti[static_cast<std::size_t>(i)];
+  const Coord q = punti[static_cast<std::size_t>(j)];
+  const long long qx = static_cast<long long>(q.x) - p.x;
+  const long long qy = static_cast<long long>(q.y) - p.y;
+  const bool perX = Assoluto(qx) > Assoluto(qy);
+  const long long divisore = perX ? qx : qy;
+  if (divisore == 0) return false;  // two equal ends: the scan's sentinel decides
+  const long long quanti = static_cast<long long>(j) - i + 1;
+  const std::size_t da = static_cast<std::size_t>(i);
+  const std::size_t a = static_cast<std::size_t>(j) + 1;
+  // Each sum at most 2^31 points of 2^25: within 64 bits; the products within 128.
+  const long long sx = sommeX[a] - sommeX[da] - quanti * p.x;
+  const long long sy = sommeY[a] - sommeY[da] - quanti * p.y;
+  Intero128 somma =
+      perX ? Intero128{sx} * qy - Intero128{sy} * qx : Intero128{sy} * qx - Intero128{sx} * qy;
+  if (divisore < 0) somma = -somma;
+  const Intero128 b = Assoluto(divisore);
+  // The whole deviation sum reaches the budget when a lower bound of it exceeds budget − 1.
+  const Intero128 soglia = Intero128{budget - 1} * b;
+  if (somma > soglia || -somma - Intero128{quanti} * (b - 1) > soglia) return true;
+  // The same bound over stretches of 32 points, each on its own, from point i on: where t
+  // changes its sign along the run the parts do not cancel. Counted in units of 1/|b|; a
+  // stretch's sums are below 2^30 and their products below 2^56, and the total stops
+  // before 2^59.
+  const long long limite = (budget - 1) * static_cast<long long>(b);
+  const long long bb = static_cast<long long>(b);
+  const long long cx = perX ? qy : -qy;  // t·|b| = cx·sx + cy·sy for the stretch's sums
+  const long long cy = perX ? -qx : qx;
+  const long long segno = divisore < 0 ? -1 : 1;
+  long long totale = 0;
+  constexpr long long pezzo = 32;
+  for (long long k = i; k <= j;) {
+    const long long fine = std::min<long long>(j, (k | (pezzo - 1)));
+    const long long m = fine - k + 1;
+    const std::size_t u = static_cast<std::size_t>(k);
+    const std::size_t v = static_cast<std::size_t>(fine) + 1;
+    const long long px = sommeX[v] - sommeX[u] - m * p.x;
+    const long long py = sommeY[v] - sommeY[u] - m * p.y;
+    const long long t = segno * (cx * px + cy * py);
+    totale += std::max({t, -t - m * (bb - 1), 0LL});
+    if (totale > limite) return true;
+    k = fine + 1;
+  }
+  return false;
+}
+
 int grafico::CercaRetta(int i, int passo, int mDa, int mA, Adattamento& esito) const {
   const auto fine = [&](int m) {
     return static_cast<int>(static_cast<long long>(punti.size()) - 1 -
@@ -443,7 +507,8 @@ int grafico::CercaRetta(int i, int passo, int mDa, int mA, Adattamento& esito) c
   if (mA - mDa < foglia) {
     for (int m = mDa; m <= mA; ++m) {
       const int j = fine(m);
-      // A candidate that its lower bound excludes is not scanned; its error is not needed.
+      // A candidate that a lower bound excludes is not scanned; its error is not needed.
+      if (RettaEsclusa(i, j, 3LL * (j - i))) continue;
       esito = ProvaRetta(i, j, 3LL * (j - i), true);
       if (esito.adatta) return j;
     }

@@ -203,6 +203,9 @@ class grafico {
   // before point coperti, fails with a budget of at most budget: the points i..coperti, which
   // each of those runs scans, deviate by at least that much from every chord of them.
   bool RetteEscluse(int i, const Ingombro& fini, long long coperti, long long budget) const;
+  // True when the run from point i to point j is sure to fail with this budget: the sums of
+  // the points' coordinates show that their deviations from the chord reach it.
+  bool RettaEsclusa(int i, int j, long long budget) const;
   // The first of the ends n − 1 − m·passo, m = mDa, …, mA, whose run from point i fits, with
   // its outcome; −1 when none fits. Whole ranges of ends are rejected at once where
   // RetteEscluse proves that none of them fits.
@@ -271,6 +274,8 @@ class grafico {
   // Every chord between two points follows its coordinate in whole numbers, without
   // saturating (no coordinate beyond 2^24 in size): its deviations are then exact.
   bool corde = false;
+  // With corde, the sums of the coordinates of the points before point k: sommeX[k], sommeY[k].
+  std::vector<long long> sommeX, sommeY;
   // No coordinate of the stroke reaches 2^19 in size: the bounds of ArchiEsclusi hold.
   bool famiglie = false;
   std::vector<RettaStat> rette;
