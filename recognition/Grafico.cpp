@@ -243,6 +243,26 @@ CampioniCerti::CampioniCerti(double d, double e, double f, long double coordinat
   soglia = static_cast<double>(grandezza * 0x1p-47L) * (1.0 + 0x1p-20);
 }
 
+void grafico::Colonne::Prepara(std::int32_t xmin, std::int32_t xmax) {
+  primaX = xmin;
+  larghezza = static_cast<std::int64_t>(xmax) - xmin + 1;
+}
+
+bool grafico::Colonne::Tabella() {
+  if (larghezza > 65536) return false;
+  if (tabella.empty()) tabella.resize(static_cast<std::size_t>(larghezza));
+  return true;
+}
+
+std::uint32_t grafico::Colonne::Turno() {
+  if (++turno == 0) {
+    // After 2^32 turns the marks start again from a table marked by none.
+    for (Colonna& c : tabella) c.turnoArco = c.turnoCampioni = 0;
+    turno = 1;
+  }
+  return turno;
+}
+
 double grafico::TolleranzaArchi() {
   return static_cast<double>(L(0.5) +
                              (L(10.0) - L(0.5)) * (L(1) - L(ImpostazioniCorrenti().VelocitaCurve)));
@@ -302,6 +322,7 @@ grafico::grafico(const Tratto& tratto) : punti(tratto) {
   blocchi = livello(bitBlocco);
   gruppi = livello(bitGruppo);
   finestra = FinestraCentri::DelRiquadro(tutto.xmin, tutto.xmax, tutto.ymin, tutto.ymax);
+  colonne.Prepara(tutto.xmin, tutto.xmax);
   const long long massimo = std::max(
       {Assoluto(tutto.xmin), Assoluto(tutto.xmax), Assoluto(tutto.ymin), Assoluto(tutto.ymax)});
   coordinataMassima = static_cast<long double>(massimo);
@@ -630,7 +651,7 @@ bool grafico::DeviazioniRaggiungono(int i, int j, long long qx, long long qy, bo
   // axis|, so the deviations to at least that less m. Each stretch's cross product is a whole
   // number below 2^58 in size (m ≤ 8 offsets of at most 2^25, times a component of at most
   // 2^25), its quotient taken in doubles within 2^-20 of the exact one: one less covers it.
-  constexpr int tratto = 8;
+  constexpr int tratto = 32;
   const long long asse = Assoluto(lungoX ? qx : qy);
   if (asse == 0) return false;
   const double inverso = 1.0 / static_cast<double>(asse);
@@ -784,17 +805,11 @@ Adattamento grafico::AdattaArco(double D, double E, double F, int first, int las
     const double sicuro = std::max(soglia, (soglia * 0x1p20) * (soglia * 0x1p20));
     constexpr double margine = 0x1p-20;
     constexpr double magico = 6755399441055744.0;  // 1.5·2^52: rounds to whole numbers
-    double prevY = punti[static_cast<std::size_t>(first)].y;
-    for (int k = first + 1; k < last && sum < budget; k += 3) {
-      const Coord c = punti[static_cast<std::size_t>(k)];
-      const double x = c.x;
+    // The test's two y at x; false where it charges 30 without following the circle.
+    const auto radici = [&](int xi, double& y1, double& y2) {
+      const double x = xi;
       const double disc = E * E - 4.0 * (x * x + D * x + F);
-      if (disc < -soglia) {
-        sum += 30;
-        continue;
-      }
-      double y1 = 0.0;
-      double y2 = 0.0;
+      if (disc < -soglia) return false;
       bool certo = disc >= sicuro;
       if (certo) {
         const double radice = std::sqrt(disc);
@@ -811,15 +826,41 @@ Adattamento grafico::AdattaArco(double D, double E, double F, int first, int las
       if (!certo) {
         long double l1 = 0.0L;
         long double l2 = 0.0L;
-        if (!esatti(c.x, l1, l2)) {
-          sum += 30;
-          continue;
-        }
+        if (!esatti(xi, l1, l2)) return false;
         y1 = static_cast<double>(l1);  // whole numbers below 2^24 here
         y2 = static_cast<double>(l2);
       }
+      return true;
+    };
+    double prevY = punti[static_cast<std::size_t>(first)].y;
+    const auto segui = [&](Coord c, bool ha, double y1, double y2) {
+      if (!ha) {
+        sum += 30;
+        return;
+      }
       prevY = std::fabs(y1 - prevY) < std::fabs(y2 - prevY) ? y1 : y2;
       sum += costo(std::fabs(prevY - static_cast<double>(c.y)));
+    };
+    if (Colonne::Servono(colonne, first, last)) {
+      // A stroke narrower than it has samples here: the y of each of its columns once.
+      const std::uint32_t turno = colonne.Turno();
+      for (int k = first + 1; k < last && sum < budget; k += 3) {
+        const Coord c = punti[static_cast<std::size_t>(k)];
+        Colonne::Colonna& colonna = colonne.Di(c.x);
+        if (colonna.turnoArco != turno) {
+          colonna.turnoArco = turno;
+          colonna.ha = radici(c.x, colonna.y1, colonna.y2);
+        }
+        segui(c, colonna.ha, colonna.y1, colonna.y2);
+      }
+    } else {
+      for (int k = first + 1; k < last && sum < budget; k += 3) {
+        const Coord c = punti[static_cast<std::size_t>(k)];
+        double y1 = 0.0;
+        double y2 = 0.0;
+        const bool ha = radici(c.x, y1, y2);
+        segui(c, ha, y1, y2);
+      }
     }
   }
   if (budget <= 0) return {false, 0.0};
@@ -897,7 +938,7 @@ bool grafico::ArcoEscluso(double D, double E, double F, int first, int last,
   // Every sample of a box costs 30 when the circle misses the box widened by a pixel to
   // each side and by 3 above and below: each y that the test rounds then lies at least 3
   // pixels above or below every point of the box.
-  if (last - first >= (2 << bitBlocco) && std::fabs(cx) <= 0x1p22 && std::fabs(cy) <= 0x1p22 &&
+  if (last - first >= (8 << bitBlocco) && std::fabs(cx) <= 0x1p22 && std::fabs(cy) <= 0x1p22 &&
       r2 >= 1.0 &&
       SommaMinimaRaggiunge(s0, static_cast<long long>(last) - 1, budget,
                            [&](const Ingombro& b, long long inizio, long long fine) {
@@ -919,11 +960,29 @@ bool grafico::ArcoEscluso(double D, double E, double F, int first, int last,
   const long long servono = (budget + 29) / 30;
   long long concessi = campioniFinoA(static_cast<long long>(last) - 1) - servono;
   long long trovati = 0;
+  if (Colonne::Servono(colonne, first, last)) {
+    // A stroke narrower than it has samples here: each column's half chord once.
+    const std::uint32_t turno = colonne.Turno();
+    for (int k = first + 1; k < last && concessi >= 0; k += 3) {
+      const Coord c = punti[static_cast<std::size_t>(k)];
+      Colonne::Colonna& colonna = colonne.Di(c.x);
+      if (colonna.turnoCampioni != turno) {
+        colonna.turnoCampioni = turno;
+        colonna.s = certi.MezzaCorda(c.x);
+      }
+      if (!certi.Trenta(c, colonna.s)) {
+        --concessi;
+      } else if (++trovati >= servono) {
+        return true;
+      }
+    }
+    return false;
+  }
   for (int k = first + 1; k < last && concessi >= 0; k += 3) {
-    if (certi.Trenta(punti[static_cast<std::size_t>(k)])) {
-      if (++trovati >= servono) return true;
-    } else {
+    if (!certi.Trenta(punti[static_cast<std::size_t>(k)])) {
       --concessi;
+    } else if (++trovati >= servono) {
+      return true;
     }
   }
   return false;
