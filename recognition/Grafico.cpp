@@ -21,6 +21,8 @@ static_assert(LDBL_MANT_DIG == 64, "the fits compute with a 64-bit mantissa");
 
 long long Assoluto(long long v) { return v < 0 ? -v : v; }
 
+__extension__ typedef __int128 Intero128;
+
 // ⌊v⌋ exactly, without switching the rounding mode as the library floor does (that switch
 // dominates the arc test): adding and taking away 1.5·2^63 rounds v to a whole number in
 // the 64-bit mantissa when |v| < 2^62.
@@ -241,6 +243,26 @@ CampioniCerti::CampioniCerti(double d, double e, double f, long double coordinat
   soglia = static_cast<double>(grandezza * 0x1p-47L) * (1.0 + 0x1p-20);
 }
 
+void grafico::Colonne::Prepara(std::int32_t xmin, std::int32_t xmax) {
+  primaX = xmin;
+  larghezza = static_cast<std::int64_t>(xmax) - xmin + 1;
+}
+
+bool grafico::Colonne::Tabella() {
+  if (larghezza > 65536) return false;
+  if (tabella.empty()) tabella.resize(static_cast<std::size_t>(larghezza));
+  return true;
+}
+
+std::uint32_t grafico::Colonne::Turno() {
+  if (++turno == 0) {
+    // After 2^32 turns the marks start again from a table marked by none.
+    for (Colonna& c : tabella) c.turnoArco = c.turnoCampioni = 0;
+    turno = 1;
+  }
+  return turno;
+}
+
 double grafico::TolleranzaArchi() {
   return static_cast<double>(L(0.5) +
                              (L(10.0) - L(0.5)) * (L(1) - L(ImpostazioniCorrenti().VelocitaCurve)));
@@ -300,10 +322,19 @@ grafico::grafico(const Tratto& tratto) : punti(tratto) {
   blocchi = livello(bitBlocco);
   gruppi = livello(bitGruppo);
   finestra = FinestraCentri::DelRiquadro(tutto.xmin, tutto.xmax, tutto.ymin, tutto.ymax);
+  colonne.Prepara(tutto.xmin, tutto.xmax);
   const long long massimo = std::max(
       {Assoluto(tutto.xmin), Assoluto(tutto.xmax), Assoluto(tutto.ymin), Assoluto(tutto.ymax)});
   coordinataMassima = static_cast<long double>(massimo);
   corde = massimo <= (1LL << 24);
+  if (corde) {
+    sommeX.assign(n + 1, 0);
+    sommeY.assign(n + 1, 0);
+    for (std::size_t k = 0; k < n; ++k) {
+      sommeX[k + 1] = sommeX[k] + punti[k].x;
+      sommeY[k + 1] = sommeY[k] + punti[k].y;
+    }
+  }
   famiglie = massimo < (1LL << 19);
 }
 
@@ -434,6 +465,60 @@ bool grafico::RetteEscluse(int i, const Ingombro& fini, long long coperti, long 
   return false;
 }
 
+bool grafico::RettaEsclusa(int i, int j, long long budget) const {
+  if (!corde) return false;
+  // With the deviations exact, point k deviates by |⌈t⌉|, t = s − w the chord's exact
+  // coordinate across its major axis less the point's: ⌈t⌉ ≥ t when t > 0, and ⌊−t⌋ ≥ −t − 1 +
+  // 1/|b| when t < 0, since t·b is a whole number for the chord's length b along its major
+  // axis. So the N points i..j deviate by at least the sum of their t, and by at least minus
+  // that sum less N·(1 − 1/|b|). With c = point − P and q = Q − P, t = (cx·qy − cy·qx)/qx
+  // along x, (cy·qx − cx·qy)/qy along y: the sums of the coordinates give the sum of t.
+  const Coord p = punti[static_cast<std::size_t>(i)];
+  const Coord q = punti[static_cast<std::size_t>(j)];
+  const long long qx = static_cast<long long>(q.x) - p.x;
+  const long long qy = static_cast<long long>(q.y) - p.y;
+  const bool perX = Assoluto(qx) > Assoluto(qy);
+  const long long divisore = perX ? qx : qy;
+  if (divisore == 0) return false;  // two equal ends: the scan's sentinel decides
+  const long long quanti = static_cast<long long>(j) - i + 1;
+  const std::size_t da = static_cast<std::size_t>(i);
+  const std::size_t a = static_cast<std::size_t>(j) + 1;
+  // Each sum at most 2^31 points of 2^25: within 64 bits; the products within 128.
+  const long long sx = sommeX[a] - sommeX[da] - quanti * p.x;
+  const long long sy = sommeY[a] - sommeY[da] - quanti * p.y;
+  Intero128 somma =
+      perX ? Intero128{sx} * qy - Intero128{sy} * qx : Intero128{sy} * qx - Intero128{sx} * qy;
+  if (divisore < 0) somma = -somma;
+  const Intero128 b = Assoluto(divisore);
+  // The whole deviation sum reaches the budget when a lower bound of it exceeds budget − 1.
+  const Intero128 soglia = Intero128{budget - 1} * b;
+  if (somma > soglia || -somma - Intero128{quanti} * (b - 1) > soglia) return true;
+  // The same bound over stretches of 32 points, each on its own, from point i on: where t
+  // changes its sign along the run the parts do not cancel. Counted in units of 1/|b|; a
+  // stretch's sums are below 2^30 and their products below 2^56, and the total stops
+  // before 2^59.
+  const long long limite = (budget - 1) * static_cast<long long>(b);
+  const long long bb = static_cast<long long>(b);
+  const long long cx = perX ? qy : -qy;  // t·|b| = cx·sx + cy·sy for the stretch's sums
+  const long long cy = perX ? -qx : qx;
+  const long long segno = divisore < 0 ? -1 : 1;
+  long long totale = 0;
+  constexpr long long pezzo = 32;
+  for (long long k = i; k <= j;) {
+    const long long fine = std::min<long long>(j, (k | (pezzo - 1)));
+    const long long m = fine - k + 1;
+    const std::size_t u = static_cast<std::size_t>(k);
+    const std::size_t v = static_cast<std::size_t>(fine) + 1;
+    const long long px = sommeX[v] - sommeX[u] - m * p.x;
+    const long long py = sommeY[v] - sommeY[u] - m * p.y;
+    const long long t = segno * (cx * px + cy * py);
+    totale += std::max({t, -t - m * (bb - 1), 0LL});
+    if (totale > limite) return true;
+    k = fine + 1;
+  }
+  return false;
+}
+
 int grafico::CercaRetta(int i, int passo, int mDa, int mA, Adattamento& esito) const {
   const auto fine = [&](int m) {
     return static_cast<int>(static_cast<long long>(punti.size()) - 1 -
@@ -443,7 +528,8 @@ int grafico::CercaRetta(int i, int passo, int mDa, int mA, Adattamento& esito) c
   if (mA - mDa < foglia) {
     for (int m = mDa; m <= mA; ++m) {
       const int j = fine(m);
-      // A candidate that its lower bound excludes is not scanned; its error is not needed.
+      // A candidate that a lower bound excludes is not scanned; its error is not needed.
+      if (RettaEsclusa(i, j, 3LL * (j - i))) continue;
       esito = ProvaRetta(i, j, 3LL * (j - i), true);
       if (esito.adatta) return j;
     }
@@ -565,7 +651,7 @@ bool grafico::DeviazioniRaggiungono(int i, int j, long long qx, long long qy, bo
   // axis|, so the deviations to at least that less m. Each stretch's cross product is a whole
   // number below 2^58 in size (m ≤ 8 offsets of at most 2^25, times a component of at most
   // 2^25), its quotient taken in doubles within 2^-20 of the exact one: one less covers it.
-  constexpr int tratto = 8;
+  constexpr int tratto = 32;
   const long long asse = Assoluto(lungoX ? qx : qy);
   if (asse == 0) return false;
   const double inverso = 1.0 / static_cast<double>(asse);
@@ -719,17 +805,11 @@ Adattamento grafico::AdattaArco(double D, double E, double F, int first, int las
     const double sicuro = std::max(soglia, (soglia * 0x1p20) * (soglia * 0x1p20));
     constexpr double margine = 0x1p-20;
     constexpr double magico = 6755399441055744.0;  // 1.5·2^52: rounds to whole numbers
-    double prevY = punti[static_cast<std::size_t>(first)].y;
-    for (int k = first + 1; k < last && sum < budget; k += 3) {
-      const Coord c = punti[static_cast<std::size_t>(k)];
-      const double x = c.x;
+    // The test's two y at x; false where it charges 30 without following the circle.
+    const auto radici = [&](int xi, double& y1, double& y2) {
+      const double x = xi;
       const double disc = E * E - 4.0 * (x * x + D * x + F);
-      if (disc < -soglia) {
-        sum += 30;
-        continue;
-      }
-      double y1 = 0.0;
-      double y2 = 0.0;
+      if (disc < -soglia) return false;
       bool certo = disc >= sicuro;
       if (certo) {
         const double radice = std::sqrt(disc);
@@ -746,15 +826,41 @@ Adattamento grafico::AdattaArco(double D, double E, double F, int first, int las
       if (!certo) {
         long double l1 = 0.0L;
         long double l2 = 0.0L;
-        if (!esatti(c.x, l1, l2)) {
-          sum += 30;
-          continue;
-        }
+        if (!esatti(xi, l1, l2)) return false;
         y1 = static_cast<double>(l1);  // whole numbers below 2^24 here
         y2 = static_cast<double>(l2);
       }
+      return true;
+    };
+    double prevY = punti[static_cast<std::size_t>(first)].y;
+    const auto segui = [&](Coord c, bool ha, double y1, double y2) {
+      if (!ha) {
+        sum += 30;
+        return;
+      }
       prevY = std::fabs(y1 - prevY) < std::fabs(y2 - prevY) ? y1 : y2;
       sum += costo(std::fabs(prevY - static_cast<double>(c.y)));
+    };
+    if (Colonne::Servono(colonne, first, last)) {
+      // A stroke narrower than it has samples here: the y of each of its columns once.
+      const std::uint32_t turno = colonne.Turno();
+      for (int k = first + 1; k < last && sum < budget; k += 3) {
+        const Coord c = punti[static_cast<std::size_t>(k)];
+        Colonne::Colonna& colonna = colonne.Di(c.x);
+        if (colonna.turnoArco != turno) {
+          colonna.turnoArco = turno;
+          colonna.ha = radici(c.x, colonna.y1, colonna.y2);
+        }
+        segui(c, colonna.ha, colonna.y1, colonna.y2);
+      }
+    } else {
+      for (int k = first + 1; k < last && sum < budget; k += 3) {
+        const Coord c = punti[static_cast<std::size_t>(k)];
+        double y1 = 0.0;
+        double y2 = 0.0;
+        const bool ha = radici(c.x, y1, y2);
+        segui(c, ha, y1, y2);
+      }
     }
   }
   if (budget <= 0) return {false, 0.0};
@@ -832,7 +938,7 @@ bool grafico::ArcoEscluso(double D, double E, double F, int first, int last,
   // Every sample of a box costs 30 when the circle misses the box widened by a pixel to
   // each side and by 3 above and below: each y that the test rounds then lies at least 3
   // pixels above or below every point of the box.
-  if (last - first >= (2 << bitBlocco) && std::fabs(cx) <= 0x1p22 && std::fabs(cy) <= 0x1p22 &&
+  if (last - first >= (8 << bitBlocco) && std::fabs(cx) <= 0x1p22 && std::fabs(cy) <= 0x1p22 &&
       r2 >= 1.0 &&
       SommaMinimaRaggiunge(s0, static_cast<long long>(last) - 1, budget,
                            [&](const Ingombro& b, long long inizio, long long fine) {
@@ -854,11 +960,29 @@ bool grafico::ArcoEscluso(double D, double E, double F, int first, int last,
   const long long servono = (budget + 29) / 30;
   long long concessi = campioniFinoA(static_cast<long long>(last) - 1) - servono;
   long long trovati = 0;
+  if (Colonne::Servono(colonne, first, last)) {
+    // A stroke narrower than it has samples here: each column's half chord once.
+    const std::uint32_t turno = colonne.Turno();
+    for (int k = first + 1; k < last && concessi >= 0; k += 3) {
+      const Coord c = punti[static_cast<std::size_t>(k)];
+      Colonne::Colonna& colonna = colonne.Di(c.x);
+      if (colonna.turnoCampioni != turno) {
+        colonna.turnoCampioni = turno;
+        colonna.s = certi.MezzaCorda(c.x);
+      }
+      if (!certi.Trenta(c, colonna.s)) {
+        --concessi;
+      } else if (++trovati >= servono) {
+        return true;
+      }
+    }
+    return false;
+  }
   for (int k = first + 1; k < last && concessi >= 0; k += 3) {
-    if (certi.Trenta(punti[static_cast<std::size_t>(k)])) {
-      if (++trovati >= servono) return true;
-    } else {
+    if (!certi.Trenta(punti[static_cast<std::size_t>(k)])) {
       --concessi;
+    } else if (++trovati >= servono) {
+      return true;
     }
   }
   return false;

@@ -92,13 +92,24 @@ class CampioniCerti {
   CampioniCerti(double D, double E, double F, long double coordinataMassima);
   bool Valida() const { return valida; }
   long double Grandezza() const { return grandezza; }
-  // The sample at c costs 30 (only when Valida).
+  // Half the circle's chord at x as the telling takes it, s = ½√disc of the disc in doubles;
+  // −∞ where the test's disc is certainly negative, where the circle has no point.
+  double MezzaCorda(int xi) const {
+    const double x = xi;
+    const double disc = E * E - 4.0 * (x * x + D * x + F);
+    if (disc < -soglia) return -HUGE_VAL;
+    return 0.5 * std::sqrt(std::max(disc, 0.0));
+  }
+  // The sample at c, whose column has the half chord s, costs 30 (only when Valida).
+  bool Trenta(Coord c, double s) const {
+    const double u = c.y - cy;
+    return std::fabs(std::fabs(u) - s) > 2.75;
+  }
   bool Trenta(Coord c) const {
     const double x = c.x;
     const double disc = E * E - 4.0 * (x * x + D * x + F);
     const double s = 0.5 * std::sqrt(std::max(disc, 0.0));
-    const double u = c.y - cy;
-    return disc < -soglia || std::fabs(std::fabs(u) - s) > 2.75;
+    return disc < -soglia || Trenta(c, s);
   }
 
  private:
@@ -203,6 +214,9 @@ class grafico {
   // before point coperti, fails with a budget of at most budget: the points i..coperti, which
   // each of those runs scans, deviate by at least that much from every chord of them.
   bool RetteEscluse(int i, const Ingombro& fini, long long coperti, long long budget) const;
+  // True when the run from point i to point j is sure to fail with this budget: the sums of
+  // the points' coordinates show that their deviations from the chord reach it.
+  bool RettaEsclusa(int i, int j, long long budget) const;
   // The first of the ends n − 1 − m·passo, m = mDa, …, mA, whose run from point i fits, with
   // its outcome; −1 when none fits. Whole ranges of ends are rejected at once where
   // RetteEscluse proves that none of them fits.
@@ -262,6 +276,41 @@ class grafico {
   // stop.
   bool DaFermare();
 
+  // What the arc tests compute for each column (x) of the stroke, kept for one test at a time
+  // (marked with its turn) where the samples of a test outnumber the stroke's columns: a
+  // stroke folded into a small box.
+  class Colonne {
+   public:
+    struct Colonna {
+      std::uint32_t turnoArco = 0;
+      std::uint32_t turnoCampioni = 0;
+      bool ha = false;  // the arc test follows the circle there, through y1 and y2
+      double y1 = 0.0, y2 = 0.0;
+      double s = 0.0;  // CampioniCerti::MezzaCorda
+    };
+    void Prepara(std::int32_t xmin, std::int32_t xmax);
+    // Whether the test over first..last takes its columns from the table (made then):
+    // where its samples outnumber the columns.
+    static bool Servono(Colonne& colonne, int first, int last) {
+      const std::int64_t campioni = (static_cast<std::int64_t>(last) - first) / 3;
+      return colonne.larghezza <= campioni && colonne.larghezza > 0 && colonne.Tabella();
+    }
+    // A new turn: every column is to be computed again.
+    std::uint32_t Turno();
+    // Makes the table at its first need; false for a stroke too wide for one.
+    bool Tabella();
+    Colonna& Di(std::int32_t x) {
+      return tabella[static_cast<std::size_t>(static_cast<std::int64_t>(x) - primaX)];
+    }
+
+   private:
+    std::int64_t primaX = 0;
+    std::int64_t larghezza = 0;
+    std::uint32_t turno = 0;
+    std::vector<Colonna> tabella;
+  };
+  mutable Colonne colonne;
+
   std::vector<Coord> punti;
   const std::function<bool()>* continua = nullptr;  // during Riconosci, when given
   unsigned tentativi = 0;
@@ -278,6 +327,8 @@ class grafico {
   // Every chord between two points follows its coordinate in whole numbers, without
   // saturating (no coordinate beyond 2^24 in size): its deviations are then exact.
   bool corde = false;
+  // With corde, the sums of the coordinates of the points before point k: sommeX[k], sommeY[k].
+  std::vector<long long> sommeX, sommeY;
   // No coordinate of the stroke reaches 2^19 in size: the bounds of ArchiEsclusi hold.
   bool famiglie = false;
   std::vector<RettaStat> rette;

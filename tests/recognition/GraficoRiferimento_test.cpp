@@ -867,6 +867,107 @@ TEST_F(GraficoRiferimentoTest, LongStrokesGiveTheSameArcsWhereWholeRangesOfEndsA
   }
 }
 
+// A run from P to Q whose points sum to exactly budget − 1 + margine of deviation, where the
+// bounds from the sums of the coordinates are tight: Q = P + (sx·b, sy) along x (b ≥ 2); a
+// point of kind '+' lies d below P (the chord's coordinate is whole there, so the point is
+// off it by t = d exactly), a point of kind '-' lies 1 + d above P's neighbour column sx·sy
+// (there the chord's coordinate is 1/b, and the point's deviation d is −t − 1 + 1/b). Every
+// point is off by 3, the first by 5 + margine. The whole moved by origine, then its x and y
+// exchanged when lungoY.
+Tratto Stretta(const std::string& tipi, int b, int sx, int sy, bool lungoY, Coord origine,
+               int margine) {
+  Tratto t;
+  const auto aggiungi = [&](long long u, long long w) {
+    const int x = static_cast<int>(origine.x + u);
+    const int y = static_cast<int>(origine.y + w);
+    t.push_back(lungoY ? Coord{y, x} : Coord{x, y});
+  };
+  aggiungi(0, 0);
+  for (std::size_t k = 0; k < tipi.size(); ++k) {
+    const int d = k == 0 ? 5 + margine : 3;
+    if (tipi[k] == '+') {
+      aggiungi(0, -d);
+    } else {
+      aggiungi(sx * sy, 1 + d);
+    }
+  }
+  aggiungi(static_cast<long long>(sx) * b, sy);
+  return t;
+}
+
+TEST_F(GraficoRiferimentoTest, RunsThatFitByOneUnitOfBudgetAreNotRejected) {
+  // The run search rejects an end without a scan where a lower bound of the deviation sum,
+  // taken from the sums of the points' coordinates, reaches the budget: over the whole run,
+  // and over stretches of 32 points from the start. Here those bounds equal the sum itself,
+  // which falls short of the budget by one (the end fits and is the first one tried) or
+  // reaches it: on both sides of the chord, in stretches that cancel each other in the whole
+  // sum, along both axes, in every direction, at negative coordinates and at 2^24, beyond
+  // which the bounds are not used.
+  const int limite = 1 << 24;
+  const auto ripeti = [](char c, int volte) {
+    return std::string(static_cast<std::size_t>(volte), c);
+  };
+  // The start and the end alone in stretches of their own kind: P in the first, Q in the
+  // last, of a single point.
+  const std::string tipi[] = {
+      ripeti('+', 127),
+      ripeti('+', 31) + ripeti('-', 96),
+      ripeti('+', 31) + ripeti('-', 32) + ripeti('+', 32) + ripeti('-', 64) + ripeti('+', 32),
+      ripeti('-', 127),
+      ripeti('+', 40) + ripeti('-', 60) + ripeti('+', 27),
+      ripeti('-', 10) + ripeti('+', 20),
+  };
+  std::vector<Tratto> tratti;
+  std::vector<bool> adatti;  // whether the run from the first to the last point fits
+  const auto aggiungi = [&](const Tratto& t, int margine) {
+    tratti.push_back(t);
+    adatti.push_back(margine == 0);
+  };
+  for (const std::string& k : tipi) {
+    for (const int b : {2, 3, 7, 64, 1000}) {
+      for (const int segni : {0, 1, 2, 3}) {
+        const int sx = segni & 1 ? -1 : 1;
+        const int sy = segni & 2 ? -1 : 1;
+        for (const bool lungoY : {false, true}) {
+          for (const Coord o : {Coord{0, 0}, Coord{-3000, -5000}, Coord{limite - 1000, 20}}) {
+            for (const int margine : {0, 1}) {
+              aggiungi(Stretta(k, b, sx, sy, lungoY, o, margine), margine);
+            }
+          }
+        }
+      }
+    }
+  }
+  // Chords as long as the exact form allows, and one pixel longer.
+  for (const std::string& k : {tipi[0], tipi[2], tipi[3]}) {
+    for (const int margine : {0, 1}) {
+      for (const bool lungoY : {false, true}) {
+        aggiungi(Stretta(k, 2 * limite, 1, 1, lungoY, {-limite, -limite + 10}, margine), margine);
+        aggiungi(Stretta(k, 2 * limite, -1, -1, lungoY, {limite, limite - 10}, margine), margine);
+        aggiungi(Stretta(k, 2 * limite + 1, 1, 1, lungoY, {-limite, -limite + 10}, margine),
+                 margine);
+      }
+    }
+  }
+  for (const double linee : {0.2, 0.0, 1.0}) {
+    SCOPED_TRACE(::testing::Message() << "line speed " << linee);
+    ImpostazioniCorrenti().VelocitaLinee = linee;
+    for (std::size_t k = 0; k < tratti.size(); ++k) {
+      SCOPED_TRACE(::testing::Message() << "stroke " << k << ": " << Descrivi(tratti[k]));
+      grafico g(tratti[k]);
+      g.TrovaRette();
+      ASSERT_EQ(g.RetteStat(), semplice::Rette(tratti[k]));
+    }
+  }
+  // The first end tried fits exactly when the sum is one short of the budget.
+  for (std::size_t k = 0; k < tratti.size(); ++k) {
+    const Tratto& t = tratti[k];
+    const int j = static_cast<int>(t.size()) - 1;
+    EXPECT_EQ(semplice::Retta(t, 0, j, 3LL * j).adatta, adatti[k])
+        << "stroke " << k << ": " << Descrivi(t);
+  }
+}
+
 TEST_F(GraficoRiferimentoTest, FitTestsGiveTheSameVerdictAndError) {
   // Single fit tests over random stretches, budgets and circles, rejections included.
   Casuale caso(5);
@@ -1021,6 +1122,64 @@ TEST_F(GraficoRiferimentoTest, SamplesToldToCostThirtyCostThirtyOnEitherY) {
   // The telling is not empty, and samples just 3 pixels off were among those tried.
   EXPECT_GT(detti, 100000);
   EXPECT_GT(vicini, 1000);
+}
+
+// A stroke folded into a box of lato × lato pixels from (x0, y0): each step moves passo
+// pixels along x or y (back where the box ends) and anywhere within passo along the other.
+Tratto Ripiegato(Coord da, int lato, int passo, int passi, Casuale& caso) {
+  Tratto t;
+  int x = 0;
+  int y = 0;
+  for (int k = 0; k < passi; ++k) {
+    int& lungo = caso.Intero(0, 1) == 0 ? x : y;
+    int& largo = &lungo == &x ? y : x;
+    lungo = lungo + passo <= lato - 1 ? lungo + passo : std::max(0, lungo - passo);
+    largo = caso.Intero(std::max(0, largo - passo), std::min(lato - 1, largo + passo));
+    t.push_back({da.x + x, da.y + y});
+  }
+  Densifica(t);
+  return t;
+}
+
+TEST_F(GraficoRiferimentoTest, FoldedStrokesGiveTheSameArcsAndFits) {
+  // Strokes folded into small boxes have more samples than columns: the arc tests then take
+  // what they compute for each column from a table. Boxes of 3 to 40 pixels, one of them a
+  // single column, near the origin and at negative coordinates; whole recognitions, and
+  // single fit tests with random circles and budgets, failing ones included.
+  Casuale caso(31);
+  std::vector<Tratto> tratti;
+  for (const auto& [lato, passo, passi] :
+       {std::array{3, 2, 200}, std::array{5, 4, 150}, std::array{9, 8, 120}, std::array{12, 3, 300},
+        std::array{30, 29, 50}, std::array{40, 7, 150}}) {
+    tratti.push_back(Ripiegato({300, 250}, lato, passo, passi, caso));
+    tratti.push_back(Ripiegato({-700, -20}, lato, passo, passi, caso));
+  }
+  Tratto colonna;
+  for (int k = 0; k < 400; ++k) colonna.push_back({50, 100 + (k % 40 < 20 ? k % 20 : 20 - k % 20)});
+  tratti.push_back(colonna);
+  ConfrontaConRiferimento(tratti);
+  for (const Tratto& t : tratti) {
+    SCOPED_TRACE(Descrivi(t));
+    const grafico g(t);
+    const int n = static_cast<int>(t.size());
+    for (int prova = 0; prova < 300; ++prova) {
+      const int i = caso.Intero(0, n - 2);
+      const int j = caso.Intero(i + 1, n - 1);
+      const int h = caso.Intero(0, n - 1);
+      double D = 0.0;
+      double E = 0.0;
+      double F = 0.0;
+      if (!semplice::Cerchio(t[static_cast<std::size_t>(i)], t[static_cast<std::size_t>(h)],
+                             t[static_cast<std::size_t>(j)], D, E, F)) {
+        continue;
+      }
+      const long long budget = caso.Intero(-1, 4 * (j - i));
+      const Adattamento a = g.AdattaArco(D, E, F, i, j, budget);
+      const Adattamento aa = semplice::Arco(t, D, E, F, i, j, budget);
+      ASSERT_EQ(a.adatta, aa.adatta) << i << ".." << j << " budget " << budget;
+      ASSERT_EQ(a.errore, aa.errore) << i << ".." << j << " budget " << budget;
+    }
+  }
 }
 
 TEST_F(GraficoRiferimentoTest, GeometryGivesTheSameCirclesAndChords) {
