@@ -306,11 +306,6 @@ grafico::grafico(const Tratto& tratto) : punti(tratto) {
     }
     piramide.push_back(std::move(livello));
   }
-  somme.resize(n + 1);
-  somme[0] = {0, 0};
-  for (std::size_t k = 0; k < n; ++k) {
-    somme[k + 1] = {somme[k].x + punti[k].x, somme[k].y + punti[k].y};
-  }
   if (n == 0) return;
   // The blocks and the groups are the levels of 2^bitBlocco and 2^bitGruppo points; a stroke
   // shorter than them has a single one, its whole box.
@@ -585,26 +580,6 @@ Adattamento grafico::ProvaRetta(int i, int j, long long budget, bool limite) con
   const long long dx = Assoluto(static_cast<long long>(p.x) - q.x);
   const long long dy = Assoluto(static_cast<long long>(p.y) - q.y);
   const bool perX = dx > dy;
-  // A stretch of fewer than two whole blocks is scanned sooner than bounded.
-  const bool blocchiInteri = limite && budget > 0 && j - i >= (2 << bitBlocco);
-  // Over a box the chord's rounded-up coordinate v lies between ⌈y(ua)⌉ and ⌈y(ub)⌉ of its
-  // exact coordinate y = m·u + k at the ends of the box's span: a point whose coordinate w
-  // lies in wa..wb deviates by at least wa − ⌈max y⌉ ≥ ⌊wa − max y⌋ and by at least
-  // ⌈min y⌉ − wb. Taken from the rounded m·u + k, less one for that rounding.
-  const auto escluso = [&](double m, double k) {
-    const auto costo = [&](const Ingombro& b, long long inizio, long long fine) {
-      const double ua = perX ? b.xmin : b.ymin;
-      const double ub = perX ? b.xmax : b.ymax;
-      const double wa = perX ? b.ymin : b.xmin;
-      const double wb = perX ? b.ymax : b.xmax;
-      const double ya = m * ua + k;
-      const double yb = m * ub + k;
-      const long long sopra = static_cast<long long>(wa - std::max(ya, yb)) - 1;
-      const long long sotto = static_cast<long long>(std::min(ya, yb) - wb) - 1;
-      return std::max({0LL, sopra, sotto}) * (fine - inizio + 1);
-    };
-    return SommaMinimaRaggiunge(i, j, budget, costo);
-  };
   long long sum = 0;
   // Two equal ends give a line without crossings: its sentinel spends the budget at once.
   const double divisore = perX ? retta.B : retta.A;
@@ -616,16 +591,31 @@ Adattamento grafico::ProvaRetta(int i, int j, long long budget, bool limite) con
     const double ca = segno * (perX ? retta.A : retta.B);
     const double cb = segno * divisore;
     const double cc = segno * retta.C;
-    if (limite && budget > 0 &&
-        DeviazioniRaggiungono(i, j, static_cast<long long>(q.x) - p.x,
-                              static_cast<long long>(q.y) - p.y, perX, budget)) {
-      return {false, 0.0};
-    }
     sum = perX ? SommaScarti<true>(punti.data(), i, j, ca, cb, cc, budget)
                : SommaScarti<false>(punti.data(), i, j, ca, cb, cc, budget);
   } else {
     Corda corda(retta, perX, coordinataMassima);
-    if (blocchiInteri && corda.Intera() && escluso(corda.M(), corda.K())) return {false, 0.0};
+    // A stretch of fewer than two whole blocks is scanned sooner than bounded. Over a box the
+    // chord's rounded-up coordinate v lies between ⌈y(ua)⌉ and ⌈y(ub)⌉ of its exact
+    // coordinate y = m·u + k at the ends of the box's span: a point whose coordinate w lies in
+    // wa..wb deviates by at least wa − ⌈max y⌉ ≥ ⌊wa − max y⌋ and by at least ⌈min y⌉ − wb.
+    // Taken from the rounded m·u + k, less one for that rounding.
+    if (limite && budget > 0 && j - i >= (2 << bitBlocco) && corda.Intera()) {
+      const double m = corda.M();
+      const double k = corda.K();
+      const auto costo = [&](const Ingombro& b, long long inizio, long long fine) {
+        const double ua = perX ? b.xmin : b.ymin;
+        const double ub = perX ? b.xmax : b.ymax;
+        const double wa = perX ? b.ymin : b.xmin;
+        const double wb = perX ? b.ymax : b.xmax;
+        const double ya = m * ua + k;
+        const double yb = m * ub + k;
+        const long long sopra = static_cast<long long>(wa - std::max(ya, yb)) - 1;
+        const long long sotto = static_cast<long long>(std::min(ya, yb) - wb) - 1;
+        return std::max({0LL, sopra, sotto}) * (fine - inizio + 1);
+      };
+      if (SommaMinimaRaggiunge(i, j, budget, costo)) return {false, 0.0};
+    }
     if (perX) {
       for (int k = i; k <= j && sum < budget; ++k) {
         const Coord c = punti[static_cast<std::size_t>(k)];
@@ -640,43 +630,6 @@ Adattamento grafico::ProvaRetta(int i, int j, long long budget, bool limite) con
   }
   if (budget <= 0) return {false, 0.0};
   return {sum < budget, Rapporto(sum, budget)};
-}
-
-bool grafico::DeviazioniRaggiungono(int i, int j, long long qx, long long qy, bool lungoX,
-                                    long long budget) const {
-  // A point c (relative to point i) lies δ = |cross(c, q)| / |q along the axis| from the
-  // chord along the axis, and deviates by at least δ − 1: the chord's rounded-up coordinate
-  // less the point's is ⌈e − w⌉ ≥ δ on one side, the point's less it more than δ − 1 on the
-  // other. Over a stretch of m points the δ add up to at least |cross(Σc, q)| / |q along the
-  // axis|, so the deviations to at least that less m. Each stretch's cross product is a whole
-  // number below 2^58 in size (m ≤ 8 offsets of at most 2^25, times a component of at most
-  // 2^25), its quotient taken in doubles within 2^-20 of the exact one: one less covers it.
-  constexpr int tratto = 32;
-  const long long asse = Assoluto(lungoX ? qx : qy);
-  if (asse == 0) return false;
-  const double inverso = 1.0 / static_cast<double>(asse);
-  const Coord p = punti[static_cast<std::size_t>(i)];
-  // The stretch's middle, where the points lie farthest from the chord, comes first; then
-  // the stretches after and before it by turns.
-  const long long tratti = (static_cast<long long>(j) - i) / tratto + 1;
-  long long somma = 0;
-  const auto aggiungi = [&](long long numero) {
-    const long long da = i + numero * tratto;
-    const long long a = std::min<long long>(j, da + tratto - 1);
-    const long long m = a - da + 1;
-    const Somma& s0 = somme[static_cast<std::size_t>(da)];
-    const Somma& s1 = somme[static_cast<std::size_t>(a + 1)];
-    const long long sx = s1.x - s0.x - m * p.x;
-    const long long sy = s1.y - s0.y - m * p.y;
-    const long long croce = Assoluto(sx * qy - sy * qx);
-    somma += std::max(0LL, static_cast<long long>(static_cast<double>(croce) * inverso) - 1 - m);
-    return somma >= budget;
-  };
-  for (long long dopo = tratti / 2, prima = dopo - 1; dopo < tratti || prima >= 0;) {
-    if (dopo < tratti && aggiungi(dopo++)) return true;
-    if (prima >= 0 && aggiungi(prima--)) return true;
-  }
-  return false;
 }
 
 void grafico::TrovaRette() {

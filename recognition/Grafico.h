@@ -192,14 +192,10 @@ class grafico {
   // far from the circle that each of them costs 30 and together they spend the budget. No
   // answer (false) says nothing.
   bool ArcoEscluso(double D, double E, double F, int first, int last, long long budget) const;
-  // AdattaRetta; with limite, first a lower bound of the deviations of the points from the
-  // chord: when it already spends the budget the run fails without a scan (and error 0).
+  // AdattaRetta; with limite, for a stroke beyond 2^24 (where RettaEsclusa says nothing),
+  // first the deviations of whole blocks of points from the chord: when they already spend
+  // the budget the run fails without a scan (and error 0).
   Adattamento ProvaRetta(int i, int j, long long budget, bool limite) const;
-  // With the deviations exact, whether the deviations of points i..j from the chord of the
-  // whole-number vector (qx, qy) from point i, across the axis along x when lungoX, certainly
-  // reach the budget: from the sums of the points' offsets, stretch by stretch.
-  bool DeviazioniRaggiungono(int i, int j, long long qx, long long qy, bool lungoX,
-                             long long budget) const;
   // Whether the lower bounds that costo gives for the points of whole blocks and groups
   // within da..a reach the budget; a group is taken whole when its bound is positive.
   template <class Costo>
@@ -316,11 +312,6 @@ class grafico {
   unsigned tentativi = 0;
   bool fermato = false;
   std::vector<Ingombro> blocchi;
-  // somme[k] = the sums of x and of y over the points before point k.
-  struct Somma {
-    std::int64_t x, y;
-  };
-  std::vector<Somma> somme;
   std::vector<Ingombro> gruppi;
   // piramide[l − 1] holds the boxes of the aligned stretches of 2^l points.
   std::vector<std::vector<Ingombro>> piramide;
