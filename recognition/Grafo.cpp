@@ -13,12 +13,10 @@
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 #include <set>
-#include <unordered_map>
 
 #include "geometry/Geometria.h"
 
@@ -47,7 +45,7 @@ constexpr std::int64_t MassimoNodi = INT_MAX / 2;
 class grafo::Indice {
  public:
   Indice(const std::vector<Nodo>& n, int soglia)
-      : nodi(n), margine(soglia), spostato(n.size(), false) {
+      : nodi(n), margine(soglia), grande(n.size(), false), spostato(n.size(), false) {
     // Cells about as large as a typical side, and never smaller than the widening.
     std::vector<std::int64_t> estensioni;
     estensioni.reserve(nodi.size());
@@ -80,6 +78,7 @@ class grafo::Indice {
         }
       } else {
         grandi.push_back(static_cast<std::int32_t>(i));
+        grande[i] = true;
       }
       conta(contaEstremi, Aggiungi(CellaDi(s.Inizio)));
       conta(contaEstremi, Aggiungi(CellaDi(s.Fine)));
@@ -121,9 +120,8 @@ class grafo::Indice {
   void Sposta(int i, const Retta& s) {
     Verifica(!spostato[static_cast<std::size_t>(i)], "a side moves at most once");
     spostato[static_cast<std::size_t>(i)] = true;
-    const bool giaGrande = std::find(grandi.begin(), grandi.end(), i) != grandi.end();
     Celle celle;
-    if (giaGrande) {
+    if (grande[static_cast<std::size_t>(i)]) {
       // Still looked at from every end, at its present place.
     } else if (CelleDi(s, celle)) {
       for (std::int64_t x = celle.x0; x <= celle.x1; ++x) {
@@ -135,6 +133,7 @@ class grafo::Indice {
       }
     } else {
       grandi.push_back(i);
+      grande[static_cast<std::size_t>(i)] = true;
     }
     for (const int e : {0, 1}) {
       const Coord p = e == 0 ? s.Inizio : s.Fine;
@@ -312,6 +311,7 @@ class grafo::Indice {
   std::vector<LatoNuovo> latiNuovi;
   std::vector<EstremoNuovo> estremiNuovi;
   std::vector<std::int32_t> grandi;
+  std::vector<bool> grande;    // per node: in grandi
   std::vector<bool> spostato;  // per node: moved in this adjustment
   bool pronto = false;         // built: a cell made now starts with no entries
 };
