@@ -1005,6 +1005,7 @@ void grafico::TrovaArchi() {
     // taken. After giving up, j is the end below them, the last one tried.
     const int ultimo = (n - 7 - i) / 5;
     const RigaCerchio prima(punto(i));
+    stato.residuoPronto = false;
     ArcoStat arco;
     int j = CercaArco(i, 0, ultimo, t, prima, stato, arco);
     if (fermato) return;
@@ -1097,7 +1098,11 @@ int grafico::CercaArco(int i, int mDa, int mA, double t, const RigaCerchio& prim
   if (DaFermare()) return -1;
   // The budget grows with the end; a setting outside 0..1 may turn that round.
   const long long budget = std::max(BudgetArco(i, alto, t), BudgetArco(i, basso, t));
-  if (ArchiEsclusi(i, prima, basso, alto, budget)) {
+  if (!stato.residuoPronto) {
+    stato.residuo = Residuo(prima);
+    stato.residuoPronto = true;
+  }
+  if (ArchiEsclusi(i, stato.residuo, basso, alto, budget)) {
     ++stato.escluse;
     return -1;
   }
@@ -1155,8 +1160,7 @@ Intorno IntornoD(long double da, long double a) {
 
 }  // namespace
 
-long double grafico::Residuo(const RigaCerchio& prima, long double axh, long double ayh,
-                             long double axj, long double ayj, long long croceP) const {
+grafico::LimiteResiduo grafico::Residuo(const RigaCerchio& prima) const {
   // The solver's circle x² + y² + D·x + E·y + F = 0 is not the exact one. It eliminates on
   // the rows (x, y, 1 | −x² − y²) of P, h and j in this order without exchanging rows when
   // its second pivot a11 = y_h − x_h·(y_P/x_P), as it rounds it, certainly does not count as
@@ -1167,113 +1171,126 @@ long double grafico::Residuo(const RigaCerchio& prima, long double axh, long dou
   // 2^-64 each). The residual of a row is minus the power of its point with respect to the
   // solver's circle. A candidate whose centre lies outside the window fails whatever its
   // circle, so only circles with their centre inside matter: their |D|, |E| and, through
-  // the row of P, |F| are bounded, and with them ρ ≥ |r|.
+  // the row of P, |F| are bounded, and with them ρ ≥ |r|. Every coordinate is at most X in
+  // size; only the second pivot, cross(P, h)/x_P, changes from one middle point to another:
+  // ρ = k0 + k1/|a11| with |a11| at least its least value.
+  LimiteResiduo limite;
+  if (!prima.utile) return limite;
   const Coord p = prima.punto;
+  const long double X = coordinataMassima;
   const long double xP = std::fabs(static_cast<long double>(p.x));
   const long double yP = std::fabs(static_cast<long double>(p.y));
   const long double rY = std::fabs(L(prima.y));
   const long double rU = std::fabs(L(prima.uno));
-  // The exact a11 is cross(P, h)/x_P; rounded as the solver takes it, it lies within
-  // 2^-51·(|y_h| + |x_h|·|y_P/x_P|) of that.
   constexpr long double piu = 1.0L + 0x1p-50L;
-  const long double a11Massimo = (ayh + axh * rY) * piu;
-  const long double a11Minimo = static_cast<long double>(croceP) / xP - a11Massimo * 0x1p-50L;
-  // The pivot counts as zero at 2^-40 of its row's largest coefficient.
-  if (!(a11Minimo > std::max({axh, ayh, 1.0L}) * 0x1p-39L)) return -1.0L;
-  const long double q12Massimo = (1.0L + axh * rU) * piu / a11Minimo * piu;
-  const long double a21Massimo = (ayj + axj * rY) * piu;
-  const long double p22Massimo = ((1.0L + axj * rU) * piu + a21Massimo * q12Massimo) * piu;
-  // |L||U| row by row, as coefficients of |D|, |E| and |F|.
-  const long double cD = std::max({xP, axh, axj});
-  const long double cE = std::max({xP * rY, axh * rY + a11Massimo, axj * rY + a21Massimo});
-  const long double cF = std::max({xP * rU, axh * rU + a11Massimo * q12Massimo,
-                                   axj * rU + a21Massimo * q12Massimo + p22Massimo});
-  // A centre inside the window lies in these bounds (with half a pixel to spare).
+  // |a11|, and likewise |a21|, is at most X + X·|y_P/x_P|; rounded as the solver takes it,
+  // a11 lies within 2^-51 of that of the exact cross(P, h)/x_P.
+  const long double a11Massimo = (X + X * rY) * piu;
+  // a12 = 1 − x_h/x_P and a22 alike are at most this in size; q12 = a12/a11 at most
+  // q/|a11|; p22 = a22 − a21·q12 at most (uno + a11Massimo·q/|a11|)·piu.
+  const long double uno = (1.0L + X * rU) * piu;
+  const long double q = uno * piu * piu;
+  // |L||U| row by row, as coefficients of |D|, |E| and |F| (the row of j bounds them all):
+  // X, X·|y_P/x_P| + a11Massimo, and X·|1/x_P| + a11Massimo·q12 + p22.
+  const long double cD = X;
+  const long double cE = X * rY + a11Massimo;
   const long double wxa = static_cast<long double>(finestra.OrigineX() - 300);
   const long double wxb = static_cast<long double>(finestra.OrigineX() + 900);
   const long double wya = static_cast<long double>(finestra.OrigineY() - 300);
   const long double wyb = static_cast<long double>(finestra.OrigineY() + 700);
+  // A centre inside the window lies in these bounds (with half a pixel to spare).
   const long double dFinestra = 2.0L * std::max(std::fabs(wxa), std::fabs(wxb));
   const long double eFinestra = 2.0L * std::max(std::fabs(wya), std::fabs(wyb));
   // F = −|P|² − x_P·D − y_P·E − r_P, and |r_P| is far below 2^-40 of the rest.
   const long double fFinestra =
       (xP * xP + yP * yP + xP * dFinestra + yP * eFinestra) * (1.0L + 0x1p-40L);
   constexpr long double gamma = 0x1p-48L;
-  const long double rho = gamma * (cD * dFinestra + cE * eFinestra + cF * fFinestra) * piu;
+  const long double fattore = gamma * piu * piu;
+  limite.k0 = fattore * (cD * dFinestra + cE * eFinestra + (X * rU + uno * piu) * fFinestra);
+  limite.k1 = fattore * fFinestra * (a11Massimo * q + a11Massimo * q * piu);
+  limite.a11Massimo = a11Massimo;
+  limite.xP = xP;
+  // The pivot counts as zero at 2^-40 of its row's largest coefficient, at most max(X, 1).
+  limite.soglia = std::max(X, 1.0L) * 0x1p-39L;
+  limite.valido = std::isfinite(limite.k0) && std::isfinite(limite.k1);
+  return limite;
+}
+
+long double grafico::LimiteResiduo::Per(long long croceP) const {
+  if (!valido) return -1.0L;
+  const long double a11Minimo = static_cast<long double>(croceP) / xP - a11Massimo * 0x1p-50L;
+  if (!(a11Minimo > soglia)) return -1.0L;
+  const long double rho = (k0 + k1 / a11Minimo) * (1.0L + 0x1p-50L);
   return std::isfinite(rho) ? rho : -1.0L;
 }
 
-bool grafico::CandidatiEsclusi(int i, const RigaCerchio& prima, int basso, int alto,
+bool grafico::CandidatiEsclusi(int i, const LimiteResiduo& residuo, int basso, int alto,
                                long long budget, bool campioni) const {
   // Each candidate's exact centre relative to P, c = (|h|²·jy − |j|²·hy, |j|²·hx − |h|²·jx) /
   // (2·cross(h, j)) from whole numbers below 2^62, moved by the solver's error as in
   // ArchiEsclusi. A candidate whose three points are collinear, or whose centre certainly
   // lies outside the window, fails; the others' centres make the enclosure of the samples'
   // test.
-  const Coord p = prima.punto;
+  const Coord p = punti[static_cast<std::size_t>(i)];
   const long long px = p.x, py = p.y;
-  // One bound of the solver's error for the whole range when the middle points lie on one
-  // side of the line through the origin and P, else one per candidate.
-  const Ingombro medi =
-      Riquadro((static_cast<long long>(i) + basso) / 2, (static_cast<long long>(i) + alto) / 2);
-  const Ingombro fini = Riquadro(basso, alto);
-  const Intero croceP = Meno(Per(Intero{px, px}, Intero{medi.ymin, medi.ymax}),
-                             Per(Intero{py, py}, Intero{medi.xmin, medi.xmax}));
-  const auto massimo = [](int a, int b) {
-    return static_cast<long double>(std::max(Assoluto(a), Assoluto(b)));
-  };
-  const bool comune = croceP.da > 0 || croceP.a < 0;
-  const long double rhoComune =
-      comune ? Residuo(prima, massimo(medi.xmin, medi.xmax), massimo(medi.ymin, medi.ymax),
-                       massimo(fini.xmin, fini.xmax), massimo(fini.ymin, fini.ymax),
-                       std::min(Assoluto(croceP.da), Assoluto(croceP.a)))
-             : -1.0L;
-  Centri centri{0.0L, 0.0L, 0.0L, 0.0L};
-  bool qualcuno = false;
-  long double rhoMassimo = 0.0L;
+  const auto punto = [this](long long k) { return punti[static_cast<std::size_t>(k)]; };
+  // One bound of the solver's error for the whole range, from the boxes and the smallest
+  // second pivot.
+  long long croceP = INT64_MAX;
   for (int j = alto; j >= basso; j -= 5) {
-    const Coord ph = punti[static_cast<std::size_t>((static_cast<long long>(i) + j) / 2)];
-    const Coord pj = punti[static_cast<std::size_t>(j)];
+    const Coord ph = punto((static_cast<long long>(i) + j) / 2);
+    croceP = std::min(croceP, Assoluto(px * ph.y - py * ph.x));
+  }
+  const long double rho = residuo.Per(croceP);
+  if (!(rho >= 0.0L)) return false;
+  // The window relative to P, half a pixel beyond the centres whose pixel lies inside.
+  const double fxa = static_cast<double>(finestra.OrigineX() - 300 - px);
+  const double fxb = static_cast<double>(finestra.OrigineX() + 900 - px);
+  const double fya = static_cast<double>(finestra.OrigineY() - 300 - py);
+  const double fyb = static_cast<double>(finestra.OrigineY() + 700 - py);
+  const double errore = static_cast<double>(rho) * (2.0 + 0x1p-40);
+  double xa = 0.0, xb = 0.0, ya = 0.0, yb = 0.0;
+  bool qualcuno = false;
+  for (int j = alto; j >= basso; j -= 5) {
+    const Coord ph = punto((static_cast<long long>(i) + j) / 2);
+    const Coord pj = punto(j);
     const long long hx = ph.x - px, hy = ph.y - py, jx = pj.x - px, jy = pj.y - py;
     const long long croce = hx * jy - hy * jx;
     if (croce == 0) continue;
-    const long double rho =
-        rhoComune >= 0.0L
-            ? rhoComune
-            : Residuo(prima, std::fabs(static_cast<long double>(ph.x)),
-                      std::fabs(static_cast<long double>(ph.y)),
-                      std::fabs(static_cast<long double>(pj.x)),
-                      std::fabs(static_cast<long double>(pj.y)), Assoluto(px * ph.y - py * ph.x));
-    if (!(rho >= 0.0L)) return false;
-    // In doubles: the numerators rounded once (below 2^62), the quotient once more.
+    // In doubles: the whole numerators rounded once, the quotient once more, each within
+    // 2^-53 of its size; the sums of the error below round within its spare 2^-40.
     const long long h2 = hx * hx + hy * hy, j2 = jx * jx + jy * jy;
-    const double doppia = 2.0 * static_cast<double>(croce);
-    const double cx = static_cast<double>(h2 * jy - j2 * hy) / doppia;
-    const double cy = static_cast<double>(j2 * hx - h2 * jx) / doppia;
-    const double errore = static_cast<double>(rho) / std::fabs(doppia) * (2.0 + 0x1p-40);
-    const double ex = errore * static_cast<double>(Assoluto(hy) + Assoluto(jy)) +
-                      std::fabs(cx) * 0x1p-50 + 0x1p-50;
-    const double ey = errore * static_cast<double>(Assoluto(hx) + Assoluto(jx)) +
-                      std::fabs(cy) * 0x1p-50 + 0x1p-50;
-    if (finestra.CentroFuori(IntornoD(L(cx - ex) + px, L(cx + ex) + px),
-                             IntornoD(L(cy - ey) + py, L(cy + ey) + py))) {
-      continue;
-    }
-    centri = qualcuno ? Centri{std::min(centri.xa, L(cx - ex)), std::max(centri.xb, L(cx + ex)),
-                               std::min(centri.ya, L(cy - ey)), std::max(centri.yb, L(cy + ey))}
-                      : Centri{L(cx - ex), L(cx + ex), L(cy - ey), L(cy + ey)};
+    const double inverso = 1.0 / (2.0 * static_cast<double>(croce));
+    const double cx = static_cast<double>(h2 * jy - j2 * hy) * inverso;
+    const double cy = static_cast<double>(j2 * hx - h2 * jx) * inverso;
+    const double e = errore * std::fabs(inverso);
+    const double ex =
+        e * static_cast<double>(Assoluto(hy) + Assoluto(jy)) + std::fabs(cx) * 0x1p-50 + 0x1p-50;
+    const double ey =
+        e * static_cast<double>(Assoluto(hx) + Assoluto(jx)) + std::fabs(cy) * 0x1p-50 + 0x1p-50;
+    if (cx + ex < fxa || cx - ex > fxb || cy + ey < fya || cy - ey > fyb) continue;
+    xa = qualcuno ? std::min(xa, cx - ex) : cx - ex;
+    xb = qualcuno ? std::max(xb, cx + ex) : cx + ex;
+    ya = qualcuno ? std::min(ya, cy - ey) : cy - ey;
+    yb = qualcuno ? std::max(yb, cy + ey) : cy + ey;
     qualcuno = true;
-    rhoMassimo = std::max(rhoMassimo, rho);
   }
+  if (!qualcuno) return true;
+  // Rounded to doubles, the ends moved by less than 2^-50 of their size.
+  const Centri centri{L(xa) - std::fabs(L(xa)) * 0x1p-50L - 0x1p-50L,
+                      L(xb) + std::fabs(L(xb)) * 0x1p-50L + 0x1p-50L,
+                      L(ya) - std::fabs(L(ya)) * 0x1p-50L - 0x1p-50L,
+                      L(yb) + std::fabs(L(yb)) * 0x1p-50L + 0x1p-50L};
+  const long double rhoMassimo = rho;
   if (!qualcuno) return true;
   return campioni && CampioniLontani(i, basso, budget, centri, rhoMassimo);
 }
 
-bool grafico::ArchiEsclusi(int i, const RigaCerchio& prima, int basso, int alto,
+bool grafico::ArchiEsclusi(int i, const LimiteResiduo& residuo, int basso, int alto,
                            long long budget) const {
   // A budget of 0 leaves no arc fitting.
   if (budget <= 0) return true;
-  if (!famiglie || !prima.utile) return false;
+  if (!famiglie || !residuo.valido) return false;
   // Every end of the range tests the samples s0, s0 + 3, … up to the point before basso.
   const long long s0 = static_cast<long long>(i) + 1;
   const long long ultimo = static_cast<long long>(basso) - 1;
@@ -1282,7 +1299,7 @@ bool grafico::ArchiEsclusi(int i, const RigaCerchio& prima, int basso, int alto,
   const bool contaCampioni = 30 * campioni >= budget;
   // Ranges of a few ends are bounded by each candidate's own circle.
   if ((alto - basso) / 5 < candidatiUnoAUno) {
-    return CandidatiEsclusi(i, prima, basso, alto, budget, contaCampioni);
+    return CandidatiEsclusi(i, residuo, basso, alto, budget, contaCampioni);
   }
 
   // The circles through P = point i, a middle point h of the box medi and an end point j of
@@ -1314,13 +1331,7 @@ bool grafico::ArchiEsclusi(int i, const RigaCerchio& prima, int basso, int alto,
                              Per(Intero{py, py}, Intero{medi.xmin, medi.xmax}));
   if (croceP.da <= 0 && croceP.a >= 0) return false;
 
-  const auto massimo = [](int a, int b) {
-    return static_cast<long double>(std::max(Assoluto(a), Assoluto(b)));
-  };
-  const long double rho =
-      Residuo(prima, massimo(medi.xmin, medi.xmax), massimo(medi.ymin, medi.ymax),
-              massimo(fini.xmin, fini.xmax), massimo(fini.ymin, fini.ymax),
-              std::min(Assoluto(croceP.da), Assoluto(croceP.a)));
+  const long double rho = residuo.Per(std::min(Assoluto(croceP.da), Assoluto(croceP.a)));
   if (!(rho >= 0.0L)) return false;
   constexpr long double piu = 1.0L + 0x1p-50L;
   const long double wxa = static_cast<long double>(finestra.OrigineX() - 300);

@@ -218,10 +218,21 @@ class grafico {
   // RetteEscluse proves that none of them fits.
   int CercaRetta(int i, int passo, int mDa, int mA, Adattamento& esito) const;
 
+  // A bound ρ of the power of each of its three points with respect to the circle that the
+  // solver fits through a start point, a middle point h and an end, when its centre lies in
+  // the window: Per(|cross(start, h)|) gives it for middle points whose cross product with
+  // the start is at least that in size, or a negative value when there is none.
+  struct LimiteResiduo {
+    long double k0 = 0.0L, k1 = 0.0L, a11Massimo = 0.0L, xP = 1.0L, soglia = 0.0L;
+    bool valido = false;
+    long double Per(long long croceP) const;
+  };
   // What the arc search carries from one start to the next: how many batches of ends are
   // still solved without enclosing their centres first, and how well the bounds over
   // ranges of ends have done so far.
   struct RicercaArchi {
+    LimiteResiduo residuo;  // of the current start, once residuoPronto
+    bool residuoPronto = false;
     int pausa = 0;
     long long escluse = 0;  // ranges rejected
     long long tenute = 0;   // ranges bounded in vain
@@ -238,20 +249,16 @@ class grafico {
   // without enclosing their centres first.
   int ProvaArchi(int i, int da, int a, double t, const RigaCerchio& prima, int& pausa,
                  ArcoStat& arco);
-  // True when no arc from point i (whose row is prima) to an end in basso..alto, through its
-  // middle point, fits with a budget of at most budget: every such circle certainly has its
-  // centre outside the window, or misses enough of the samples that all of them test.
-  bool ArchiEsclusi(int i, const RigaCerchio& prima, int basso, int alto, long long budget) const;
+  LimiteResiduo Residuo(const RigaCerchio& prima) const;
+  // True when no arc from point i to an end in basso..alto, through its middle point, fits
+  // with a budget of at most budget: every such circle certainly has its centre outside the
+  // window, or misses enough of the samples that all of them test.
+  bool ArchiEsclusi(int i, const LimiteResiduo& residuo, int basso, int alto,
+                    long long budget) const;
   // ArchiEsclusi for a range of a few ends, each candidate by its own circle; campioni says
   // whether the samples that all of them test can spend the budget at all.
-  bool CandidatiEsclusi(int i, const RigaCerchio& prima, int basso, int alto, long long budget,
+  bool CandidatiEsclusi(int i, const LimiteResiduo& residuo, int basso, int alto, long long budget,
                         bool campioni) const;
-  // A bound of the power of each of its three points with respect to the circle that the
-  // solver fits through the start point prima, a middle point and an end whose coordinates
-  // are at most axh, ayh and axj, ayj in size, when |cross(start, middle)| ≥ croceP and the
-  // centre lies inside the window; negative when there is none.
-  long double Residuo(const RigaCerchio& prima, long double axh, long double ayh, long double axj,
-                      long double ayj, long long croceP) const;
   // An enclosure of circles' centres in coordinates relative to a start point.
   struct Centri {
     long double xa, xb, ya, yb;
