@@ -72,6 +72,8 @@ int Cancella(const std::vector<std::string>& args) {
     testo << "Pen Up" << FineRiga;
   }
   testo << "End" << FineRiga;
+  // A string stream that runs out of memory only stops taking text.
+  if (!testo) return ErroreFile("out of memory while erasing " + ingresso);
   return ScriviRisultato(argomenti, testo.str());
 }
 

@@ -2,6 +2,7 @@
 // settings given with --set act while the elements are built (a regular polygon read from a
 // file is turned when AssestamentoPoligoni is on).
 #include <fstream>
+#include <new>
 #include <sstream>
 
 #include "cli/Comandi.h"
@@ -44,6 +45,8 @@ int CaricaDisegno(const std::string& ingresso, Piani& piani) {
 std::string TestoDisegno(const Piani& piani) {
   std::ostringstream testo;
   testo << piani;
+  // A string stream that runs out of memory only stops taking text: a part is no drawing.
+  if (!testo) throw std::bad_alloc();
   return testo.str();
 }
 

@@ -39,6 +39,8 @@ int RiconosciFile(const std::string& ingresso, std::string& disegno, std::string
     return ErroreFile("out of memory while recognising " + ingresso);
   }
   righe << "End" << FineRiga;
+  // A string stream that runs out of memory only stops taking text.
+  if (!righe) return ErroreFile("out of memory while recognising " + ingresso);
   log = righe.str();
   disegno = TestoDisegno(piani);
   return Successo;

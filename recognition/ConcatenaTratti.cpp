@@ -58,7 +58,13 @@ int Profondita(const Tratto& t) {
   return p;
 }
 
-bool InContatto(const Coord& a, const Coord& b) { return Distanza(a, b) <= 1.0; }
+// Distanza(a, b) ≤ 1: whole coordinates lie at most 1 apart only as the same point or as
+// neighbours along x or y (a diagonal neighbour lies √2 away).
+bool InContatto(const Coord& a, const Coord& b) {
+  const std::int64_t dx = std::abs(std::int64_t{a.x} - b.x);
+  const std::int64_t dy = std::abs(std::int64_t{a.y} - b.y);
+  return dx + dy <= 1;
+}
 
 // The displacement that moves two points towards their (truncated) midpoint on one axis:
 // the first point's side moves by +passo, the other side by −passo.

@@ -243,6 +243,26 @@ CampioniCerti::CampioniCerti(double d, double e, double f, long double coordinat
   soglia = static_cast<double>(grandezza * 0x1p-47L) * (1.0 + 0x1p-20);
 }
 
+void grafico::Colonne::Prepara(std::int32_t xmin, std::int32_t xmax) {
+  primaX = xmin;
+  larghezza = static_cast<std::int64_t>(xmax) - xmin + 1;
+}
+
+bool grafico::Colonne::Tabella() {
+  if (larghezza > 65536) return false;
+  if (tabella.empty()) tabella.resize(static_cast<std::size_t>(larghezza));
+  return true;
+}
+
+std::uint32_t grafico::Colonne::Turno() {
+  if (++turno == 0) {
+    // After 2^32 turns the marks start again from a table marked by none.
+    for (Colonna& c : tabella) c.turnoArco = c.turnoCampioni = 0;
+    turno = 1;
+  }
+  return turno;
+}
+
 double grafico::TolleranzaArchi() {
   return static_cast<double>(L(0.5) +
                              (L(10.0) - L(0.5)) * (L(1) - L(ImpostazioniCorrenti().VelocitaCurve)));
@@ -286,11 +306,6 @@ grafico::grafico(const Tratto& tratto) : punti(tratto) {
     }
     piramide.push_back(std::move(livello));
   }
-  somme.resize(n + 1);
-  somme[0] = {0, 0};
-  for (std::size_t k = 0; k < n; ++k) {
-    somme[k + 1] = {somme[k].x + punti[k].x, somme[k].y + punti[k].y};
-  }
   if (n == 0) return;
   // The blocks and the groups are the levels of 2^bitBlocco and 2^bitGruppo points; a stroke
   // shorter than them has a single one, its whole box.
@@ -302,6 +317,7 @@ grafico::grafico(const Tratto& tratto) : punti(tratto) {
   blocchi = livello(bitBlocco);
   gruppi = livello(bitGruppo);
   finestra = FinestraCentri::DelRiquadro(tutto.xmin, tutto.xmax, tutto.ymin, tutto.ymax);
+  colonne.Prepara(tutto.xmin, tutto.xmax);
   const long long massimo = std::max(
       {Assoluto(tutto.xmin), Assoluto(tutto.xmax), Assoluto(tutto.ymin), Assoluto(tutto.ymax)});
   coordinataMassima = static_cast<long double>(massimo);
@@ -700,26 +716,6 @@ Adattamento grafico::ProvaRetta(int i, int j, long long budget, bool limite) con
   const long long dx = Assoluto(static_cast<long long>(p.x) - q.x);
   const long long dy = Assoluto(static_cast<long long>(p.y) - q.y);
   const bool perX = dx > dy;
-  // A stretch of fewer than two whole blocks is scanned sooner than bounded.
-  const bool blocchiInteri = limite && budget > 0 && j - i >= (2 << bitBlocco);
-  // Over a box the chord's rounded-up coordinate v lies between ⌈y(ua)⌉ and ⌈y(ub)⌉ of its
-  // exact coordinate y = m·u + k at the ends of the box's span: a point whose coordinate w
-  // lies in wa..wb deviates by at least wa − ⌈max y⌉ ≥ ⌊wa − max y⌋ and by at least
-  // ⌈min y⌉ − wb. Taken from the rounded m·u + k, less one for that rounding.
-  const auto escluso = [&](double m, double k) {
-    const auto costo = [&](const Ingombro& b, long long inizio, long long fine) {
-      const double ua = perX ? b.xmin : b.ymin;
-      const double ub = perX ? b.xmax : b.ymax;
-      const double wa = perX ? b.ymin : b.xmin;
-      const double wb = perX ? b.ymax : b.xmax;
-      const double ya = m * ua + k;
-      const double yb = m * ub + k;
-      const long long sopra = static_cast<long long>(wa - std::max(ya, yb)) - 1;
-      const long long sotto = static_cast<long long>(std::min(ya, yb) - wb) - 1;
-      return std::max({0LL, sopra, sotto}) * (fine - inizio + 1);
-    };
-    return SommaMinimaRaggiunge(i, j, budget, costo);
-  };
   long long sum = 0;
   // Two equal ends give a line without crossings: its sentinel spends the budget at once.
   const double divisore = perX ? retta.B : retta.A;
@@ -731,16 +727,31 @@ Adattamento grafico::ProvaRetta(int i, int j, long long budget, bool limite) con
     const double ca = segno * (perX ? retta.A : retta.B);
     const double cb = segno * divisore;
     const double cc = segno * retta.C;
-    if (limite && budget > 0 &&
-        DeviazioniRaggiungono(i, j, static_cast<long long>(q.x) - p.x,
-                              static_cast<long long>(q.y) - p.y, perX, budget)) {
-      return {false, 0.0};
-    }
     sum = perX ? SommaScarti<true>(punti.data(), i, j, ca, cb, cc, budget)
                : SommaScarti<false>(punti.data(), i, j, ca, cb, cc, budget);
   } else {
     Corda corda(retta, perX, coordinataMassima);
-    if (blocchiInteri && corda.Intera() && escluso(corda.M(), corda.K())) return {false, 0.0};
+    // A stretch of fewer than two whole blocks is scanned sooner than bounded. Over a box the
+    // chord's rounded-up coordinate v lies between ⌈y(ua)⌉ and ⌈y(ub)⌉ of its exact
+    // coordinate y = m·u + k at the ends of the box's span: a point whose coordinate w lies in
+    // wa..wb deviates by at least wa − ⌈max y⌉ ≥ ⌊wa − max y⌋ and by at least ⌈min y⌉ − wb.
+    // Taken from the rounded m·u + k, less one for that rounding.
+    if (limite && budget > 0 && j - i >= (2 << bitBlocco) && corda.Intera()) {
+      const double m = corda.M();
+      const double k = corda.K();
+      const auto costo = [&](const Ingombro& b, long long inizio, long long fine) {
+        const double ua = perX ? b.xmin : b.ymin;
+        const double ub = perX ? b.xmax : b.ymax;
+        const double wa = perX ? b.ymin : b.xmin;
+        const double wb = perX ? b.ymax : b.xmax;
+        const double ya = m * ua + k;
+        const double yb = m * ub + k;
+        const long long sopra = static_cast<long long>(wa - std::max(ya, yb)) - 1;
+        const long long sotto = static_cast<long long>(std::min(ya, yb) - wb) - 1;
+        return std::max({0LL, sopra, sotto}) * (fine - inizio + 1);
+      };
+      if (SommaMinimaRaggiunge(i, j, budget, costo)) return {false, 0.0};
+    }
     if (perX) {
       for (int k = i; k <= j && sum < budget; ++k) {
         const Coord c = punti[static_cast<std::size_t>(k)];
@@ -755,43 +766,6 @@ Adattamento grafico::ProvaRetta(int i, int j, long long budget, bool limite) con
   }
   if (budget <= 0) return {false, 0.0};
   return {sum < budget, Rapporto(sum, budget)};
-}
-
-bool grafico::DeviazioniRaggiungono(int i, int j, long long qx, long long qy, bool lungoX,
-                                    long long budget) const {
-  // A point c (relative to point i) lies δ = |cross(c, q)| / |q along the axis| from the
-  // chord along the axis, and deviates by at least δ − 1: the chord's rounded-up coordinate
-  // less the point's is ⌈e − w⌉ ≥ δ on one side, the point's less it more than δ − 1 on the
-  // other. Over a stretch of m points the δ add up to at least |cross(Σc, q)| / |q along the
-  // axis|, so the deviations to at least that less m. Each stretch's cross product is a whole
-  // number below 2^58 in size (m ≤ 8 offsets of at most 2^25, times a component of at most
-  // 2^25), its quotient taken in doubles within 2^-20 of the exact one: one less covers it.
-  constexpr int tratto = 8;
-  const long long asse = Assoluto(lungoX ? qx : qy);
-  if (asse == 0) return false;
-  const double inverso = 1.0 / static_cast<double>(asse);
-  const Coord p = punti[static_cast<std::size_t>(i)];
-  // The stretch's middle, where the points lie farthest from the chord, comes first; then
-  // the stretches after and before it by turns.
-  const long long tratti = (static_cast<long long>(j) - i) / tratto + 1;
-  long long somma = 0;
-  const auto aggiungi = [&](long long numero) {
-    const long long da = i + numero * tratto;
-    const long long a = std::min<long long>(j, da + tratto - 1);
-    const long long m = a - da + 1;
-    const Somma& s0 = somme[static_cast<std::size_t>(da)];
-    const Somma& s1 = somme[static_cast<std::size_t>(a + 1)];
-    const long long sx = s1.x - s0.x - m * p.x;
-    const long long sy = s1.y - s0.y - m * p.y;
-    const long long croce = Assoluto(sx * qy - sy * qx);
-    somma += std::max(0LL, static_cast<long long>(static_cast<double>(croce) * inverso) - 1 - m);
-    return somma >= budget;
-  };
-  for (long long dopo = tratti / 2, prima = dopo - 1; dopo < tratti || prima >= 0;) {
-    if (dopo < tratti && aggiungi(dopo++)) return true;
-    if (prima >= 0 && aggiungi(prima--)) return true;
-  }
-  return false;
 }
 
 void grafico::TrovaRette() {
@@ -920,17 +894,11 @@ Adattamento grafico::AdattaArco(double D, double E, double F, int first, int las
     const double sicuro = std::max(soglia, (soglia * 0x1p20) * (soglia * 0x1p20));
     constexpr double margine = 0x1p-20;
     constexpr double magico = 6755399441055744.0;  // 1.5·2^52: rounds to whole numbers
-    double prevY = punti[static_cast<std::size_t>(first)].y;
-    for (int k = first + 1; k < last && sum < budget; k += 3) {
-      const Coord c = punti[static_cast<std::size_t>(k)];
-      const double x = c.x;
+    // The test's two y at x; false where it charges 30 without following the circle.
+    const auto radici = [&](int xi, double& y1, double& y2) {
+      const double x = xi;
       const double disc = E * E - 4.0 * (x * x + D * x + F);
-      if (disc < -soglia) {
-        sum += 30;
-        continue;
-      }
-      double y1 = 0.0;
-      double y2 = 0.0;
+      if (disc < -soglia) return false;
       bool certo = disc >= sicuro;
       if (certo) {
         const double radice = std::sqrt(disc);
@@ -947,15 +915,41 @@ Adattamento grafico::AdattaArco(double D, double E, double F, int first, int las
       if (!certo) {
         long double l1 = 0.0L;
         long double l2 = 0.0L;
-        if (!esatti(c.x, l1, l2)) {
-          sum += 30;
-          continue;
-        }
+        if (!esatti(xi, l1, l2)) return false;
         y1 = static_cast<double>(l1);  // whole numbers below 2^24 here
         y2 = static_cast<double>(l2);
       }
+      return true;
+    };
+    double prevY = punti[static_cast<std::size_t>(first)].y;
+    const auto segui = [&](Coord c, bool ha, double y1, double y2) {
+      if (!ha) {
+        sum += 30;
+        return;
+      }
       prevY = std::fabs(y1 - prevY) < std::fabs(y2 - prevY) ? y1 : y2;
       sum += costo(std::fabs(prevY - static_cast<double>(c.y)));
+    };
+    if (Colonne::Servono(colonne, first, last)) {
+      // A stroke narrower than it has samples here: the y of each of its columns once.
+      const std::uint32_t turno = colonne.Turno();
+      for (int k = first + 1; k < last && sum < budget; k += 3) {
+        const Coord c = punti[static_cast<std::size_t>(k)];
+        Colonne::Colonna& colonna = colonne.Di(c.x);
+        if (colonna.turnoArco != turno) {
+          colonna.turnoArco = turno;
+          colonna.ha = radici(c.x, colonna.y1, colonna.y2);
+        }
+        segui(c, colonna.ha, colonna.y1, colonna.y2);
+      }
+    } else {
+      for (int k = first + 1; k < last && sum < budget; k += 3) {
+        const Coord c = punti[static_cast<std::size_t>(k)];
+        double y1 = 0.0;
+        double y2 = 0.0;
+        const bool ha = radici(c.x, y1, y2);
+        segui(c, ha, y1, y2);
+      }
     }
   }
   if (budget <= 0) return {false, 0.0};
@@ -1033,7 +1027,7 @@ bool grafico::ArcoEscluso(double D, double E, double F, int first, int last,
   // Every sample of a box costs 30 when the circle misses the box widened by a pixel to
   // each side and by 3 above and below: each y that the test rounds then lies at least 3
   // pixels above or below every point of the box.
-  if (last - first >= (2 << bitBlocco) && std::fabs(cx) <= 0x1p22 && std::fabs(cy) <= 0x1p22 &&
+  if (last - first >= (8 << bitBlocco) && std::fabs(cx) <= 0x1p22 && std::fabs(cy) <= 0x1p22 &&
       r2 >= 1.0 &&
       SommaMinimaRaggiunge(s0, static_cast<long long>(last) - 1, budget,
                            [&](const Ingombro& b, long long inizio, long long fine) {
@@ -1055,11 +1049,29 @@ bool grafico::ArcoEscluso(double D, double E, double F, int first, int last,
   const long long servono = (budget + 29) / 30;
   long long concessi = campioniFinoA(static_cast<long long>(last) - 1) - servono;
   long long trovati = 0;
+  if (Colonne::Servono(colonne, first, last)) {
+    // A stroke narrower than it has samples here: each column's half chord once.
+    const std::uint32_t turno = colonne.Turno();
+    for (int k = first + 1; k < last && concessi >= 0; k += 3) {
+      const Coord c = punti[static_cast<std::size_t>(k)];
+      Colonne::Colonna& colonna = colonne.Di(c.x);
+      if (colonna.turnoCampioni != turno) {
+        colonna.turnoCampioni = turno;
+        colonna.s = certi.MezzaCorda(c.x);
+      }
+      if (!certi.Trenta(c, colonna.s)) {
+        --concessi;
+      } else if (++trovati >= servono) {
+        return true;
+      }
+    }
+    return false;
+  }
   for (int k = first + 1; k < last && concessi >= 0; k += 3) {
-    if (certi.Trenta(punti[static_cast<std::size_t>(k)])) {
-      if (++trovati >= servono) return true;
-    } else {
+    if (!certi.Trenta(punti[static_cast<std::size_t>(k)])) {
       --concessi;
+    } else if (++trovati >= servono) {
+      return true;
     }
   }
   return false;
@@ -1129,6 +1141,7 @@ void grafico::TrovaArchi() {
     // taken. After giving up, j is the end below them, the last one tried.
     const int ultimo = (n - 7 - i) / 5;
     const RigaCerchio prima(punto(i));
+    stato.residuoPronto = false;
     ArcoStat arco;
     int j = CercaArco(i, 0, ultimo, t, prima, stato, arco);
     if (fermato) return;
@@ -1221,7 +1234,11 @@ int grafico::CercaArco(int i, int mDa, int mA, double t, const RigaCerchio& prim
   if (DaFermare()) return -1;
   // The budget grows with the end; a setting outside 0..1 may turn that round.
   const long long budget = std::max(BudgetArco(i, alto, t), BudgetArco(i, basso, t));
-  if (ArchiEsclusi(i, prima, basso, alto, budget)) {
+  if (!stato.residuoPronto) {
+    stato.residuo = Residuo(prima);
+    stato.residuoPronto = true;
+  }
+  if (ArchiEsclusi(i, stato.residuo, basso, alto, budget)) {
     ++stato.escluse;
     return -1;
   }
@@ -1279,8 +1296,7 @@ Intorno IntornoD(long double da, long double a) {
 
 }  // namespace
 
-long double grafico::Residuo(const RigaCerchio& prima, long double axh, long double ayh,
-                             long double axj, long double ayj, long long croceP) const {
+grafico::LimiteResiduo grafico::Residuo(const RigaCerchio& prima) const {
   // The solver's circle x² + y² + D·x + E·y + F = 0 is not the exact one. It eliminates on
   // the rows (x, y, 1 | −x² − y²) of P, h and j in this order without exchanging rows when
   // its second pivot a11 = y_h − x_h·(y_P/x_P), as it rounds it, certainly does not count as
@@ -1291,113 +1307,126 @@ long double grafico::Residuo(const RigaCerchio& prima, long double axh, long dou
   // 2^-64 each). The residual of a row is minus the power of its point with respect to the
   // solver's circle. A candidate whose centre lies outside the window fails whatever its
   // circle, so only circles with their centre inside matter: their |D|, |E| and, through
-  // the row of P, |F| are bounded, and with them ρ ≥ |r|.
+  // the row of P, |F| are bounded, and with them ρ ≥ |r|. Every coordinate is at most X in
+  // size; only the second pivot, cross(P, h)/x_P, changes from one middle point to another:
+  // ρ = k0 + k1/|a11| with |a11| at least its least value.
+  LimiteResiduo limite;
+  if (!prima.utile) return limite;
   const Coord p = prima.punto;
+  const long double X = coordinataMassima;
   const long double xP = std::fabs(static_cast<long double>(p.x));
   const long double yP = std::fabs(static_cast<long double>(p.y));
   const long double rY = std::fabs(L(prima.y));
   const long double rU = std::fabs(L(prima.uno));
-  // The exact a11 is cross(P, h)/x_P; rounded as the solver takes it, it lies within
-  // 2^-51·(|y_h| + |x_h|·|y_P/x_P|) of that.
   constexpr long double piu = 1.0L + 0x1p-50L;
-  const long double a11Massimo = (ayh + axh * rY) * piu;
-  const long double a11Minimo = static_cast<long double>(croceP) / xP - a11Massimo * 0x1p-50L;
-  // The pivot counts as zero at 2^-40 of its row's largest coefficient.
-  if (!(a11Minimo > std::max({axh, ayh, 1.0L}) * 0x1p-39L)) return -1.0L;
-  const long double q12Massimo = (1.0L + axh * rU) * piu / a11Minimo * piu;
-  const long double a21Massimo = (ayj + axj * rY) * piu;
-  const long double p22Massimo = ((1.0L + axj * rU) * piu + a21Massimo * q12Massimo) * piu;
-  // |L||U| row by row, as coefficients of |D|, |E| and |F|.
-  const long double cD = std::max({xP, axh, axj});
-  const long double cE = std::max({xP * rY, axh * rY + a11Massimo, axj * rY + a21Massimo});
-  const long double cF = std::max({xP * rU, axh * rU + a11Massimo * q12Massimo,
-                                   axj * rU + a21Massimo * q12Massimo + p22Massimo});
-  // A centre inside the window lies in these bounds (with half a pixel to spare).
+  // |a11|, and likewise |a21|, is at most X + X·|y_P/x_P|; rounded as the solver takes it,
+  // a11 lies within 2^-51 of that of the exact cross(P, h)/x_P.
+  const long double a11Massimo = (X + X * rY) * piu;
+  // a12 = 1 − x_h/x_P and a22 alike are at most this in size; q12 = a12/a11 at most
+  // q/|a11|; p22 = a22 − a21·q12 at most (uno + a11Massimo·q/|a11|)·piu.
+  const long double uno = (1.0L + X * rU) * piu;
+  const long double q = uno * piu * piu;
+  // |L||U| row by row, as coefficients of |D|, |E| and |F| (the row of j bounds them all):
+  // X, X·|y_P/x_P| + a11Massimo, and X·|1/x_P| + a11Massimo·q12 + p22.
+  const long double cD = X;
+  const long double cE = X * rY + a11Massimo;
   const long double wxa = static_cast<long double>(finestra.OrigineX() - 300);
   const long double wxb = static_cast<long double>(finestra.OrigineX() + 900);
   const long double wya = static_cast<long double>(finestra.OrigineY() - 300);
   const long double wyb = static_cast<long double>(finestra.OrigineY() + 700);
+  // A centre inside the window lies in these bounds (with half a pixel to spare).
   const long double dFinestra = 2.0L * std::max(std::fabs(wxa), std::fabs(wxb));
   const long double eFinestra = 2.0L * std::max(std::fabs(wya), std::fabs(wyb));
   // F = −|P|² − x_P·D − y_P·E − r_P, and |r_P| is far below 2^-40 of the rest.
   const long double fFinestra =
       (xP * xP + yP * yP + xP * dFinestra + yP * eFinestra) * (1.0L + 0x1p-40L);
   constexpr long double gamma = 0x1p-48L;
-  const long double rho = gamma * (cD * dFinestra + cE * eFinestra + cF * fFinestra) * piu;
+  const long double fattore = gamma * piu * piu;
+  limite.k0 = fattore * (cD * dFinestra + cE * eFinestra + (X * rU + uno * piu) * fFinestra);
+  limite.k1 = fattore * fFinestra * (a11Massimo * q + a11Massimo * q * piu);
+  limite.a11Massimo = a11Massimo;
+  limite.xP = xP;
+  // The pivot counts as zero at 2^-40 of its row's largest coefficient, at most max(X, 1).
+  limite.soglia = std::max(X, 1.0L) * 0x1p-39L;
+  limite.valido = std::isfinite(limite.k0) && std::isfinite(limite.k1);
+  return limite;
+}
+
+long double grafico::LimiteResiduo::Per(long long croceP) const {
+  if (!valido) return -1.0L;
+  const long double a11Minimo = static_cast<long double>(croceP) / xP - a11Massimo * 0x1p-50L;
+  if (!(a11Minimo > soglia)) return -1.0L;
+  const long double rho = (k0 + k1 / a11Minimo) * (1.0L + 0x1p-50L);
   return std::isfinite(rho) ? rho : -1.0L;
 }
 
-bool grafico::CandidatiEsclusi(int i, const RigaCerchio& prima, int basso, int alto,
+bool grafico::CandidatiEsclusi(int i, const LimiteResiduo& residuo, int basso, int alto,
                                long long budget, bool campioni) const {
   // Each candidate's exact centre relative to P, c = (|h|²·jy − |j|²·hy, |j|²·hx − |h|²·jx) /
   // (2·cross(h, j)) from whole numbers below 2^62, moved by the solver's error as in
   // ArchiEsclusi. A candidate whose three points are collinear, or whose centre certainly
   // lies outside the window, fails; the others' centres make the enclosure of the samples'
   // test.
-  const Coord p = prima.punto;
+  const Coord p = punti[static_cast<std::size_t>(i)];
   const long long px = p.x, py = p.y;
-  // One bound of the solver's error for the whole range when the middle points lie on one
-  // side of the line through the origin and P, else one per candidate.
-  const Ingombro medi =
-      Riquadro((static_cast<long long>(i) + basso) / 2, (static_cast<long long>(i) + alto) / 2);
-  const Ingombro fini = Riquadro(basso, alto);
-  const Intero croceP = Meno(Per(Intero{px, px}, Intero{medi.ymin, medi.ymax}),
-                             Per(Intero{py, py}, Intero{medi.xmin, medi.xmax}));
-  const auto massimo = [](int a, int b) {
-    return static_cast<long double>(std::max(Assoluto(a), Assoluto(b)));
-  };
-  const bool comune = croceP.da > 0 || croceP.a < 0;
-  const long double rhoComune =
-      comune ? Residuo(prima, massimo(medi.xmin, medi.xmax), massimo(medi.ymin, medi.ymax),
-                       massimo(fini.xmin, fini.xmax), massimo(fini.ymin, fini.ymax),
-                       std::min(Assoluto(croceP.da), Assoluto(croceP.a)))
-             : -1.0L;
-  Centri centri{0.0L, 0.0L, 0.0L, 0.0L};
-  bool qualcuno = false;
-  long double rhoMassimo = 0.0L;
+  const auto punto = [this](long long k) { return punti[static_cast<std::size_t>(k)]; };
+  // One bound of the solver's error for the whole range, from the boxes and the smallest
+  // second pivot.
+  long long croceP = INT64_MAX;
   for (int j = alto; j >= basso; j -= 5) {
-    const Coord ph = punti[static_cast<std::size_t>((static_cast<long long>(i) + j) / 2)];
-    const Coord pj = punti[static_cast<std::size_t>(j)];
+    const Coord ph = punto((static_cast<long long>(i) + j) / 2);
+    croceP = std::min(croceP, Assoluto(px * ph.y - py * ph.x));
+  }
+  const long double rho = residuo.Per(croceP);
+  if (!(rho >= 0.0L)) return false;
+  // The window relative to P, half a pixel beyond the centres whose pixel lies inside.
+  const double fxa = static_cast<double>(finestra.OrigineX() - 300 - px);
+  const double fxb = static_cast<double>(finestra.OrigineX() + 900 - px);
+  const double fya = static_cast<double>(finestra.OrigineY() - 300 - py);
+  const double fyb = static_cast<double>(finestra.OrigineY() + 700 - py);
+  const double errore = static_cast<double>(rho) * (2.0 + 0x1p-40);
+  double xa = 0.0, xb = 0.0, ya = 0.0, yb = 0.0;
+  bool qualcuno = false;
+  for (int j = alto; j >= basso; j -= 5) {
+    const Coord ph = punto((static_cast<long long>(i) + j) / 2);
+    const Coord pj = punto(j);
     const long long hx = ph.x - px, hy = ph.y - py, jx = pj.x - px, jy = pj.y - py;
     const long long croce = hx * jy - hy * jx;
     if (croce == 0) continue;
-    const long double rho =
-        rhoComune >= 0.0L
-            ? rhoComune
-            : Residuo(prima, std::fabs(static_cast<long double>(ph.x)),
-                      std::fabs(static_cast<long double>(ph.y)),
-                      std::fabs(static_cast<long double>(pj.x)),
-                      std::fabs(static_cast<long double>(pj.y)), Assoluto(px * ph.y - py * ph.x));
-    if (!(rho >= 0.0L)) return false;
-    // In doubles: the numerators rounded once (below 2^62), the quotient once more.
+    // In doubles: the whole numerators rounded once, the quotient once more, each within
+    // 2^-53 of its size; the sums of the error below round within its spare 2^-40.
     const long long h2 = hx * hx + hy * hy, j2 = jx * jx + jy * jy;
-    const double doppia = 2.0 * static_cast<double>(croce);
-    const double cx = static_cast<double>(h2 * jy - j2 * hy) / doppia;
-    const double cy = static_cast<double>(j2 * hx - h2 * jx) / doppia;
-    const double errore = static_cast<double>(rho) / std::fabs(doppia) * (2.0 + 0x1p-40);
-    const double ex = errore * static_cast<double>(Assoluto(hy) + Assoluto(jy)) +
-                      std::fabs(cx) * 0x1p-50 + 0x1p-50;
-    const double ey = errore * static_cast<double>(Assoluto(hx) + Assoluto(jx)) +
-                      std::fabs(cy) * 0x1p-50 + 0x1p-50;
-    if (finestra.CentroFuori(IntornoD(L(cx - ex) + px, L(cx + ex) + px),
-                             IntornoD(L(cy - ey) + py, L(cy + ey) + py))) {
-      continue;
-    }
-    centri = qualcuno ? Centri{std::min(centri.xa, L(cx - ex)), std::max(centri.xb, L(cx + ex)),
-                               std::min(centri.ya, L(cy - ey)), std::max(centri.yb, L(cy + ey))}
-                      : Centri{L(cx - ex), L(cx + ex), L(cy - ey), L(cy + ey)};
+    const double inverso = 1.0 / (2.0 * static_cast<double>(croce));
+    const double cx = static_cast<double>(h2 * jy - j2 * hy) * inverso;
+    const double cy = static_cast<double>(j2 * hx - h2 * jx) * inverso;
+    const double e = errore * std::fabs(inverso);
+    const double ex =
+        e * static_cast<double>(Assoluto(hy) + Assoluto(jy)) + std::fabs(cx) * 0x1p-50 + 0x1p-50;
+    const double ey =
+        e * static_cast<double>(Assoluto(hx) + Assoluto(jx)) + std::fabs(cy) * 0x1p-50 + 0x1p-50;
+    if (cx + ex < fxa || cx - ex > fxb || cy + ey < fya || cy - ey > fyb) continue;
+    xa = qualcuno ? std::min(xa, cx - ex) : cx - ex;
+    xb = qualcuno ? std::max(xb, cx + ex) : cx + ex;
+    ya = qualcuno ? std::min(ya, cy - ey) : cy - ey;
+    yb = qualcuno ? std::max(yb, cy + ey) : cy + ey;
     qualcuno = true;
-    rhoMassimo = std::max(rhoMassimo, rho);
   }
+  if (!qualcuno) return true;
+  // Rounded to doubles, the ends moved by less than 2^-50 of their size.
+  const Centri centri{L(xa) - std::fabs(L(xa)) * 0x1p-50L - 0x1p-50L,
+                      L(xb) + std::fabs(L(xb)) * 0x1p-50L + 0x1p-50L,
+                      L(ya) - std::fabs(L(ya)) * 0x1p-50L - 0x1p-50L,
+                      L(yb) + std::fabs(L(yb)) * 0x1p-50L + 0x1p-50L};
+  const long double rhoMassimo = rho;
   if (!qualcuno) return true;
   return campioni && CampioniLontani(i, basso, budget, centri, rhoMassimo);
 }
 
-bool grafico::ArchiEsclusi(int i, const RigaCerchio& prima, int basso, int alto,
+bool grafico::ArchiEsclusi(int i, const LimiteResiduo& residuo, int basso, int alto,
                            long long budget) const {
   // A budget of 0 leaves no arc fitting.
   if (budget <= 0) return true;
-  if (!famiglie || !prima.utile) return false;
+  if (!famiglie || !residuo.valido) return false;
   // Every end of the range tests the samples s0, s0 + 3, … up to the point before basso.
   const long long s0 = static_cast<long long>(i) + 1;
   const long long ultimo = static_cast<long long>(basso) - 1;
@@ -1406,7 +1435,7 @@ bool grafico::ArchiEsclusi(int i, const RigaCerchio& prima, int basso, int alto,
   const bool contaCampioni = 30 * campioni >= budget;
   // Ranges of a few ends are bounded by each candidate's own circle.
   if ((alto - basso) / 5 < candidatiUnoAUno) {
-    return CandidatiEsclusi(i, prima, basso, alto, budget, contaCampioni);
+    return CandidatiEsclusi(i, residuo, basso, alto, budget, contaCampioni);
   }
 
   // The circles through P = point i, a middle point h of the box medi and an end point j of
@@ -1438,13 +1467,7 @@ bool grafico::ArchiEsclusi(int i, const RigaCerchio& prima, int basso, int alto,
                              Per(Intero{py, py}, Intero{medi.xmin, medi.xmax}));
   if (croceP.da <= 0 && croceP.a >= 0) return false;
 
-  const auto massimo = [](int a, int b) {
-    return static_cast<long double>(std::max(Assoluto(a), Assoluto(b)));
-  };
-  const long double rho =
-      Residuo(prima, massimo(medi.xmin, medi.xmax), massimo(medi.ymin, medi.ymax),
-              massimo(fini.xmin, fini.xmax), massimo(fini.ymin, fini.ymax),
-              std::min(Assoluto(croceP.da), Assoluto(croceP.a)));
+  const long double rho = residuo.Per(std::min(Assoluto(croceP.da), Assoluto(croceP.a)));
   if (!(rho >= 0.0L)) return false;
   constexpr long double piu = 1.0L + 0x1p-50L;
   const long double wxa = static_cast<long double>(finestra.OrigineX() - 300);

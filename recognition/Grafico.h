@@ -92,13 +92,24 @@ class CampioniCerti {
   CampioniCerti(double D, double E, double F, long double coordinataMassima);
   bool Valida() const { return valida; }
   long double Grandezza() const { return grandezza; }
-  // The sample at c costs 30 (only when Valida).
+  // Half the circle's chord at x as the telling takes it, s = ½√disc of the disc in doubles;
+  // −∞ where the test's disc is certainly negative, where the circle has no point.
+  double MezzaCorda(int xi) const {
+    const double x = xi;
+    const double disc = E * E - 4.0 * (x * x + D * x + F);
+    if (disc < -soglia) return -HUGE_VAL;
+    return 0.5 * std::sqrt(std::max(disc, 0.0));
+  }
+  // The sample at c, whose column has the half chord s, costs 30 (only when Valida).
+  bool Trenta(Coord c, double s) const {
+    const double u = c.y - cy;
+    return std::fabs(std::fabs(u) - s) > 2.75;
+  }
   bool Trenta(Coord c) const {
     const double x = c.x;
     const double disc = E * E - 4.0 * (x * x + D * x + F);
     const double s = 0.5 * std::sqrt(std::max(disc, 0.0));
-    const double u = c.y - cy;
-    return disc < -soglia || std::fabs(std::fabs(u) - s) > 2.75;
+    return disc < -soglia || Trenta(c, s);
   }
 
  private:
@@ -181,14 +192,10 @@ class grafico {
   // far from the circle that each of them costs 30 and together they spend the budget. No
   // answer (false) says nothing.
   bool ArcoEscluso(double D, double E, double F, int first, int last, long long budget) const;
-  // AdattaRetta; with limite, first a lower bound of the deviations of the points from the
-  // chord: when it already spends the budget the run fails without a scan (and error 0).
+  // AdattaRetta; with limite, for a stroke beyond 2^24 (where RettaEsclusa says nothing),
+  // first the deviations of whole blocks of points from the chord: when they already spend
+  // the budget the run fails without a scan (and error 0).
   Adattamento ProvaRetta(int i, int j, long long budget, bool limite) const;
-  // With the deviations exact, whether the deviations of points i..j from the chord of the
-  // whole-number vector (qx, qy) from point i, across the axis along x when lungoX, certainly
-  // reach the budget: from the sums of the points' offsets, stretch by stretch.
-  bool DeviazioniRaggiungono(int i, int j, long long qx, long long qy, bool lungoX,
-                             long long budget) const;
   // Whether the lower bounds that costo gives for the points of whole blocks and groups
   // within da..a reach the budget; a group is taken whole when its bound is positive.
   template <class Costo>
@@ -212,10 +219,21 @@ class grafico {
   // RetteEscluse proves that none of them fits.
   int CercaRetta(int i, int passo, int mDa, int mA, Adattamento& esito) const;
 
+  // A bound ρ of the power of each of its three points with respect to the circle that the
+  // solver fits through a start point, a middle point h and an end, when its centre lies in
+  // the window: Per(|cross(start, h)|) gives it for middle points whose cross product with
+  // the start is at least that in size, or a negative value when there is none.
+  struct LimiteResiduo {
+    long double k0 = 0.0L, k1 = 0.0L, a11Massimo = 0.0L, xP = 1.0L, soglia = 0.0L;
+    bool valido = false;
+    long double Per(long long croceP) const;
+  };
   // What the arc search carries from one start to the next: how many batches of ends are
   // still solved without enclosing their centres first, and how well the bounds over
   // ranges of ends have done so far.
   struct RicercaArchi {
+    LimiteResiduo residuo;  // of the current start, once residuoPronto
+    bool residuoPronto = false;
     int pausa = 0;
     long long escluse = 0;  // ranges rejected
     long long tenute = 0;   // ranges bounded in vain
@@ -232,20 +250,16 @@ class grafico {
   // without enclosing their centres first.
   int ProvaArchi(int i, int da, int a, double t, const RigaCerchio& prima, int& pausa,
                  ArcoStat& arco);
-  // True when no arc from point i (whose row is prima) to an end in basso..alto, through its
-  // middle point, fits with a budget of at most budget: every such circle certainly has its
-  // centre outside the window, or misses enough of the samples that all of them test.
-  bool ArchiEsclusi(int i, const RigaCerchio& prima, int basso, int alto, long long budget) const;
+  LimiteResiduo Residuo(const RigaCerchio& prima) const;
+  // True when no arc from point i to an end in basso..alto, through its middle point, fits
+  // with a budget of at most budget: every such circle certainly has its centre outside the
+  // window, or misses enough of the samples that all of them test.
+  bool ArchiEsclusi(int i, const LimiteResiduo& residuo, int basso, int alto,
+                    long long budget) const;
   // ArchiEsclusi for a range of a few ends, each candidate by its own circle; campioni says
   // whether the samples that all of them test can spend the budget at all.
-  bool CandidatiEsclusi(int i, const RigaCerchio& prima, int basso, int alto, long long budget,
+  bool CandidatiEsclusi(int i, const LimiteResiduo& residuo, int basso, int alto, long long budget,
                         bool campioni) const;
-  // A bound of the power of each of its three points with respect to the circle that the
-  // solver fits through the start point prima, a middle point and an end whose coordinates
-  // are at most axh, ayh and axj, ayj in size, when |cross(start, middle)| ≥ croceP and the
-  // centre lies inside the window; negative when there is none.
-  long double Residuo(const RigaCerchio& prima, long double axh, long double ayh, long double axj,
-                      long double ayj, long long croceP) const;
   // An enclosure of circles' centres in coordinates relative to a start point.
   struct Centri {
     long double xa, xb, ya, yb;
@@ -259,16 +273,46 @@ class grafico {
   // stop.
   bool DaFermare();
 
+  // What the arc tests compute for each column (x) of the stroke, kept for one test at a time
+  // (marked with its turn) where the samples of a test outnumber the stroke's columns: a
+  // stroke folded into a small box.
+  class Colonne {
+   public:
+    struct Colonna {
+      std::uint32_t turnoArco = 0;
+      std::uint32_t turnoCampioni = 0;
+      bool ha = false;  // the arc test follows the circle there, through y1 and y2
+      double y1 = 0.0, y2 = 0.0;
+      double s = 0.0;  // CampioniCerti::MezzaCorda
+    };
+    void Prepara(std::int32_t xmin, std::int32_t xmax);
+    // Whether the test over first..last takes its columns from the table (made then):
+    // where its samples outnumber the columns.
+    static bool Servono(Colonne& colonne, int first, int last) {
+      const std::int64_t campioni = (static_cast<std::int64_t>(last) - first) / 3;
+      return colonne.larghezza <= campioni && colonne.larghezza > 0 && colonne.Tabella();
+    }
+    // A new turn: every column is to be computed again.
+    std::uint32_t Turno();
+    // Makes the table at its first need; false for a stroke too wide for one.
+    bool Tabella();
+    Colonna& Di(std::int32_t x) {
+      return tabella[static_cast<std::size_t>(static_cast<std::int64_t>(x) - primaX)];
+    }
+
+   private:
+    std::int64_t primaX = 0;
+    std::int64_t larghezza = 0;
+    std::uint32_t turno = 0;
+    std::vector<Colonna> tabella;
+  };
+  mutable Colonne colonne;
+
   std::vector<Coord> punti;
   const std::function<bool()>* continua = nullptr;  // during Riconosci, when given
   unsigned tentativi = 0;
   bool fermato = false;
   std::vector<Ingombro> blocchi;
-  // somme[k] = the sums of x and of y over the points before point k.
-  struct Somma {
-    std::int64_t x, y;
-  };
-  std::vector<Somma> somme;
   std::vector<Ingombro> gruppi;
   // piramide[l − 1] holds the boxes of the aligned stretches of 2^l points.
   std::vector<std::vector<Ingombro>> piramide;

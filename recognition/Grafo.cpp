@@ -395,8 +395,20 @@ template <typename F>
 void ProvaLato(Coord p, const Retta& s, int soglia, F&& f) {
   // Both bounds are strict: an end already on the target, or exactly soglia away, stays.
   const auto vicino = [soglia](double t) { return 0 < t && t < soglia; };
-  if (const double t = Distanza(p, s.Inizio); vicino(t)) f(t, 0);
-  if (const double t = Distanza(p, s.Fine); vicino(t)) f(t, 1);
+  // A point soglia or more away along an axis is at least that far: no need to measure.
+  const auto lontano = [soglia](Coord a, Coord b) {
+    return std::abs(std::int64_t{a.x} - b.x) >= soglia ||
+           std::abs(std::int64_t{a.y} - b.y) >= soglia;
+  };
+  if (!lontano(p, s.Inizio)) {
+    if (const double t = Distanza(p, s.Inizio); vicino(t)) f(t, 0);
+  }
+  if (!lontano(p, s.Fine)) {
+    if (const double t = Distanza(p, s.Fine); vicino(t)) f(t, 1);
+  }
+  // No point lies strictly inside the box of a side along an axis (or of a single point), so
+  // its foot is never a target.
+  if (s.Inizio.x == s.Fine.x || s.Inizio.y == s.Fine.y) return;
   const Coord piede = Proiezione(EquazioneRetta(s.Inizio, s.Fine), p.x, p.y);
   if (s.DentroRiquadro(piede.x, piede.y)) {
     if (const double t = Distanza(p, piede); vicino(t)) f(t, 2);

@@ -254,6 +254,42 @@ TEST(CliMemory, AnAdjustmentThatRunsOutOfMemoryFailsNamingTheFile) {
   EXPECT_EQ(test::LeggiFile("out.QSK"), "vecchio");
 }
 
+TEST(CliMemory, ADrawingWhoseTextRunsOutOfMemoryIsNotWrittenInPart) {
+  if (ConSanificatore) GTEST_SKIP() << "address space limits do not go with a sanitizer";
+  test::CartellaTemporanea cartella;
+  // 1,000,000 points: 8 MB once read, 13 MB as text, which the text stream doubles as it
+  // grows.
+  std::string testo = "Start\r\nPiano (_P_) {\r\n    Spezzata (0,0)";
+  for (int i = 1; i < 1000000; ++i)
+    testo += " - (" + std::to_string(i % 1000) + "," + std::to_string(i / 1000) + ")";
+  testo += ";\r\n}\r\nEnd\r\n";
+  test::ScriviFile("grande.QSK", testo);
+  ASSERT_EQ(test::EseguiCli("convert grande.QSK -o intero.QSK").stato, 0);
+  const std::string intero = test::LeggiFile("intero.QSK");
+  // From too little memory to read the drawing to enough to write it: whatever the limit,
+  // the command either writes the whole drawing or fails naming the file and writes nothing
+  // (a text stream out of memory stops taking text; that part was once written as a success).
+  for (int limite = 24000; limite <= 72000; limite += 6000) {
+    SCOPED_TRACE(limite);
+    test::ScriviFile("out.QSK", "vecchio");
+    const std::string comando = "(ulimit -v " + std::to_string(limite) + "; exec '" +
+                                QUILA_CLI_PATH +
+                                "' convert grande.QSK -o out.QSK) > uscita.txt 2> errori.txt";
+    const int stato = std::system(comando.c_str());
+    ASSERT_TRUE(WIFEXITED(stato));
+    const std::string errori = test::LeggiFile("errori.txt");
+    if (WEXITSTATUS(stato) == 0) {
+      const std::string scritto = test::LeggiFile("out.QSK");
+      EXPECT_TRUE(scritto == intero) << scritto.size() << " bytes written of " << intero.size();
+    } else {
+      EXPECT_EQ(WEXITSTATUS(stato), 1);
+      EXPECT_NE(errori.find("out of memory"), std::string::npos) << errori;
+      EXPECT_NE(errori.find("grande.QSK"), std::string::npos) << errori;
+      EXPECT_EQ(test::LeggiFile("out.QSK"), "vecchio");
+    }
+  }
+}
+
 TEST(CliMemory, AReadingThatRunsOutOfMemoryFailsNamingTheFile) {
   if (ConSanificatore) GTEST_SKIP() << "address space limits do not go with a sanitizer";
   test::CartellaTemporanea cartella;

@@ -387,7 +387,8 @@ TEST_F(Assestamento, MatchesAFullSearchWhereGapsTieAndMirrorsAreFarApartInTheOrd
   // Planes where most gaps have the same length, between elements of the same length, so
   // that the order comes down to the node numbers and a gap's mirror image decides which
   // element moves; elements already moved make many candidates fail, and each move brings
-  // new gaps that may come between a gap and its mirror.
+  // new gaps that may come between a gap and its mirror. Each plane is then adjusted a
+  // second time, with a few lines added.
   struct Modo {
     const char* nome;
     std::function<void(Casuale&, std::vector<ElementoPtr>&)> riempi;
@@ -429,6 +430,16 @@ TEST_F(Assestamento, MatchesAFullSearchWhereGapsTieAndMirrorsAreFarApartInTheOrd
            v.push_back(L(a.x, a.y, a.x + d.x, a.y + d.y));
          }
        }},
+      {"a row of lines each a few pixels short of the next: a chain of moves",
+       [](Casuale& caso, std::vector<ElementoPtr>& v) {
+         int x = 0;
+         const int quante = 5 + caso.Fino(25);
+         for (int k = 0; k < quante; ++k) {
+           const int lunghezza = 10 + caso.Fino(3);
+           v.push_back(L(x, k % 2, x + lunghezza, caso.Fino(2)));
+           x += lunghezza + 1 + caso.Fino(4);
+         }
+       }},
       {"squares and triangles of one size, touching and nearly touching",
        [](Casuale& caso, std::vector<ElementoPtr>& v) {
          const int quanti = 3 + caso.Fino(8);
@@ -453,6 +464,12 @@ TEST_F(Assestamento, MatchesAFullSearchWhereGapsTieAndMirrorsAreFarApartInTheOrd
         if (caso.Fino(5) == 0) e->SegnaSpostato();
       }
       // Thresholds below 8 pixels and above, where distances share a bit of the search.
+      ConfrontaColRiferimento(elementi, 3 + caso.Fino(30));
+      // Again, with the moved elements blocked and a few new lines among them.
+      for (int k = caso.Fino(4); k > 0; --k) {
+        const Coord a{caso.Fino(60), caso.Fino(60)};
+        elementi.push_back(L(a.x, a.y, a.x + caso.Fino(21) - 10, a.y + caso.Fino(21) - 10));
+      }
       ConfrontaColRiferimento(elementi, 3 + caso.Fino(30));
     }
   }

@@ -2,8 +2,11 @@
 // behind them: end steps, extensions, contact searches and translations.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <utility>
 #include <vector>
 
+#include "geometry/Geometria.h"
 #include "model/Impostazioni.h"
 #include "model/Schizzo.h"
 #include "recognition/ConcatenaTratti.h"
@@ -184,6 +187,28 @@ TEST_F(ConImpostazioni, CercaContattoProprioNeedsPointsThatAreNotNeighbours) {
   EXPECT_EQ(c.ultimo, 4);
   // The limit bounds the depth from either end.
   EXPECT_FALSE(CercaContattoProprio(gancio, 0, c));
+}
+
+TEST_F(ConImpostazioni, PointsTouchAtMostOnePixelApart) {
+  // The first and the last point of a stroke at every offset up to 2 pixels, and far apart
+  // at the ends of the 32-bit range: a contact exactly where their distance is at most 1.
+  ImpostazioniCorrenti().PrecisioneFiltro = 1.0;
+  const std::int32_t grande = 2147483647;
+  const std::int32_t piccolo = -2147483647 - 1;
+  std::vector<std::pair<Coord, Coord>> coppie;
+  for (int dx = -2; dx <= 2; ++dx) {
+    for (int dy = -2; dy <= 2; ++dy) coppie.push_back({{0, 0}, {dx, dy}});
+  }
+  coppie.push_back({{grande, grande}, {piccolo, piccolo}});
+  coppie.push_back({{grande, 0}, {piccolo, 1}});
+  coppie.push_back({{grande, grande}, {grande - 1, grande}});
+  coppie.push_back({{piccolo, piccolo}, {piccolo + 1, piccolo + 1}});
+  for (const auto& [a, b] : coppie) {
+    const Tratto t{a, {1000, 1000}, {-1000, 1000}, b};
+    ContattoProprio c;
+    EXPECT_EQ(CercaContattoProprio(t, 40, c), Distanza(a, b) <= 1.0)
+        << a.x << "," << a.y << " " << b.x << "," << b.y;
+  }
 }
 
 TEST_F(ConImpostazioni, CercaContattoGoesAsDeepAsTheFractionAndTheLimit) {

@@ -1169,6 +1169,64 @@ TEST_F(GraficoRiferimentoTest, SamplesToldToCostThirtyCostThirtyOnEitherY) {
   EXPECT_GT(vicini, 1000);
 }
 
+// A stroke folded into a box of lato × lato pixels from (x0, y0): each step moves passo
+// pixels along x or y (back where the box ends) and anywhere within passo along the other.
+Tratto Ripiegato(Coord da, int lato, int passo, int passi, Casuale& caso) {
+  Tratto t;
+  int x = 0;
+  int y = 0;
+  for (int k = 0; k < passi; ++k) {
+    int& lungo = caso.Intero(0, 1) == 0 ? x : y;
+    int& largo = &lungo == &x ? y : x;
+    lungo = lungo + passo <= lato - 1 ? lungo + passo : std::max(0, lungo - passo);
+    largo = caso.Intero(std::max(0, largo - passo), std::min(lato - 1, largo + passo));
+    t.push_back({da.x + x, da.y + y});
+  }
+  Densifica(t);
+  return t;
+}
+
+TEST_F(GraficoRiferimentoTest, FoldedStrokesGiveTheSameArcsAndFits) {
+  // Strokes folded into small boxes have more samples than columns: the arc tests then take
+  // what they compute for each column from a table. Boxes of 3 to 40 pixels, one of them a
+  // single column, near the origin and at negative coordinates; whole recognitions, and
+  // single fit tests with random circles and budgets, failing ones included.
+  Casuale caso(31);
+  std::vector<Tratto> tratti;
+  for (const auto& [lato, passo, passi] :
+       {std::array{3, 2, 200}, std::array{5, 4, 150}, std::array{9, 8, 120}, std::array{12, 3, 300},
+        std::array{30, 29, 50}, std::array{40, 7, 150}}) {
+    tratti.push_back(Ripiegato({300, 250}, lato, passo, passi, caso));
+    tratti.push_back(Ripiegato({-700, -20}, lato, passo, passi, caso));
+  }
+  Tratto colonna;
+  for (int k = 0; k < 400; ++k) colonna.push_back({50, 100 + (k % 40 < 20 ? k % 20 : 20 - k % 20)});
+  tratti.push_back(colonna);
+  ConfrontaConRiferimento(tratti);
+  for (const Tratto& t : tratti) {
+    SCOPED_TRACE(Descrivi(t));
+    const grafico g(t);
+    const int n = static_cast<int>(t.size());
+    for (int prova = 0; prova < 300; ++prova) {
+      const int i = caso.Intero(0, n - 2);
+      const int j = caso.Intero(i + 1, n - 1);
+      const int h = caso.Intero(0, n - 1);
+      double D = 0.0;
+      double E = 0.0;
+      double F = 0.0;
+      if (!semplice::Cerchio(t[static_cast<std::size_t>(i)], t[static_cast<std::size_t>(h)],
+                             t[static_cast<std::size_t>(j)], D, E, F)) {
+        continue;
+      }
+      const long long budget = caso.Intero(-1, 4 * (j - i));
+      const Adattamento a = g.AdattaArco(D, E, F, i, j, budget);
+      const Adattamento aa = semplice::Arco(t, D, E, F, i, j, budget);
+      ASSERT_EQ(a.adatta, aa.adatta) << i << ".." << j << " budget " << budget;
+      ASSERT_EQ(a.errore, aa.errore) << i << ".." << j << " budget " << budget;
+    }
+  }
+}
+
 TEST_F(GraficoRiferimentoTest, GeometryGivesTheSameCirclesAndChords) {
   Casuale caso(11);
   for (int prova = 0; prova < 20000; ++prova) {
