@@ -1045,9 +1045,12 @@ bool grafico::ArcoEscluso(double D, double E, double F, int first, int last,
                            })) {
     return true;
   }
-  // Then sample by sample, until the samples of 30 spend the budget or those left cannot.
+  // Then sample by sample, until the samples of 30 spend the budget or those left cannot,
+  // or as many others have come as are needed: beyond that the test itself, which stops
+  // when the budget is spent, is the sooner answer.
   const long long servono = (budget + 29) / 30;
-  long long concessi = campioniFinoA(static_cast<long long>(last) - 1) - servono;
+  long long concessi =
+      std::min(campioniFinoA(static_cast<long long>(last) - 1) - servono, servono + 16);
   long long trovati = 0;
   if (Colonne::Servono(colonne, first, last)) {
     // A stroke narrower than it has samples here: each column's half chord once.
