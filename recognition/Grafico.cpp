@@ -1234,8 +1234,7 @@ bool grafico::CandidatiEsclusi(int i, const LimiteResiduo& residuo, int basso, i
   const Coord p = punti[static_cast<std::size_t>(i)];
   const long long px = p.x, py = p.y;
   const auto punto = [this](long long k) { return punti[static_cast<std::size_t>(k)]; };
-  // One bound of the solver's error for the whole range, from the boxes and the smallest
-  // second pivot.
+  // One bound of the solver's error for the whole range, from its smallest second pivot.
   long long croceP = INT64_MAX;
   for (int j = alto; j >= basso; j -= 5) {
     const Coord ph = punto((static_cast<long long>(i) + j) / 2);
