@@ -377,8 +377,10 @@ grafico::Ingombro grafico::RiquadroFini(int basso, int alto) const {
   return Riquadro(basso, alto);
 }
 
-bool grafico::RetteEscluse(int i, const Ingombro& fini, long long coperti, long long budget) const {
+bool grafico::RetteEscluse(int i, const Ingombro& fini, long long basso, long long alto,
+                           long long budget) const {
   if (!corde) return false;
+  const long long coperti = basso;
   // With the deviations exact, a point deviates across the chord's major axis by a whole
   // number of at least ⌊δ⌋, δ its distance from the chord along that axis: the chord's
   // rounded-up coordinate less the point's is ⌈δ⌉ when the chord lies beyond the point, the
@@ -389,7 +391,10 @@ bool grafico::RetteEscluse(int i, const Ingombro& fini, long long coperti, long 
   // and the box of ends lie at their corners; likewise along x within the quarter above or
   // below P (|dy| ≥ |dx|). Elsewhere δ is at least the Euclidean distance, |cross| over the
   // farthest corner of the box of ends, and the cross product is bilinear. An end equal to P
-  // makes 0 a possible value, and the bound 0.
+  // makes 0 a possible value, and the bound 0. Within a quarter only the two extreme slopes
+  // matter: they are taken over the corners of the boxes of a few aligned stretches that
+  // cover the ends, each cut down to the box of ends, which is far narrower than the box's
+  // own corners give where the ends follow a curve.
   const Coord p = punti[static_cast<std::size_t>(i)];
   const long long qxa = static_cast<long long>(fini.xmin) - p.x;
   const long long qxb = static_cast<long long>(fini.xmax) - p.x;
@@ -400,10 +405,65 @@ bool grafico::RetteEscluse(int i, const Ingombro& fini, long long coperti, long 
   const bool perX = qxa > std::max(-qya, qyb) || -qxb > std::max(-qya, qyb);
   const bool perY = qya >= std::max(-qxa, qxb) || -qyb >= std::max(-qxa, qxb);
   const bool asse = perX || perY;
-  const long long qx[4] = {qxa, qxa, qxb, qxb};
-  const long long qy[4] = {qya, qyb, qya, qyb};
+  long long qx[4] = {qxa, qxa, qxb, qxb};
+  long long qy[4] = {qya, qyb, qya, qyb};
+  int direzioni = 4;
+  // Elsewhere, when the ends lie within a half-plane about the direction r of the middle of
+  // their box, the directions of the chords lie within the angle of two extreme ones, and a
+  // point's distance |c|·|sin| from a chord is least at one of them.
+  const long long rx = qxa + qxb;
+  const long long ry = qya + qyb;
+  bool cono = !asse;
+  {
+    // Within a quarter: the slope along the major axis, v/u, compared as fractions whose
+    // denominators u share their sign, v1/u1 < v2/u2 when v1·u2 < v2·u1. Within the
+    // half-plane: v1 turns before v2 when cross(v1, v2) > 0.
+    const auto minore = [&](long long ux1, long long uy1, long long ux2, long long uy2) {
+      if (!asse) return ux1 * uy2 - uy1 * ux2 > 0;
+      return perX ? uy1 * ux2 < uy2 * ux1 : ux1 * uy2 < ux2 * uy1;
+    };
+    int l = 0;
+    while ((alto >> l) - (basso >> l) >= 16) ++l;
+    bool primo = true;
+    long long ex[2] = {0, 0};
+    long long ey[2] = {0, 0};
+    for (long long k = basso >> l; k <= alto >> l; ++k) {
+      const Ingombro b = Scatola(l, k);
+      const long long xa = std::max(b.xmin, fini.xmin) - static_cast<long long>(p.x);
+      const long long xb = std::min(b.xmax, fini.xmax) - static_cast<long long>(p.x);
+      const long long ya = std::max(b.ymin, fini.ymin) - static_cast<long long>(p.y);
+      const long long yb = std::min(b.ymax, fini.ymax) - static_cast<long long>(p.y);
+      if (xa > xb || ya > yb) continue;  // no end of the range in this box
+      const long long ux[4] = {xa, xa, xb, xb};
+      const long long uy[4] = {ya, yb, ya, yb};
+      for (int c = 0; c < 4; ++c) {
+        if (!asse && ux[c] * rx + uy[c] * ry <= 0) cono = false;
+        if (primo || minore(ux[c], uy[c], ex[0], ey[0])) {
+          ex[0] = ux[c];
+          ey[0] = uy[c];
+        }
+        if (primo || minore(ex[1], ey[1], ux[c], uy[c])) {
+          ex[1] = ux[c];
+          ey[1] = uy[c];
+        }
+        primo = false;
+      }
+    }
+    if (asse || cono) {
+      direzioni = 2;
+      for (int b = 0; b < 2; ++b) {
+        qx[b] = ex[b];
+        qy[b] = ey[b];
+      }
+    }
+    if (asse && ((perX ? qx[0] : qy[0]) == 0 || (perX ? qx[1] : qy[1]) == 0)) return false;
+  }
+  // Along the axis: 1/q along it; within the angle: 1/|q|.
   double inversi[4];
-  for (int b = 0; b < 4; ++b) inversi[b] = 1.0 / static_cast<double>(perX ? qx[b] : qy[b]);
+  for (int b = 0; b < direzioni; ++b) {
+    inversi[b] = cono ? 1.0 / std::sqrt(static_cast<double>(qx[b] * qx[b] + qy[b] * qy[b]))
+                      : 1.0 / static_cast<double>(perX ? qx[b] : qy[b]);
+  }
   const double lunghezza = std::sqrt(static_cast<double>(lx * lx + ly * ly));
   if (!asse && !(lunghezza > 0.0)) return false;
   const double inverso = 1.0 / lunghezza;
@@ -413,6 +473,57 @@ bool grafico::RetteEscluse(int i, const Ingombro& fini, long long coperti, long 
   const long long n = static_cast<long long>(punti.size());
   // Boxes below 32 points are not bounded: their points are as soon scanned.
   constexpr int livelloMinimo = 5;
+  // The deviations of the points primo..ultimo, summed, from any of the chords: as
+  // RettaEsclusa bounds them for one chord, at least the sum of their t and at least minus
+  // that sum less their number. With S the sums of c, the sum of t is cross(S, q)/qx along x,
+  // −cross(S, q)/qy along y: linear in the slope, so its extremes lie at the extreme slopes.
+  // Elsewhere |t| is at least |cross|/|q|, whose sum is at least |cross(S, q)|/|q|: within
+  // the angle least at one of its sides, and otherwise at least its least value over the box
+  // of ends (cross(S, q) is linear in q) over the farthest corner. The quotients are taken
+  // in long double: below
+  // 2^62 their error stays below one, so that the floor of the one computed is at most the
+  // ceiling of the exact one, which the whole-number sum reaches.
+  const auto limiteSomme = [&](long long primo, long long ultimo) -> long long {
+    const long long quanti = ultimo - primo + 1;
+    const std::size_t da = static_cast<std::size_t>(primo);
+    const std::size_t a = static_cast<std::size_t>(ultimo) + 1;
+    const Intero128 sx = Intero128{sommeX[a] - sommeX[da]} - Intero128{quanti} * p.x;
+    const Intero128 sy = Intero128{sommeY[a] - sommeY[da]} - Intero128{quanti} * p.y;
+    long double croci[4];
+    for (int b = 0; b < direzioni; ++b)
+      croci[b] = static_cast<long double>(sx * qy[b] - sy * qx[b]);
+    long double limite = 0.0L;
+    if (asse) {
+      long double minimo = 0.0L;
+      long double massimo = 0.0L;
+      for (int b = 0; b < direzioni; ++b) {
+        const long double t = perX ? croci[b] / static_cast<long double>(qx[b])
+                                   : -croci[b] / static_cast<long double>(qy[b]);
+        minimo = b == 0 ? t : std::min(minimo, t);
+        massimo = b == 0 ? t : std::max(massimo, t);
+      }
+      limite = std::max(minimo, -massimo - static_cast<long double>(quanti));
+    } else if (cono) {
+      const long double w0 = croci[0] * static_cast<long double>(inversi[0]);
+      const long double w1 = croci[1] * static_cast<long double>(inversi[1]);
+      const long double croce = w0 > 0.0L && w1 > 0.0L   ? std::min(w0, w1)
+                                : w0 < 0.0L && w1 < 0.0L ? -std::max(w0, w1)
+                                                         : 0.0L;
+      limite = croce * static_cast<long double>(riduzione) - static_cast<long double>(quanti);
+    } else {
+      const long double minimo = std::min({croci[0], croci[1], croci[2], croci[3]});
+      const long double massimo = std::max({croci[0], croci[1], croci[2], croci[3]});
+      const long double croce = minimo > 0.0L ? minimo : massimo < 0.0L ? -massimo : 0.0L;
+      limite =
+          croce * static_cast<long double>(inverso * riduzione) - static_cast<long double>(quanti);
+    }
+    if (!(limite >= 1.0L)) return 0;
+    if (limite > 4.0e18L) return 4000000000000000000LL;
+    return static_cast<long long>(limite);
+  };
+  // First the whole covered stretch at once: on a curve that bends one way every chord leaves
+  // all of it on one side.
+  if (limiteSomme(i, coperti) >= budget) return true;
   long long somma = 0;
   struct Voce {
     int livello;
@@ -439,7 +550,7 @@ bool grafico::RetteEscluse(int i, const Ingombro& fini, long long coperti, long 
         double minimo = 0.0;
         double massimo = 0.0;
         for (int a = 0; a < 4; ++a) {
-          for (int b = 0; b < 4; ++b) {
+          for (int b = 0; b < direzioni; ++b) {
             const double w = static_cast<double>(cx[a] * qy[b] - cy[a] * qx[b]) * inversi[b];
             minimo = a + b == 0 ? w : std::min(minimo, w);
             massimo = a + b == 0 ? w : std::max(massimo, w);
@@ -453,13 +564,27 @@ bool grafico::RetteEscluse(int i, const Ingombro& fini, long long coperti, long 
           const long long d = static_cast<long long>(vicino * (1.0 + 0x1p-50));
           bool vale = true;
           for (int a = 0; a < 4; ++a) {
-            for (int b = 0; b < 4; ++b) {
+            for (int b = 0; b < direzioni; ++b) {
               const long long c = Assoluto(cx[a] * qy[b] - cy[a] * qx[b]);
               vale = vale && d * Assoluto(perX ? qx[b] : qy[b]) <= c;
             }
           }
           distanza = vale ? d : d - 1;
         }
+      } else if (cono) {
+        const long long cx[4] = {cxa, cxa, cxb, cxb};
+        const long long cy[4] = {cya, cyb, cya, cyb};
+        double minimo = 0.0;
+        double massimo = 0.0;
+        for (int a = 0; a < 4; ++a) {
+          for (int b = 0; b < 2; ++b) {
+            const double w = static_cast<double>(cx[a] * qy[b] - cy[a] * qx[b]) * inversi[b];
+            minimo = a + b == 0 ? w : std::min(minimo, w);
+            massimo = a + b == 0 ? w : std::max(massimo, w);
+          }
+        }
+        const double vicino = minimo > 0.0 ? minimo : massimo < 0.0 ? -massimo : 0.0;
+        distanza = static_cast<long long>(vicino * riduzione);
       } else {
         // cross = cx·qy − cy·qx, the two products over separate coordinates.
         const long long u1 = cxa * qya, u2 = cxa * qyb, u3 = cxb * qya, u4 = cxb * qyb;
@@ -555,7 +680,18 @@ int grafico::CercaRetta(int i, int passo, int mDa, int mA, Adattamento& esito) c
   }
   const int alto = fine(mDa);
   const int basso = fine(mA);
-  if (RetteEscluse(i, Riquadro(basso, alto), basso, 3LL * (alto - i))) return -1;
+  // A box of ends that is wide beside its distance from point i spans chords of so many
+  // directions that no stretch of points misses them all: its range is split untested.
+  const Ingombro fini = Riquadro(basso, alto);
+  const Coord p = punti[static_cast<std::size_t>(i)];
+  const long long vx = std::max(
+      {0LL, static_cast<long long>(fini.xmin) - p.x, static_cast<long long>(p.x) - fini.xmax});
+  const long long vy = std::max(
+      {0LL, static_cast<long long>(fini.ymin) - p.y, static_cast<long long>(p.y) - fini.ymax});
+  const long long lx = static_cast<long long>(fini.xmax) - fini.xmin;
+  const long long ly = static_cast<long long>(fini.ymax) - fini.ymin;
+  const bool stretto = lx * lx + ly * ly <= 4 * (vx * vx + vy * vy);
+  if (stretto && RetteEscluse(i, fini, basso, alto, 3LL * (alto - i))) return -1;
   const int mezzo = mDa + (mA - mDa) / 2;
   const int j = CercaRetta(i, passo, mDa, mezzo, esito);
   return j >= 0 ? j : CercaRetta(i, passo, mezzo + 1, mA, esito);
@@ -932,9 +1068,12 @@ bool grafico::ArcoEscluso(double D, double E, double F, int first, int last,
                            })) {
     return true;
   }
-  // Then sample by sample, until the samples of 30 spend the budget or those left cannot.
+  // Then sample by sample, until the samples of 30 spend the budget or those left cannot,
+  // or as many others have come as are needed: beyond that the test itself, which stops
+  // when the budget is spent, is the sooner answer.
   const long long servono = (budget + 29) / 30;
-  long long concessi = campioniFinoA(static_cast<long long>(last) - 1) - servono;
+  long long concessi =
+      std::min(campioniFinoA(static_cast<long long>(last) - 1) - servono, servono + 16);
   long long trovati = 0;
   if (Colonne::Servono(colonne, first, last)) {
     // A stroke narrower than it has samples here: each column's half chord once.

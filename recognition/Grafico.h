@@ -210,10 +210,11 @@ class grafico {
   Ingombro ScatolaFini(int livello, long long numero) const;
   // A box of the arc ends basso, basso + 5, …, alto.
   Ingombro RiquadroFini(int basso, int alto) const;
-  // True when every run from point i to an end whose point lies in the box fini, none of them
-  // before point coperti, fails with a budget of at most budget: the points i..coperti, which
-  // each of those runs scans, deviate by at least that much from every chord of them.
-  bool RetteEscluse(int i, const Ingombro& fini, long long coperti, long long budget) const;
+  // True when every run from point i to an end among the points basso..alto (whose box is
+  // fini) fails with a budget of at most budget: the points i..basso, which each of those
+  // runs scans, deviate by at least that much from every chord of them.
+  bool RetteEscluse(int i, const Ingombro& fini, long long basso, long long alto,
+                    long long budget) const;
   // True when the run from point i to point j is sure to fail with this budget: the sums of
   // the points' coordinates show that their deviations from the chord reach it.
   bool RettaEsclusa(int i, int j, long long budget) const;

@@ -18,7 +18,6 @@
 #include <cstring>
 #include <new>
 #include <set>
-#include <unordered_map>
 
 #include "geometry/Geometria.h"
 
@@ -47,7 +46,7 @@ constexpr std::int64_t MassimoNodi = INT_MAX / 2;
 class grafo::Indice {
  public:
   Indice(const std::vector<Nodo>& n, int soglia)
-      : nodi(n), margine(soglia), spostato(n.size(), false) {
+      : nodi(n), margine(soglia), grande(n.size(), false), spostato(n.size(), false) {
     // Cells about as large as a typical side, and never smaller than the widening.
     std::vector<std::int64_t> estensioni;
     estensioni.reserve(nodi.size());
@@ -62,9 +61,9 @@ class grafo::Indice {
     estensioni = {};
 
     // Counted first, then laid out cell by cell.
-    std::vector<std::size_t> contaLati;
-    std::vector<std::size_t> contaEstremi;
-    const auto conta = [&](std::vector<std::size_t>& v, std::int32_t cella) {
+    std::vector<std::uint32_t> contaLati;
+    std::vector<std::uint32_t> contaEstremi;
+    const auto conta = [&](std::vector<std::uint32_t>& v, std::int32_t cella) {
       if (static_cast<std::size_t>(cella) >= contaLati.size()) {
         contaLati.push_back(0);
         contaEstremi.push_back(0);
@@ -80,6 +79,7 @@ class grafo::Indice {
         }
       } else {
         grandi.push_back(static_cast<std::int32_t>(i));
+        grande[i] = true;
       }
       conta(contaEstremi, Aggiungi(CellaDi(s.Inizio)));
       conta(contaEstremi, Aggiungi(CellaDi(s.Fine)));
@@ -88,15 +88,20 @@ class grafo::Indice {
     inizioLati.assign(fatte + 1, 0);
     inizioEstremi.assign(fatte + 1, 0);
     for (std::size_t c = 0; c < fatte; ++c) {
+      // Entries are numbered in 32 bits; more would need far more memory than there is.
+      if (std::uint64_t{inizioLati[c]} + contaLati[c] > UINT32_MAX) throw std::bad_alloc();
       inizioLati[c + 1] = inizioLati[c] + contaLati[c];
       inizioEstremi[c + 1] = inizioEstremi[c] + contaEstremi[c];
     }
     lati.resize(inizioLati[fatte]);
     estremi.resize(inizioEstremi[fatte]);
-    std::vector<std::size_t> prossimoLato(inizioLati.begin(), inizioLati.end() - 1);
-    std::vector<std::size_t> prossimoEstremo(inizioEstremi.begin(), inizioEstremi.end() - 1);
-    contaLati = {};
-    contaEstremi = {};
+    // The counts become the next free place of each cell.
+    std::vector<std::uint32_t>& prossimoLato = contaLati;
+    std::vector<std::uint32_t>& prossimoEstremo = contaEstremi;
+    for (std::size_t c = 0; c < fatte; ++c) {
+      prossimoLato[c] = inizioLati[c];
+      prossimoEstremo[c] = inizioEstremi[c];
+    }
     for (std::size_t i = 0; i < nodi.size(); ++i) {
       const Retta& s = nodi[i].segmento;
       const std::int32_t j = static_cast<std::int32_t>(i);
@@ -112,6 +117,8 @@ class grafo::Indice {
       estremi[prossimoEstremo[static_cast<std::size_t>(Trova(CellaDi(s.Fine)))]++] = {s.Fine,
                                                                                       2 * j + 1};
     }
+    contaLati = {};
+    contaEstremi = {};
     testaLati.assign(fatte, -1);
     testaEstremi.assign(fatte, -1);
     pronto = true;
@@ -121,9 +128,8 @@ class grafo::Indice {
   void Sposta(int i, const Retta& s) {
     Verifica(!spostato[static_cast<std::size_t>(i)], "a side moves at most once");
     spostato[static_cast<std::size_t>(i)] = true;
-    const bool giaGrande = std::find(grandi.begin(), grandi.end(), i) != grandi.end();
     Celle celle;
-    if (giaGrande) {
+    if (grande[static_cast<std::size_t>(i)]) {
       // Still looked at from every end, at its present place.
     } else if (CelleDi(s, celle)) {
       for (std::int64_t x = celle.x0; x <= celle.x1; ++x) {
@@ -135,6 +141,7 @@ class grafo::Indice {
       }
     } else {
       grandi.push_back(i);
+      grande[static_cast<std::size_t>(i)] = true;
     }
     for (const int e : {0, 1}) {
       const Coord p = e == 0 ? s.Inizio : s.Fine;
@@ -153,7 +160,7 @@ class grafo::Indice {
     if (c < 0) return;
     const std::size_t cella = static_cast<std::size_t>(c);
     if (cella + 1 < inizioLati.size()) {
-      for (std::size_t k = inizioLati[cella]; k < inizioLati[cella + 1]; ++k) {
+      for (std::uint32_t k = inizioLati[cella]; k < inizioLati[cella + 1]; ++k) {
         const std::int32_t j = lati[k];
         if (!spostato[static_cast<std::size_t>(j)])
           f(j, nodi[static_cast<std::size_t>(j)].segmento);
@@ -207,9 +214,11 @@ class grafo::Indice {
     std::int32_t codice = 0;
     std::int32_t prossimo = -1;
   };
+  // A cell's coordinates fit in 32 bits: a coordinate or a widened box's edge lies within
+  // 2^31 + margine of 0, and a cell is at least 2·margine (and 1) wide.
   struct Chiave {
-    std::int64_t x = 0;
-    std::int64_t y = 0;
+    std::int32_t x = 0;
+    std::int32_t y = 0;
   };
   struct Posto {
     Chiave chiave;
@@ -224,7 +233,7 @@ class grafo::Indice {
   template <typename F>
   void PerEstremiDellaCella(std::size_t cella, F&& f) const {
     if (cella + 1 < inizioEstremi.size()) {
-      for (std::size_t k = inizioEstremi[cella]; k < inizioEstremi[cella + 1]; ++k) {
+      for (std::uint32_t k = inizioEstremi[cella]; k < inizioEstremi[cella + 1]; ++k) {
         const Estremo& e = estremi[k];
         if (!spostato[static_cast<std::size_t>(e.codice / 2)]) f(e.codice, e.p);
       }
@@ -239,7 +248,11 @@ class grafo::Indice {
   std::int64_t Cella1(std::int64_t v) const {
     return v >= 0 ? v / lato : -((-v + lato - 1) / lato);
   }
-  Chiave CellaDi(Coord p) const { return {Cella1(p.x), Cella1(p.y)}; }
+  struct Cella64 {
+    std::int64_t x = 0;
+    std::int64_t y = 0;
+  };
+  Cella64 CellaDi(Coord p) const { return {Cella1(p.x), Cella1(p.y)}; }
 
   bool CelleDi(const Retta& s, Celle& celle) const {
     celle.x0 = Cella1(std::int64_t{std::min(s.Inizio.x, s.Fine.x)} - margine);
@@ -256,9 +269,9 @@ class grafo::Indice {
                             static_cast<std::uint64_t>(y) * 0xC2B2AE3D27D4EB4Full;
     return static_cast<std::size_t>(h ^ (h >> 29));
   }
-  std::int32_t Trova(Chiave k) const { return Trova(k.x, k.y); }
+  std::int32_t Trova(Cella64 k) const { return Trova(k.x, k.y); }
   std::int32_t Trova(std::int64_t x, std::int64_t y) const {
-    if (tavola.empty()) return -1;
+    if (tavola.empty() || !In32(x) || !In32(y)) return -1;
     const std::size_t maschera = tavola.size() - 1;
     for (std::size_t i = Dispersione(x, y) & maschera;; i = (i + 1) & maschera) {
       const Posto& posto = tavola[i];
@@ -267,14 +280,17 @@ class grafo::Indice {
     }
   }
   // The cell of the key, made (with no entries) when there is none yet.
-  std::int32_t Aggiungi(Chiave k) { return Aggiungi(k.x, k.y); }
+  std::int32_t Aggiungi(Cella64 k) { return Aggiungi(k.x, k.y); }
+  static bool In32(std::int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
   std::int32_t Aggiungi(std::int64_t x, std::int64_t y) {
+    Verifica(In32(x) && In32(y), "a cell's coordinates fit in 32 bits");
     if (2 * (numeroCelle + 1) > tavola.size()) Allarga();
     const std::size_t maschera = tavola.size() - 1;
     for (std::size_t i = Dispersione(x, y) & maschera;; i = (i + 1) & maschera) {
       Posto& posto = tavola[i];
       if (posto.cella < 0) {
-        posto = {{x, y}, static_cast<std::int32_t>(numeroCelle++)};
+        posto = {{static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)},
+                 static_cast<std::int32_t>(numeroCelle++)};
         if (pronto) {
           testaLati.push_back(-1);
           testaEstremi.push_back(-1);
@@ -302,8 +318,8 @@ class grafo::Indice {
   std::vector<Posto> tavola;  // open addressing, a power of two in size
   std::size_t numeroCelle = 0;
   // The cells as built: the entries of cell c from inizio[c] to inizio[c + 1].
-  std::vector<std::size_t> inizioLati;
-  std::vector<std::size_t> inizioEstremi;
+  std::vector<std::uint32_t> inizioLati;
+  std::vector<std::uint32_t> inizioEstremi;
   std::vector<std::int32_t> lati;
   std::vector<Estremo> estremi;
   // The entries of the moved sides: per cell the last one added, each naming the one before.
@@ -312,6 +328,7 @@ class grafo::Indice {
   std::vector<LatoNuovo> latiNuovi;
   std::vector<EstremoNuovo> estremiNuovi;
   std::vector<std::int32_t> grandi;
+  std::vector<bool> grande;    // per node: in grandi
   std::vector<bool> spostato;  // per node: moved in this adjustment
   bool pronto = false;         // built: a cell made now starts with no entries
 };
@@ -388,6 +405,17 @@ std::uint64_t BitDistanza(double d) {
   std::memcpy(&b, &d, sizeof b);
   b *= 0x9E3779B97F4A7C15ull;
   return std::uint64_t{1} << (b >> 58);
+}
+
+// The square of the distance from p to the box of s (0 inside it), for p within the
+// threshold of the box.
+std::int64_t QuadratoDalRiquadro(const Retta& s, Coord p) {
+  const auto fuori = [](std::int64_t v, std::int64_t a, std::int64_t b) {
+    return v < std::min(a, b) ? std::min(a, b) - v : v > std::max(a, b) ? v - std::max(a, b) : 0;
+  };
+  const std::int64_t dx = fuori(p.x, s.Inizio.x, s.Fine.x);
+  const std::int64_t dy = fuori(p.y, s.Inizio.y, s.Fine.y);
+  return dx * dx + dy * dy;
 }
 
 // Calls f(distance, target point) for each target point of side s within the threshold of p.
@@ -637,18 +665,40 @@ bool grafo::CandidatoTra(int da, int a, double d, int soglia) {
 }
 
 void grafo::Ricalcola(int s, int soglia) {
+  const int d = s / 2;
+  const Nodo& sorgente = nodi[static_cast<std::size_t>(d)];
+  const Coord p = s % 2 == 0 ? sorgente.segmento.Inizio : sorgente.segmento.Fine;
+  const int vicino = s % 2 == 0 ? sorgente.precedente : sorgente.successivo;
+  // Below 2^24 pixels two different squares of whole distances give two different
+  // distances, so a side whose box lies farther than the best candidate so far cannot give
+  // one as early; it is passed over, and the distances of the end's candidates are then
+  // left unknown.
+  const bool salta = soglia <= (1 << 24);
   std::optional<Chiave> migliore;
+  std::int64_t quadratoMigliore = 0;
   std::uint64_t distanze = 0;
+  bool saltato = false;
   const bool lasciati = !fronti->lasciati.empty();
-  CandidatiDiEstremo(s, soglia, [&](const Chiave& k) {
-    distanze |= BitDistanza(k.distanza);
-    if (migliore && !Prima(k, *migliore)) return;
-    if (!Riesce(k)) return;
-    if (lasciati && fronti->lasciati.count(k) != 0) return;
-    migliore = k;
+  indice->PerLatiVicini(p, [&](int j, const Retta& lato) {
+    if (j == d || j == vicino) return;
+    if (!NelRiquadroAllargato(lato, p, soglia)) return;
+    if (migliore && salta && QuadratoDalRiquadro(lato, p) > quadratoMigliore) {
+      saltato = true;
+      return;
+    }
+    ProvaLato(p, lato, soglia, [&](double t, int tipo) {
+      const Chiave k{t, s, j, tipo};
+      distanze |= BitDistanza(t);
+      if (migliore && !Prima(k, *migliore)) return;
+      if (!Riesce(k)) return;
+      if (lasciati && fronti->lasciati.count(k) != 0) return;
+      migliore = k;
+      // The square of a whole distance below 2^24, given back exactly.
+      quadratoMigliore = std::llround(t * t);
+    });
   });
   fronti->Imposta(s, migliore);
-  fronti->Distanze(s, distanze);
+  fronti->Distanze(s, saltato ? ~std::uint64_t{0} : distanze);
 }
 
 bool grafo::Esegui(int soglia) { return Esegui(soglia, Avanzamento{}) == Conclusione::Completato; }

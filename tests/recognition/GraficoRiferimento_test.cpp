@@ -949,6 +949,51 @@ TEST_F(GraficoRiferimentoTest, RunsThatFitByOneUnitOfBudgetAreNotRejected) {
       }
     }
   }
+  // Whole ranges of ends: a line whose first third is lifted by 9 (one point by 8 + margine)
+  // on the side where each point's deviation is its exact offset, so that the bound over the
+  // covered points, the same for every end of the line, is the deviation sum of the farthest
+  // end: one short of its budget, or equal to it. To the right and to the left, along x and
+  // along y, at negative coordinates and up to 2^24.
+  for (const int alzati : {300, 1000}) {
+    for (const int verso : {1, -1}) {
+      for (const bool lungoY : {false, true}) {
+        for (const Coord o : {Coord{0, 0}, Coord{-20000, -30000}, Coord{limite - 3000, limite},
+                              Coord{limite - 2999, limite}}) {
+          for (const int margine : {0, 1}) {
+            Tratto t;
+            for (int k = 0; k <= 3 * alzati; ++k) {
+              const int alzata = k == 0 || k > alzati ? 0 : k == 1 ? 8 + margine : 9;
+              const int u = verso > 0 ? o.x + k : o.x + 3 * alzati - k;
+              const int w = o.y - alzata;
+              t.push_back(lungoY ? Coord{w, u} : Coord{u, w});
+            }
+            aggiungi(t, margine);
+          }
+        }
+      }
+    }
+  }
+  // A line with a spike near its end, whose last point fits: the chords to the spike's top
+  // miss the line by far, so a range of ends is kept only for its ends back on the line.
+  // The tails put the spike's top where a range of ends begins, under each line speed; along
+  // x, along y and along the diagonal.
+  for (const int coda : {96, 116, 250, 268, 632, 641, 648}) {
+    for (const int altezza : {20, 40}) {
+      for (const int direzione : {0, 1, 2}) {
+        Tratto t;
+        const auto metti = [&](int u, int w) {
+          t.push_back(direzione == 0   ? Coord{u - 7000, w - 9000}
+                      : direzione == 1 ? Coord{w + 300, u + 200}
+                                       : Coord{u, u + w});
+        };
+        for (int k = 0; k <= 2000; ++k) metti(k, 0);
+        for (int h = 1; h <= altezza; ++h) metti(2000, -h);
+        for (int h = altezza - 1; h >= 0; --h) metti(2000, -h);
+        for (int k = 2001; k <= 2000 + coda; ++k) metti(k, 0);
+        aggiungi(t, 0);
+      }
+    }
+  }
   for (const double linee : {0.2, 0.0, 1.0}) {
     SCOPED_TRACE(::testing::Message() << "line speed " << linee);
     ImpostazioniCorrenti().VelocitaLinee = linee;
