@@ -662,6 +662,50 @@ bool grafico::RettaEsclusa(int i, int j, long long budget) const {
   return false;
 }
 
+bool grafico::NessunaRetta(int i, long long coperti, long long budget) const {
+  if (!corde) return false;
+  // Whatever its direction, a chord from point i leaves each point deviating across its
+  // major axis by at least the point's distance from it less one (⌈δ⌉ ≥ δ, ⌊δ⌋ > δ − 1,
+  // and δ along the axis is at least the distance). With the points i..coperti cut into
+  // stretches B and S_B the sum of c = point − P over B, the distances from the line through
+  // P along u sum to at least f(u) = Σ |cross(S_B, u)|/|u| = Σ |S_B|·|sin(u, S_B)|, which is
+  // concave between the directions of the S_B and their opposites: it is least along one of
+  // them. Sums below 2^55, their cross products below 2^111; long double quotients within
+  // 2^-58 of their size, taken below by 1 − 2^-40.
+  // Four stretches: more give a tighter bound that costs more than it saves.
+  constexpr int pezzi = 4;
+  const long long quanti = coperti - i + 1;
+  if (quanti < 2 * pezzi) return false;
+  const Coord p = punti[static_cast<std::size_t>(i)];
+  long long sx[pezzi];
+  long long sy[pezzi];
+  for (int b = 0; b < pezzi; ++b) {
+    const long long da = i + quanti * b / pezzi;
+    const long long a = i + quanti * (b + 1) / pezzi;  // one past the stretch
+    const std::size_t u = static_cast<std::size_t>(da);
+    const std::size_t v = static_cast<std::size_t>(a);
+    sx[b] = sommeX[v] - sommeX[u] - (a - da) * p.x;
+    sy[b] = sommeY[v] - sommeY[u] - (a - da) * p.y;
+  }
+  const long double soglia =
+      (static_cast<long double>(budget) + static_cast<long double>(quanti)) / (1.0L - 0x1p-40L);
+  long double minimo = -1.0L;
+  for (int d = 0; d < pezzi; ++d) {
+    if (sx[d] == 0 && sy[d] == 0) continue;
+    long double f = 0.0L;
+    for (int b = 0; b < pezzi; ++b) {
+      const Intero128 croce = Intero128{sx[b]} * sy[d] - Intero128{sy[b]} * sx[d];
+      f += static_cast<long double>(croce < 0 ? -croce : croce);
+    }
+    const long double lunghezza = std::sqrt(static_cast<long double>(sx[d]) * sx[d] +
+                                            static_cast<long double>(sy[d]) * sy[d]);
+    f /= lunghezza;
+    if (!(f >= soglia)) return false;
+    minimo = minimo < 0.0L ? f : std::min(minimo, f);
+  }
+  return minimo >= soglia;
+}
+
 int grafico::CercaRetta(int i, int passo, int mDa, int mA, Adattamento& esito) const {
   const auto fine = [&](int m) {
     return static_cast<int>(static_cast<long long>(punti.size()) - 1 -
@@ -669,6 +713,8 @@ int grafico::CercaRetta(int i, int passo, int mDa, int mA, Adattamento& esito) c
   };
   constexpr int foglia = 64;
   if (mA - mDa < foglia) {
+    // Near point i, where the ends lie all about it, first whatever the direction.
+    if (mA - mDa >= 8 && NessunaRetta(i, fine(mA), 3LL * (fine(mDa) - i))) return -1;
     for (int m = mDa; m <= mA; ++m) {
       const int j = fine(m);
       // A candidate that a lower bound excludes is not scanned; its error is not needed.
@@ -680,6 +726,7 @@ int grafico::CercaRetta(int i, int passo, int mDa, int mA, Adattamento& esito) c
   }
   const int alto = fine(mDa);
   const int basso = fine(mA);
+  if (NessunaRetta(i, basso, 3LL * (alto - i))) return -1;
   // A box of ends that is wide beside its distance from point i spans chords of so many
   // directions that no stretch of points misses them all: its range is split untested.
   const Ingombro fini = Riquadro(basso, alto);

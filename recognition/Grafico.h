@@ -218,6 +218,10 @@ class grafico {
   // True when the run from point i to point j is sure to fail with this budget: the sums of
   // the points' coordinates show that their deviations from the chord reach it.
   bool RettaEsclusa(int i, int j, long long budget) const;
+  // True when every run from point i to an end beyond point coperti fails with a budget of
+  // at most budget, whatever its direction: the points i..coperti lie too far from every
+  // line through point i.
+  bool NessunaRetta(int i, long long coperti, long long budget) const;
   // The first of the ends n − 1 − m·passo, m = mDa, …, mA, whose run from point i fits, with
   // its outcome; −1 when none fits. Whole ranges of ends are rejected at once where
   // RetteEscluse proves that none of them fits.

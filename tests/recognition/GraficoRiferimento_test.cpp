@@ -994,6 +994,24 @@ TEST_F(GraficoRiferimentoTest, RunsThatFitByOneUnitOfBudgetAreNotRejected) {
       }
     }
   }
+  // The same spike near the start, at several places, of up to 60 pixels: the stretch that
+  // holds it points away from the line, so a bound along that direction alone is far above
+  // the budget, while the line itself fits.
+  for (const int inizio : {1, 40, 150, 400}) {
+    for (const int altezza : {20, 40, 60}) {
+      for (const bool lungoY : {false, true}) {
+        Tratto t;
+        const auto metti = [&](int u, int w) {
+          t.push_back(lungoY ? Coord{w - 50, u + 70} : Coord{u + 70, w - 50});
+        };
+        for (int k = 0; k < inizio; ++k) metti(k, 0);
+        for (int h = 1; h <= altezza; ++h) metti(inizio, -h);
+        for (int h = altezza - 1; h >= 0; --h) metti(inizio, -h);
+        for (int k = inizio + 1; k <= 2100; ++k) metti(k, 0);
+        aggiungi(t, 0);
+      }
+    }
+  }
   for (const double linee : {0.2, 0.0, 1.0}) {
     SCOPED_TRACE(::testing::Message() << "line speed " << linee);
     ImpostazioniCorrenti().VelocitaLinee = linee;
