@@ -354,6 +354,29 @@ grafico::Ingombro grafico::Riquadro(long long a, long long b) const {
   return r;
 }
 
+grafico::Ingombro grafico::ScatolaFini(int livello, long long numero) const {
+  if (livello == 0) {
+    const Coord c =
+        punti[static_cast<std::size_t>(static_cast<long long>(punti.size()) - 1 - 5 * numero)];
+    return {c.x, c.x, c.y, c.y};
+  }
+  return piramideFini[static_cast<std::size_t>(livello - 1)][static_cast<std::size_t>(numero)];
+}
+
+grafico::Ingombro grafico::RiquadroFini(int basso, int alto) const {
+  // An aligned stretch of ends has its own box; any other range the box of all the points
+  // from its lowest end to its highest.
+  const long long n = static_cast<long long>(punti.size());
+  const long long mDa = (n - 1 - alto) / 5;
+  const long long quanti = (static_cast<long long>(alto) - basso) / 5 + 1;
+  const int l = std::countr_zero(static_cast<unsigned long long>(quanti));
+  if ((quanti & (quanti - 1)) == 0 && l <= static_cast<int>(piramideFini.size()) &&
+      (mDa & (quanti - 1)) == 0 && (n - 1 - alto) % 5 == 0) {
+    return ScatolaFini(l, mDa >> l);
+  }
+  return Riquadro(basso, alto);
+}
+
 bool grafico::RetteEscluse(int i, const Ingombro& fini, long long basso, long long alto,
                            long long budget) const {
   if (!corde) return false;
@@ -1144,6 +1167,10 @@ namespace {
 // than all but one of them: they pay only where nearly all are rejected.
 constexpr int lottiSenzaRacchiudere = 8;
 
+// Ends less than this many points beyond the start are tried one by one: their ranges are
+// seldom rejected.
+constexpr int lunghezzaMinima = 1000;
+
 }  // namespace
 
 void grafico::TrovaArchi() {
@@ -1186,6 +1213,24 @@ void grafico::TrovaArchi() {
   // Consecutive arcs, each the longest fitting stretch from its start.
   int i = 0;
   RicercaArchi stato;
+  // The boxes of aligned stretches of ends, m = k·2^l, …, (k + 1)·2^l − 1 (end n − 1 − 5m),
+  // for the bounds over ranges of them.
+  piramideFini.clear();
+  const long long fini = n >= 1 ? (static_cast<long long>(n) - 1) / 5 + 1 : 0;
+  if (famiglie && n - 1 >= lunghezzaMinima) {
+    for (long long l = 1; (1LL << (l - 1)) < fini; ++l) {
+      const long long numero = ((fini - 1) >> l) + 1;
+      std::vector<Ingombro> livello(static_cast<std::size_t>(numero));
+      for (long long k = 0; k < numero; ++k) {
+        const Ingombro a = ScatolaFini(static_cast<int>(l - 1), 2 * k);
+        const Ingombro b =
+            ((2 * k + 1) << (l - 1)) < fini ? ScatolaFini(static_cast<int>(l - 1), 2 * k + 1) : a;
+        livello[static_cast<std::size_t>(k)] = {std::min(a.xmin, b.xmin), std::max(a.xmax, b.xmax),
+                                                std::min(a.ymin, b.ymin), std::max(a.ymax, b.ymax)};
+      }
+      piramideFini.push_back(std::move(livello));
+    }
+  }
   while (i < n - 6) {
     // The ends n − 1, n − 6, … above i + 5 are tried in this order; the first that fits is
     // taken. After giving up, j is the end below them, the last one tried.
@@ -1193,7 +1238,15 @@ void grafico::TrovaArchi() {
     const RigaCerchio prima(punto(i));
     stato.residuoPronto = false;
     ArcoStat arco;
-    int j = CercaArco(i, 0, ultimo, t, prima, stato, arco);
+    // Where ranges are bounded, the ends go in aligned stretches, in their order, each
+    // searched (and halved) on its own; otherwise all at once.
+    int j = -1;
+    for (long long m = 0; m <= ultimo && j < 0 && !fermato;) {
+      const int l = piramideFini.empty() ? 62 : Allineato(m, ultimo, 62);
+      const long long fine = std::min<long long>(ultimo, m + (1LL << l) - 1);
+      j = CercaArco(i, static_cast<int>(m), static_cast<int>(fine), t, prima, stato, arco);
+      m = fine + 1;
+    }
     if (fermato) return;
     if (j >= 0) {
       archi.push_back(arco);
@@ -1268,10 +1321,8 @@ int grafico::CercaArco(int i, int mDa, int mA, double t, const RigaCerchio& prim
   const int n = static_cast<int>(punti.size());
   const int alto = n - 1 - 5 * mDa;
   const int basso = n - 1 - 5 * mA;
-  // Below this many ends a range is sooner tried than bounded, and so are ends less than
-  // this many points beyond the start, whose ranges are seldom rejected.
+  // Below this many ends a range is sooner tried than bounded.
   constexpr int foglia = 32;
-  constexpr int lunghezzaMinima = 1000;
   if (mA - mDa < foglia || alto - i < lunghezzaMinima) {
     return ProvaArchi(i, alto, basso, t, prima, stato.pausa, arco);
   }
@@ -1420,8 +1471,7 @@ bool grafico::CandidatiEsclusi(int i, const LimiteResiduo& residuo, int basso, i
   const Coord p = punti[static_cast<std::size_t>(i)];
   const long long px = p.x, py = p.y;
   const auto punto = [this](long long k) { return punti[static_cast<std::size_t>(k)]; };
-  // One bound of the solver's error for the whole range, from the boxes and the smallest
-  // second pivot.
+  // One bound of the solver's error for the whole range, from its smallest second pivot.
   long long croceP = INT64_MAX;
   for (int j = alto; j >= basso; j -= 5) {
     const Coord ph = punto((static_cast<long long>(i) + j) / 2);
@@ -1494,7 +1544,7 @@ bool grafico::ArchiEsclusi(int i, const LimiteResiduo& residuo, int basso, int a
   const long long px = p.x, py = p.y;
   const Ingombro medi =
       Riquadro((static_cast<long long>(i) + basso) / 2, (static_cast<long long>(i) + alto) / 2);
-  const Ingombro fini = Riquadro(basso, alto);
+  const Ingombro fini = RiquadroFini(basso, alto);
   const Intero hx{medi.xmin - px, medi.xmax - px}, hy{medi.ymin - py, medi.ymax - py};
   const Intero jx{fini.xmin - px, fini.xmax - px}, jy{fini.ymin - py, fini.ymax - py};
 

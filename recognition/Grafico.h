@@ -206,6 +206,10 @@ class grafico {
   Ingombro Scatola(int livello, long long numero) const;
   // The box of the points a..b.
   Ingombro Riquadro(long long a, long long b) const;
+  // The box of the arc ends n − 1 − 5m, m = numero·2^livello, …, of an aligned stretch.
+  Ingombro ScatolaFini(int livello, long long numero) const;
+  // A box of the arc ends basso, basso + 5, …, alto.
+  Ingombro RiquadroFini(int basso, int alto) const;
   // True when every run from point i to an end among the points basso..alto (whose box is
   // fini) fails with a budget of at most budget: the points i..basso, which each of those
   // runs scans, deviate by at least that much from every chord of them.
@@ -318,6 +322,9 @@ class grafico {
   bool fermato = false;
   std::vector<Ingombro> blocchi;
   std::vector<Ingombro> gruppi;
+  // piramideFini[l − 1] holds the boxes of the aligned stretches of 2^l arc ends, while the
+  // arc search runs on a stroke within the bounds of its ranges of ends.
+  std::vector<std::vector<Ingombro>> piramideFini;
   // piramide[l − 1] holds the boxes of the aligned stretches of 2^l points.
   std::vector<std::vector<Ingombro>> piramide;
   // Every chord between two points follows its coordinate in whole numbers, without

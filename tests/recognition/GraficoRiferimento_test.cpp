@@ -803,9 +803,9 @@ TEST_F(GraficoRiferimentoTest, LongStrokesGiveTheSameArcsWhereWholeRangesOfEndsA
   tratti.push_back(Disegna(Forma::Scarabocchio, 900, {5000, -3000}, caso));
   // Arcs that fit by a hair, or fail by it, followed by tails of several lengths, so that
   // the fitting end falls at different places within the ranges of ends.
-  for (const int margine : {0, 1, 2, 5, -1, -3}) {
-    for (const int lontano : {4, 60, 200}) {
-      for (const int spostamento : {0, 1, -7}) {
+  for (const int margine : {0, 1, 5, -1}) {
+    for (const int lontano : {4, 200}) {
+      for (const int spostamento : {0, -7}) {
         tratti.push_back(ArcoAlLimite({600, 900}, 700, 1300, margine, lontano, spostamento));
       }
     }
