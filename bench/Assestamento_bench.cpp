@@ -107,13 +107,24 @@ void BM_AssestaLineeSparse(benchmark::State& state) {
 }  // namespace
 
 // The argument is the number of sides.
-BENCHMARK(BM_AssestaGriglia)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AssestaGriglia)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AssestaGrigliaChiusa)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)
+    ->Arg(1000000)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AssestaFila)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AssestaFila)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AssestaSpezzataDensa)
     ->Arg(10000)
     ->Arg(100000)

@@ -354,6 +354,29 @@ grafico::Ingombro grafico::Riquadro(long long a, long long b) const {
   return r;
 }
 
+grafico::Ingombro grafico::ScatolaFini(int livello, long long numero) const {
+  if (livello == 0) {
+    const Coord c =
+        punti[static_cast<std::size_t>(static_cast<long long>(punti.size()) - 1 - 5 * numero)];
+    return {c.x, c.x, c.y, c.y};
+  }
+  return piramideFini[static_cast<std::size_t>(livello - 1)][static_cast<std::size_t>(numero)];
+}
+
+grafico::Ingombro grafico::RiquadroFini(int basso, int alto) const {
+  // An aligned stretch of ends has its own box; any other range the box of all the points
+  // from its lowest end to its highest.
+  const long long n = static_cast<long long>(punti.size());
+  const long long mDa = (n - 1 - alto) / 5;
+  const long long quanti = (static_cast<long long>(alto) - basso) / 5 + 1;
+  const int l = std::countr_zero(static_cast<unsigned long long>(quanti));
+  if ((quanti & (quanti - 1)) == 0 && l <= static_cast<int>(piramideFini.size()) &&
+      (mDa & (quanti - 1)) == 0 && (n - 1 - alto) % 5 == 0) {
+    return ScatolaFini(l, mDa >> l);
+  }
+  return Riquadro(basso, alto);
+}
+
 bool grafico::RetteEscluse(int i, const Ingombro& fini, long long basso, long long alto,
                            long long budget) const {
   if (!corde) return false;
@@ -585,7 +608,7 @@ bool grafico::RetteEscluse(int i, const Ingombro& fini, long long basso, long lo
   return false;
 }
 
-bool grafico::RettaEsclusa(int i, int j, long long budget) const {
+bool grafico::RettaEsclusa(int i, int j, long long budget, bool aPezzi) const {
   if (!corde) return false;
   // With the deviations exact, point k deviates by |⌈t⌉|, t = s − w the chord's exact
   // coordinate across its major axis less the point's: ⌈t⌉ ≥ t when t > 0, and ⌊−t⌋ ≥ −t − 1 +
@@ -613,6 +636,7 @@ bool grafico::RettaEsclusa(int i, int j, long long budget) const {
   // The whole deviation sum reaches the budget when a lower bound of it exceeds budget − 1.
   const Intero128 soglia = Intero128{budget - 1} * b;
   if (somma > soglia || -somma - Intero128{quanti} * (b - 1) > soglia) return true;
+  if (!aPezzi) return false;
   // The same bound over stretches of 32 points, each on its own, from point i on: where t
   // changes its sign along the run the parts do not cancel. Counted in units of 1/|b|; a
   // stretch's sums are below 2^30 and their products below 2^56, and the total stops
@@ -639,6 +663,50 @@ bool grafico::RettaEsclusa(int i, int j, long long budget) const {
   return false;
 }
 
+bool grafico::NessunaRetta(int i, long long coperti, long long budget) const {
+  if (!corde) return false;
+  // Whatever its direction, a chord from point i leaves each point deviating across its
+  // major axis by at least the point's distance from it less one (⌈δ⌉ ≥ δ, ⌊δ⌋ > δ − 1,
+  // and δ along the axis is at least the distance). With the points i..coperti cut into
+  // stretches B and S_B the sum of c = point − P over B, the distances from the line through
+  // P along u sum to at least f(u) = Σ |cross(S_B, u)|/|u| = Σ |S_B|·|sin(u, S_B)|, which is
+  // concave between the directions of the S_B and their opposites: it is least along one of
+  // them. Sums below 2^55, their cross products below 2^111; long double quotients within
+  // 2^-58 of their size, taken below by 1 − 2^-40.
+  // Four stretches: more give a tighter bound that costs more than it saves.
+  constexpr int pezzi = 4;
+  const long long quanti = coperti - i + 1;
+  if (quanti < 2 * pezzi) return false;
+  const Coord p = punti[static_cast<std::size_t>(i)];
+  long long sx[pezzi];
+  long long sy[pezzi];
+  for (int b = 0; b < pezzi; ++b) {
+    const long long da = i + quanti * b / pezzi;
+    const long long a = i + quanti * (b + 1) / pezzi;  // one past the stretch
+    const std::size_t u = static_cast<std::size_t>(da);
+    const std::size_t v = static_cast<std::size_t>(a);
+    sx[b] = sommeX[v] - sommeX[u] - (a - da) * p.x;
+    sy[b] = sommeY[v] - sommeY[u] - (a - da) * p.y;
+  }
+  const long double soglia =
+      (static_cast<long double>(budget) + static_cast<long double>(quanti)) / (1.0L - 0x1p-40L);
+  long double minimo = -1.0L;
+  for (int d = 0; d < pezzi; ++d) {
+    if (sx[d] == 0 && sy[d] == 0) continue;
+    long double f = 0.0L;
+    for (int b = 0; b < pezzi; ++b) {
+      const Intero128 croce = Intero128{sx[b]} * sy[d] - Intero128{sy[b]} * sx[d];
+      f += static_cast<long double>(croce < 0 ? -croce : croce);
+    }
+    const long double lunghezza = std::sqrt(static_cast<long double>(sx[d]) * sx[d] +
+                                            static_cast<long double>(sy[d]) * sy[d]);
+    f /= lunghezza;
+    if (!(f >= soglia)) return false;
+    minimo = minimo < 0.0L ? f : std::min(minimo, f);
+  }
+  return minimo >= soglia;
+}
+
 int grafico::CercaRetta(int i, int passo, int mDa, int mA, Adattamento& esito) const {
   const auto fine = [&](int m) {
     return static_cast<int>(static_cast<long long>(punti.size()) - 1 -
@@ -646,6 +714,8 @@ int grafico::CercaRetta(int i, int passo, int mDa, int mA, Adattamento& esito) c
   };
   constexpr int foglia = 64;
   if (mA - mDa < foglia) {
+    // Near point i, where the ends lie all about it, first whatever the direction.
+    if (mA - mDa >= 8 && NessunaRetta(i, fine(mA), 3LL * (fine(mDa) - i))) return -1;
     for (int m = mDa; m <= mA; ++m) {
       const int j = fine(m);
       // A candidate that a lower bound excludes is not scanned; its error is not needed.
@@ -657,6 +727,7 @@ int grafico::CercaRetta(int i, int passo, int mDa, int mA, Adattamento& esito) c
   }
   const int alto = fine(mDa);
   const int basso = fine(mA);
+  if (NessunaRetta(i, basso, 3LL * (alto - i))) return -1;
   // A box of ends that is wide beside its distance from point i spans chords of so many
   // directions that no stretch of points misses them all: its range is split untested.
   const Ingombro fini = Riquadro(basso, alto);
@@ -796,7 +867,10 @@ void grafico::TrovaRette() {
     double erroreMigliore = esito.errore;
     int miglioramenti = 0;
     for (int c = j - 1; c > i + 1; --c) {
-      // Next to a fitting end most candidates fit too: no lower bound first.
+      // Next to a fitting end most candidates fit too: only the bound over the whole run,
+      // which costs no pass over the points, before the scan; a failing candidate's error is
+      // not needed.
+      if (RettaEsclusa(i, c, 3LL * (c - i), false)) continue;
       const Adattamento r = AdattaRetta(i, c, 3LL * (c - i));
       if (!r.adatta) continue;
       if (!(r.errore < erroreMigliore)) break;
@@ -1097,6 +1171,10 @@ namespace {
 // than all but one of them: they pay only where nearly all are rejected.
 constexpr int lottiSenzaRacchiudere = 8;
 
+// Ends less than this many points beyond the start are tried one by one: their ranges are
+// seldom rejected.
+constexpr int lunghezzaMinima = 1000;
+
 }  // namespace
 
 void grafico::TrovaArchi() {
@@ -1139,6 +1217,24 @@ void grafico::TrovaArchi() {
   // Consecutive arcs, each the longest fitting stretch from its start.
   int i = 0;
   RicercaArchi stato;
+  // The boxes of aligned stretches of ends, m = k·2^l, …, (k + 1)·2^l − 1 (end n − 1 − 5m),
+  // for the bounds over ranges of them.
+  piramideFini.clear();
+  const long long fini = n >= 1 ? (static_cast<long long>(n) - 1) / 5 + 1 : 0;
+  if (famiglie && n - 1 >= lunghezzaMinima) {
+    for (long long l = 1; (1LL << (l - 1)) < fini; ++l) {
+      const long long numero = ((fini - 1) >> l) + 1;
+      std::vector<Ingombro> livello(static_cast<std::size_t>(numero));
+      for (long long k = 0; k < numero; ++k) {
+        const Ingombro a = ScatolaFini(static_cast<int>(l - 1), 2 * k);
+        const Ingombro b =
+            ((2 * k + 1) << (l - 1)) < fini ? ScatolaFini(static_cast<int>(l - 1), 2 * k + 1) : a;
+        livello[static_cast<std::size_t>(k)] = {std::min(a.xmin, b.xmin), std::max(a.xmax, b.xmax),
+                                                std::min(a.ymin, b.ymin), std::max(a.ymax, b.ymax)};
+      }
+      piramideFini.push_back(std::move(livello));
+    }
+  }
   while (i < n - 6) {
     // The ends n − 1, n − 6, … above i + 5 are tried in this order; the first that fits is
     // taken. After giving up, j is the end below them, the last one tried.
@@ -1146,7 +1242,15 @@ void grafico::TrovaArchi() {
     const RigaCerchio prima(punto(i));
     stato.residuoPronto = false;
     ArcoStat arco;
-    int j = CercaArco(i, 0, ultimo, t, prima, stato, arco);
+    // Where ranges are bounded, the ends go in aligned stretches, in their order, each
+    // searched (and halved) on its own; otherwise all at once.
+    int j = -1;
+    for (long long m = 0; m <= ultimo && j < 0 && !fermato;) {
+      const int l = piramideFini.empty() ? 62 : Allineato(m, ultimo, 62);
+      const long long fine = std::min<long long>(ultimo, m + (1LL << l) - 1);
+      j = CercaArco(i, static_cast<int>(m), static_cast<int>(fine), t, prima, stato, arco);
+      m = fine + 1;
+    }
     if (fermato) return;
     if (j >= 0) {
       archi.push_back(arco);
@@ -1221,10 +1325,8 @@ int grafico::CercaArco(int i, int mDa, int mA, double t, const RigaCerchio& prim
   const int n = static_cast<int>(punti.size());
   const int alto = n - 1 - 5 * mDa;
   const int basso = n - 1 - 5 * mA;
-  // Below this many ends a range is sooner tried than bounded, and so are ends less than
-  // this many points beyond the start, whose ranges are seldom rejected.
+  // Below this many ends a range is sooner tried than bounded.
   constexpr int foglia = 32;
-  constexpr int lunghezzaMinima = 1000;
   if (mA - mDa < foglia || alto - i < lunghezzaMinima) {
     return ProvaArchi(i, alto, basso, t, prima, stato.pausa, arco);
   }
@@ -1373,8 +1475,7 @@ bool grafico::CandidatiEsclusi(int i, const LimiteResiduo& residuo, int basso, i
   const Coord p = punti[static_cast<std::size_t>(i)];
   const long long px = p.x, py = p.y;
   const auto punto = [this](long long k) { return punti[static_cast<std::size_t>(k)]; };
-  // One bound of the solver's error for the whole range, from the boxes and the smallest
-  // second pivot.
+  // One bound of the solver's error for the whole range, from its smallest second pivot.
   long long croceP = INT64_MAX;
   for (int j = alto; j >= basso; j -= 5) {
     const Coord ph = punto((static_cast<long long>(i) + j) / 2);
@@ -1447,7 +1548,7 @@ bool grafico::ArchiEsclusi(int i, const LimiteResiduo& residuo, int basso, int a
   const long long px = p.x, py = p.y;
   const Ingombro medi =
       Riquadro((static_cast<long long>(i) + basso) / 2, (static_cast<long long>(i) + alto) / 2);
-  const Ingombro fini = Riquadro(basso, alto);
+  const Ingombro fini = RiquadroFini(basso, alto);
   const Intero hx{medi.xmin - px, medi.xmax - px}, hy{medi.ymin - py, medi.ymax - py};
   const Intero jx{fini.xmin - px, fini.xmax - px}, jy{fini.ymin - py, fini.ymax - py};
 

@@ -206,14 +206,23 @@ class grafico {
   Ingombro Scatola(int livello, long long numero) const;
   // The box of the points a..b.
   Ingombro Riquadro(long long a, long long b) const;
+  // The box of the arc ends n − 1 − 5m, m = numero·2^livello, …, of an aligned stretch.
+  Ingombro ScatolaFini(int livello, long long numero) const;
+  // A box of the arc ends basso, basso + 5, …, alto.
+  Ingombro RiquadroFini(int basso, int alto) const;
   // True when every run from point i to an end among the points basso..alto (whose box is
   // fini) fails with a budget of at most budget: the points i..basso, which each of those
   // runs scans, deviate by at least that much from every chord of them.
   bool RetteEscluse(int i, const Ingombro& fini, long long basso, long long alto,
                     long long budget) const;
   // True when the run from point i to point j is sure to fail with this budget: the sums of
-  // the points' coordinates show that their deviations from the chord reach it.
-  bool RettaEsclusa(int i, int j, long long budget) const;
+  // the points' coordinates show that their deviations from the chord reach it. Over the
+  // whole run, then (aPezzi) over its stretches of 32 points.
+  bool RettaEsclusa(int i, int j, long long budget, bool aPezzi = true) const;
+  // True when every run from point i to an end beyond point coperti fails with a budget of
+  // at most budget, whatever its direction: the points i..coperti lie too far from every
+  // line through point i.
+  bool NessunaRetta(int i, long long coperti, long long budget) const;
   // The first of the ends n − 1 − m·passo, m = mDa, …, mA, whose run from point i fits, with
   // its outcome; −1 when none fits. Whole ranges of ends are rejected at once where
   // RetteEscluse proves that none of them fits.
@@ -314,6 +323,9 @@ class grafico {
   bool fermato = false;
   std::vector<Ingombro> blocchi;
   std::vector<Ingombro> gruppi;
+  // piramideFini[l − 1] holds the boxes of the aligned stretches of 2^l arc ends, while the
+  // arc search runs on a stroke within the bounds of its ranges of ends.
+  std::vector<std::vector<Ingombro>> piramideFini;
   // piramide[l − 1] holds the boxes of the aligned stretches of 2^l points.
   std::vector<std::vector<Ingombro>> piramide;
   // Every chord between two points follows its coordinate in whole numbers, without

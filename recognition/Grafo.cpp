@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -406,6 +407,17 @@ std::uint64_t BitDistanza(double d) {
   return std::uint64_t{1} << (b >> 58);
 }
 
+// The square of the distance from p to the box of s (0 inside it), for p within the
+// threshold of the box.
+std::int64_t QuadratoDalRiquadro(const Retta& s, Coord p) {
+  const auto fuori = [](std::int64_t v, std::int64_t a, std::int64_t b) {
+    return v < std::min(a, b) ? std::min(a, b) - v : v > std::max(a, b) ? v - std::max(a, b) : 0;
+  };
+  const std::int64_t dx = fuori(p.x, s.Inizio.x, s.Fine.x);
+  const std::int64_t dy = fuori(p.y, s.Inizio.y, s.Fine.y);
+  return dx * dx + dy * dy;
+}
+
 // Calls f(distance, target point) for each target point of side s within the threshold of p.
 template <typename F>
 void ProvaLato(Coord p, const Retta& s, int soglia, F&& f) {
@@ -563,10 +575,11 @@ class grafo::Fronti {
       Giu(static_cast<std::size_t>(posto[static_cast<std::size_t>(mucchio[i])]));
     }
   }
-  int Trova(std::size_t nodo, int inizio, int fine, int da, int a, std::uint64_t bit) const {
+  int Trova(std::size_t nodo, std::int64_t inizio, std::int64_t fine, int da, int a,
+            std::uint64_t bit) const {
     if (fine <= da || a <= inizio || (albero[nodo] & bit) == 0) return -1;
-    if (fine - inizio == 1) return inizio;
-    const int mezzo = inizio + (fine - inizio) / 2;
+    if (fine - inizio == 1) return static_cast<int>(inizio);
+    const std::int64_t mezzo = inizio + (fine - inizio) / 2;
     const int r = Trova(2 * nodo, inizio, mezzo, da, a, bit);
     return r >= 0 ? r : Trova(2 * nodo + 1, mezzo, fine, da, a, bit);
   }
@@ -574,7 +587,7 @@ class grafo::Fronti {
   std::vector<Fronte> fronte;
   std::vector<std::int32_t> mucchio;  // a binary heap of ends by their fronts
   std::vector<std::int32_t> posto;    // per end, its place in the heap, or -1
-  int foglie = 1;
+  std::int64_t foglie = 1;            // a power of two; the ends may number up to 2^31 - 2
   std::vector<std::uint64_t> albero;  // the distance bits, leaf foglie + s for end s
   bool costruito = false;
 };
@@ -653,18 +666,40 @@ bool grafo::CandidatoTra(int da, int a, double d, int soglia) {
 }
 
 void grafo::Ricalcola(int s, int soglia) {
+  const int d = s / 2;
+  const Nodo& sorgente = nodi[static_cast<std::size_t>(d)];
+  const Coord p = s % 2 == 0 ? sorgente.segmento.Inizio : sorgente.segmento.Fine;
+  const int vicino = s % 2 == 0 ? sorgente.precedente : sorgente.successivo;
+  // Below 2^24 pixels two different squares of whole distances give two different
+  // distances, so a side whose box lies farther than the best candidate so far cannot give
+  // one as early; it is passed over, and the distances of the end's candidates are then
+  // left unknown.
+  const bool salta = soglia <= (1 << 24);
   std::optional<Chiave> migliore;
+  std::int64_t quadratoMigliore = 0;
   std::uint64_t distanze = 0;
+  bool saltato = false;
   const bool lasciati = !fronti->lasciati.empty();
-  CandidatiDiEstremo(s, soglia, [&](const Chiave& k) {
-    distanze |= BitDistanza(k.distanza);
-    if (migliore && !Prima(k, *migliore)) return;
-    if (!Riesce(k)) return;
-    if (lasciati && fronti->lasciati.count(k) != 0) return;
-    migliore = k;
+  indice->PerLatiVicini(p, [&](int j, const Retta& lato) {
+    if (j == d || j == vicino) return;
+    if (!NelRiquadroAllargato(lato, p, soglia)) return;
+    if (migliore && salta && QuadratoDalRiquadro(lato, p) > quadratoMigliore) {
+      saltato = true;
+      return;
+    }
+    ProvaLato(p, lato, soglia, [&](double t, int tipo) {
+      const Chiave k{t, s, j, tipo};
+      distanze |= BitDistanza(t);
+      if (migliore && !Prima(k, *migliore)) return;
+      if (!Riesce(k)) return;
+      if (lasciati && fronti->lasciati.count(k) != 0) return;
+      migliore = k;
+      // The square of a whole distance below 2^24, given back exactly.
+      quadratoMigliore = std::llround(t * t);
+    });
   });
   fronti->Imposta(s, migliore);
-  fronti->Distanze(s, distanze);
+  fronti->Distanze(s, saltato ? ~std::uint64_t{0} : distanze);
 }
 
 bool grafo::Esegui(int soglia) { return Esegui(soglia, Avanzamento{}) == Conclusione::Completato; }

@@ -262,6 +262,16 @@ TEST_F(Assestamento, ClosesTheGapsItShouldAndNoOther) {
        },
        "Linea da (3,4) a (103,4);*\nLinea da (500,0) a (500,34);*\nLinea da (103,4) a (103,104);*\n"
        "Linea da (500,0) a (700,0);\nLinea da (503,30) a (503,-300);\n"},
+      {"a gap is not dropped for its mirror when an end numbered in between has a gap as long, "
+       "even one between two moved lines",
+       [] {
+         std::vector<ElementoPtr> v = Elementi(L(0, 0, 20, 0), L(200, 0, 230, 0), L(23, 4, 23, 24),
+                                               L(200, 1, 200, 30), L(197, -4, 170, -30));
+         for (const std::size_t k : {1u, 3u, 4u}) v[k]->SegnaSpostato();
+         return v;
+       },
+       "Linea da (3,4) a (23,4);*\nLinea da (200,0) a (230,0);*\nLinea da (23,4) a (23,24);\n"
+       "Linea da (200,1) a (200,30);*\nLinea da (197,-4) a (170,-30);*\n"},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);

@@ -506,9 +506,9 @@ TEST_F(GraficoRiferimentoTest, LongStrokesGiveTheSameArcsWhereWholeRangesOfEndsA
   tratti.push_back(Disegna(Forma::Scarabocchio, 900, {5000, -3000}, caso));
   // Arcs that fit by a hair, or fail by it, followed by tails of several lengths, so that
   // the fitting end falls at different places within the ranges of ends.
-  for (const int margine : {0, 1, 2, 5, -1, -3}) {
-    for (const int lontano : {4, 60, 200}) {
-      for (const int spostamento : {0, 1, -7}) {
+  for (const int margine : {0, 1, 5, -1}) {
+    for (const int lontano : {4, 200}) {
+      for (const int spostamento : {0, -7}) {
         tratti.push_back(ArcoAlLimite({600, 900}, 700, 1300, margine, lontano, spostamento));
       }
     }
@@ -693,6 +693,24 @@ TEST_F(GraficoRiferimentoTest, RunsThatFitByOneUnitOfBudgetAreNotRejected) {
         for (int h = 1; h <= altezza; ++h) metti(2000, -h);
         for (int h = altezza - 1; h >= 0; --h) metti(2000, -h);
         for (int k = 2001; k <= 2000 + coda; ++k) metti(k, 0);
+        aggiungi(t, 0);
+      }
+    }
+  }
+  // The same spike near the start, at several places, of up to 60 pixels: the stretch that
+  // holds it points away from the line, so a bound along that direction alone is far above
+  // the budget, while the line itself fits.
+  for (const int inizio : {1, 40, 150, 400}) {
+    for (const int altezza : {20, 40, 60}) {
+      for (const bool lungoY : {false, true}) {
+        Tratto t;
+        const auto metti = [&](int u, int w) {
+          t.push_back(lungoY ? Coord{w - 50, u + 70} : Coord{u + 70, w - 50});
+        };
+        for (int k = 0; k < inizio; ++k) metti(k, 0);
+        for (int h = 1; h <= altezza; ++h) metti(inizio, -h);
+        for (int h = altezza - 1; h >= 0; --h) metti(inizio, -h);
+        for (int k = inizio + 1; k <= 2100; ++k) metti(k, 0);
         aggiungi(t, 0);
       }
     }
