@@ -806,17 +806,20 @@ Adattamento grafico::ProvaRetta(int i, int j, long long budget, bool limite) con
     // chord's rounded-up coordinate v lies between ⌈y(ua)⌉ and ⌈y(ub)⌉ of its exact
     // coordinate y = m·u + k at the ends of the box's span: a point whose coordinate w lies in
     // wa..wb deviates by at least wa − ⌈max y⌉ ≥ ⌊wa − max y⌋ and by at least ⌈min y⌉ − wb.
-    // Taken from the rounded m·u + k, less one for that rounding.
+    // Taken from the rounded m·u + k, less one for that rounding. Beyond 32 bits v stops at
+    // the limit (a folded stroke's points there sit on the chord): y is held within them too.
     if (limite && budget > 0 && j - i >= (2 << bitBlocco) && corda.Intera()) {
       const double m = corda.M();
       const double k = corda.K();
+      constexpr double piu = INT32_MAX;
+      constexpr double meno = INT32_MIN;
       const auto costo = [&](const Ingombro& b, long long inizio, long long fine) {
         const double ua = perX ? b.xmin : b.ymin;
         const double ub = perX ? b.xmax : b.ymax;
         const double wa = perX ? b.ymin : b.xmin;
         const double wb = perX ? b.ymax : b.xmax;
-        const double ya = m * ua + k;
-        const double yb = m * ub + k;
+        const double ya = std::clamp(m * ua + k, meno, piu);
+        const double yb = std::clamp(m * ub + k, meno, piu);
         const long long sopra = static_cast<long long>(wa - std::max(ya, yb)) - 1;
         const long long sotto = static_cast<long long>(std::min(ya, yb) - wb) - 1;
         return std::max({0LL, sopra, sotto}) * (fine - inizio + 1);

@@ -395,6 +395,18 @@ TEST_F(GraficoRiferimentoTest, LongStrokesGiveTheSameRunsWhereWholeRangesOfEndsA
       }
     }
   }
+  // Down to the edge of the coordinates, along it and back: beyond the last point the chord
+  // from the first point to the last leaves the 32 bits, where its coordinate stops at the
+  // edge, so the points folded back along the edge lie on it and the whole stroke is one run.
+  for (const int edge : {INT32_MIN, INT32_MAX}) {
+    const int verso = edge < 0 ? 1 : -1;
+    Tratto t;
+    for (int x = 0; x <= 150; x += 10) t.push_back({x, edge + verso * (100 - 100 * x / 150)});
+    for (int x = 160; x <= 400; x += 40) t.push_back({x, edge});
+    for (int x = 360; x >= 150; x -= 30) t.push_back({x, edge});
+    Densifica(t);
+    tratti.push_back(t);
+  }
   for (const double linee : {0.2, 0.0, 1.0}) {
     SCOPED_TRACE(::testing::Message() << "line speed " << linee);
     ImpostazioniCorrenti().VelocitaLinee = linee;
