@@ -608,7 +608,7 @@ bool grafico::RetteEscluse(int i, const Ingombro& fini, long long basso, long lo
   return false;
 }
 
-bool grafico::RettaEsclusa(int i, int j, long long budget) const {
+bool grafico::RettaEsclusa(int i, int j, long long budget, bool aPezzi) const {
   if (!corde) return false;
   // With the deviations exact, point k deviates by |⌈t⌉|, t = s − w the chord's exact
   // coordinate across its major axis less the point's: ⌈t⌉ ≥ t when t > 0, and ⌊−t⌋ ≥ −t − 1 +
@@ -636,6 +636,7 @@ bool grafico::RettaEsclusa(int i, int j, long long budget) const {
   // The whole deviation sum reaches the budget when a lower bound of it exceeds budget − 1.
   const Intero128 soglia = Intero128{budget - 1} * b;
   if (somma > soglia || -somma - Intero128{quanti} * (b - 1) > soglia) return true;
+  if (!aPezzi) return false;
   // The same bound over stretches of 32 points, each on its own, from point i on: where t
   // changes its sign along the run the parts do not cancel. Counted in units of 1/|b|; a
   // stretch's sums are below 2^30 and their products below 2^56, and the total stops
@@ -866,7 +867,10 @@ void grafico::TrovaRette() {
     double erroreMigliore = esito.errore;
     int miglioramenti = 0;
     for (int c = j - 1; c > i + 1; --c) {
-      // Next to a fitting end most candidates fit too: no lower bound first.
+      // Next to a fitting end most candidates fit too: only the bound over the whole run,
+      // which costs no pass over the points, before the scan; a failing candidate's error is
+      // not needed.
+      if (RettaEsclusa(i, c, 3LL * (c - i), false)) continue;
       const Adattamento r = AdattaRetta(i, c, 3LL * (c - i));
       if (!r.adatta) continue;
       if (!(r.errore < erroreMigliore)) break;

@@ -216,8 +216,9 @@ class grafico {
   bool RetteEscluse(int i, const Ingombro& fini, long long basso, long long alto,
                     long long budget) const;
   // True when the run from point i to point j is sure to fail with this budget: the sums of
-  // the points' coordinates show that their deviations from the chord reach it.
-  bool RettaEsclusa(int i, int j, long long budget) const;
+  // the points' coordinates show that their deviations from the chord reach it. Over the
+  // whole run, then (aPezzi) over its stretches of 32 points.
+  bool RettaEsclusa(int i, int j, long long budget, bool aPezzi = true) const;
   // True when every run from point i to an end beyond point coperti fails with a budget of
   // at most budget, whatever its direction: the points i..coperti lie too far from every
   // line through point i.

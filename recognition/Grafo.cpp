@@ -575,10 +575,11 @@ class grafo::Fronti {
       Giu(static_cast<std::size_t>(posto[static_cast<std::size_t>(mucchio[i])]));
     }
   }
-  int Trova(std::size_t nodo, int inizio, int fine, int da, int a, std::uint64_t bit) const {
+  int Trova(std::size_t nodo, std::int64_t inizio, std::int64_t fine, int da, int a,
+            std::uint64_t bit) const {
     if (fine <= da || a <= inizio || (albero[nodo] & bit) == 0) return -1;
-    if (fine - inizio == 1) return inizio;
-    const int mezzo = inizio + (fine - inizio) / 2;
+    if (fine - inizio == 1) return static_cast<int>(inizio);
+    const std::int64_t mezzo = inizio + (fine - inizio) / 2;
     const int r = Trova(2 * nodo, inizio, mezzo, da, a, bit);
     return r >= 0 ? r : Trova(2 * nodo + 1, mezzo, fine, da, a, bit);
   }
@@ -586,7 +587,7 @@ class grafo::Fronti {
   std::vector<Fronte> fronte;
   std::vector<std::int32_t> mucchio;  // a binary heap of ends by their fronts
   std::vector<std::int32_t> posto;    // per end, its place in the heap, or -1
-  int foglie = 1;
+  std::int64_t foglie = 1;            // a power of two; the ends may number up to 2^31 - 2
   std::vector<std::uint64_t> albero;  // the distance bits, leaf foglie + s for end s
   bool costruito = false;
 };
