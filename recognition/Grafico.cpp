@@ -1174,9 +1174,14 @@ namespace {
 // than all but one of them: they pay only where nearly all are rejected.
 constexpr int lottiSenzaRacchiudere = 8;
 
-// Ends less than this many points beyond the start are tried one by one: their ranges are
-// seldom rejected.
+// Ends less than this many points beyond the start are tried one by one, and so are those
+// less than lunghezzaMinima beyond it but in ranges bounded by boxes: such ranges are seldom
+// rejected.
+constexpr int lunghezzaMinimaCandidati = 400;
 constexpr int lunghezzaMinima = 1000;
+
+// Ranges of fewer ends than this are bounded candidate by candidate.
+constexpr int candidatiUnoAUno = 64;
 
 }  // namespace
 
@@ -1330,7 +1335,8 @@ int grafico::CercaArco(int i, int mDa, int mA, double t, const RigaCerchio& prim
   const int basso = n - 1 - 5 * mA;
   // Below this many ends a range is sooner tried than bounded.
   constexpr int foglia = 32;
-  if (mA - mDa < foglia || alto - i < lunghezzaMinima) {
+  if (mA - mDa < foglia || alto - i < lunghezzaMinimaCandidati ||
+      (alto - i < lunghezzaMinima && mA - mDa >= candidatiUnoAUno)) {
     return ProvaArchi(i, alto, basso, t, prima, stato.pausa, arco);
   }
   // Where the bounds reject seldom (strokes that wind about within the window), they cost
@@ -1390,9 +1396,6 @@ void Dividi(Intero u, Intero d, long double& da, long double& a) {
   da -= std::fabs(da) * poco + poco;
   a += std::fabs(a) * poco + poco;
 }
-
-// Ranges of fewer ends than this are bounded candidate by candidate.
-constexpr int candidatiUnoAUno = 64;
 
 // An enclosure of D = −2·(the centre's x) from one of the centre's x, da..a.
 Intorno IntornoD(long double da, long double a) {
