@@ -43,14 +43,9 @@ int Cancella(const std::vector<std::string>& args) {
   const std::string& percorso = argomenti.posizionali[1];
   Piani piani;
   piani.AggiungiPiano("NoName01");
-  int aggiunti = 0;
-  switch (ImportaFilePunti(piani.PianoCorrente()->Schizzo(), ingresso, aggiunti)) {
-    case EsitoLettura::Letto:
-      break;
-    case EsitoLettura::MemoriaEsaurita:
-      return ErroreFile("out of memory while reading " + ingresso);
-    case EsitoLettura::NonValido:
-      return ErroreFile("cannot read point file " + ingresso);
+  if (const int esito = ImportaIngresso(piani.PianoCorrente()->Schizzo(), ingresso);
+      esito != Successo) {
+    return esito;
   }
   // The path keeps every recorded position: it does not go through the store's rules.
   FilePTI::Lettura posizioni = FilePTI::LeggiConEsito(percorso);

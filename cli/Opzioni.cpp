@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "cli/ScritturaSicura.h"
+#include "files/FilePTI.h"
 #include "model/Impostazioni.h"
 
 namespace cli {
@@ -172,6 +173,19 @@ void RiportaRiga(const std::string& riga) {
 int ErroreFile(const std::string& messaggio) {
   RiportaRiga("quila-cli: " + messaggio);
   return FileNonValido;
+}
+
+int ImportaIngresso(schizzo& s, const std::string& file) {
+  int aggiunti = 0;
+  switch (ImportaFilePunti(s, file, aggiunti)) {
+    case EsitoLettura::Letto:
+      return Successo;
+    case EsitoLettura::MemoriaEsaurita:
+      return ErroreFile("out of memory while reading " + file);
+    case EsitoLettura::NonValido:
+      break;
+  }
+  return ErroreFile("cannot read point file " + file);
 }
 
 int ScriviRisultato(const Argomenti& argomenti, const std::string& testo) {

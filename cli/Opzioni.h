@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+class schizzo;
+
 namespace cli {
 
 enum Esito : int {
@@ -54,6 +56,10 @@ void RiportaRiga(const std::string& riga);
 int ErroreUso(const std::string& messaggio, const std::string& uso);
 // Reports a file that cannot be read or written; returns FileNonValido.
 int ErroreFile(const std::string& messaggio);
+
+// Imports the point file into the sketch. Returns Successo, or FileNonValido (reported)
+// when it cannot be read or memory runs out while reading it.
+int ImportaIngresso(schizzo& s, const std::string& file);
 
 // Writes the bytes to the file given with -o, or to standard output without it. Returns
 // Successo, or FileNonValido (reported) when the file cannot be written.

@@ -9,7 +9,6 @@
 #include "cli/Lotto.h"
 #include "cli/Opzioni.h"
 #include "cli/ScritturaSicura.h"
-#include "files/FilePTI.h"
 #include "files/ScritturaDisegno.h"
 #include "model/PianoDiLavoro.h"
 #include "recognition/ComandoRiconoscimento.h"
@@ -24,14 +23,9 @@ namespace {
 int RiconosciFile(const std::string& ingresso, std::string& disegno, std::string& log) {
   Piani piani;
   piani.AggiungiPiano("NoName01");
-  int aggiunti = 0;
-  switch (ImportaFilePunti(piani.PianoCorrente()->Schizzo(), ingresso, aggiunti)) {
-    case EsitoLettura::Letto:
-      break;
-    case EsitoLettura::MemoriaEsaurita:
-      return ErroreFile("out of memory while reading " + ingresso);
-    case EsitoLettura::NonValido:
-      return ErroreFile("cannot read point file " + ingresso);
+  if (const int esito = ImportaIngresso(piani.PianoCorrente()->Schizzo(), ingresso);
+      esito != Successo) {
+    return esito;
   }
   std::ostringstream righe;
   righe << "Start" << FineRiga;

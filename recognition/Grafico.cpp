@@ -532,8 +532,7 @@ bool grafico::RetteEscluse(int i, const Ingombro& fini, long long basso, long lo
   Voce pila[128];
   int cima = 0;
   for (long long k = i; k <= coperti;) {
-    int l = 0;
-    while (l < livelli && (k & ((2LL << l) - 1)) == 0 && k + (2LL << l) - 1 <= coperti) ++l;
+    const int l = Allineato(k, coperti, livelli);
     pila[cima++] = {l, k >> l};
     k += 1LL << l;
     while (cima > 0) {
