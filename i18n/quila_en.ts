@@ -839,4 +839,12 @@ Distance</translation>
         <translation>&amp;Paste</translation>
     </message>
 </context>
+<context>
+    <name>aiuto</name>
+    <message>
+        <source>help/</source>
+        <extracomment>The folder of the manual in the resources, where the manual in this language is.</extracomment>
+        <translation>help/en/</translation>
+    </message>
+</context>
 </TS>
