@@ -71,6 +71,21 @@
     </message>
 </context>
 <context>
+    <name>Strumenti</name>
+    <message>
+        <source>Tratto</source>
+        <translation>Stroke</translation>
+    </message>
+    <message>
+        <source>Gomma</source>
+        <translation>Eraser</translation>
+    </message>
+    <message>
+        <source>Sposta</source>
+        <translation>Move</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>About</source>

@@ -719,6 +719,9 @@ class TestAvvio : public QObject {
     QCOMPARE(dialoghi->aperture.last().filtro, QStringLiteral("Quila files |*.QSK"));
     // The plane names in a drawing stay as they are.
     QCOMPARE(f.LayerSelector->itemText(0), QStringLiteral("NoName01"));
+    // So do the undo items of the tools' changes.
+    prova::Trascina(f.Paint, prova::Orizzontale({20, 30}, 100, 5));
+    QCOMPARE(f.Annulla->text(), QStringLiteral("&Undo: Stroke"));
     // The manual speaks English too.
     f.MostraAiuto(aiuto::ContestoModifica);
     QCOMPARE(f.FinestraAiuto->windowTitle(), QStringLiteral("Quila Help"));
