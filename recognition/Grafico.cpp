@@ -1919,7 +1919,8 @@ grafico::InizioArchi grafico::Inizio(int i, const LimiteResiduo& residuo) const 
   inizio.fxb = static_cast<double>(finestra.OrigineX() + 900 - px);
   inizio.fya = static_cast<double>(finestra.OrigineY() - 300 - py);
   inizio.fyb = static_cast<double>(finestra.OrigineY() + 700 - py);
-  const Ingombro tutto = Riquadro(0, static_cast<long long>(punti.size()) - 1);
+  // The top of the pyramid is the box of the whole stroke.
+  const Ingombro tutto = piramide.empty() ? Scatola(0, 0) : piramide.back().front();
   inizio.lx = static_cast<double>(std::max(tutto.xmax - px, px - tutto.xmin));
   inizio.ly = static_cast<double>(std::max(tutto.ymax - py, py - tutto.ymin) + 3);
   // Only circles whose centre lies inside the window can fit: their |D|, |E| and |F| are
