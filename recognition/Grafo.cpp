@@ -380,51 +380,47 @@ class grafo::Indice {
   bool pronto = false;         // built: a cell made now starts with no entries
 };
 
+// The nodes are made as the elements are read, each element looked at once.
 grafo::grafo(std::vector<ElementoPtr>& elementi) {
-  struct Lati {
-    Elemento* elemento;
-    int tipo;
-    std::vector<Retta> lati;
-  };
-  std::vector<Lati> dati;
   std::int64_t totale = 0;
   for (ElementoPtr& e : elementi) {
     Verifica(e != nullptr, "a plane holds no absent element");
     const int t = e->Tipo();
     if (t != tipo::Linea && t != tipo::Chiuso && t != tipo::Aperto) continue;  // curves
     std::optional<std::vector<Retta>> segmenti = e->Segmenti();
-    std::vector<Retta> lati = segmenti ? std::move(*segmenti) : std::vector<Retta>{};
+    const std::vector<Retta> lati = segmenti ? std::move(*segmenti) : std::vector<Retta>{};
     if (t == tipo::Linea) Verifica(lati.size() == 1, "a line hands out exactly one side");
     if (lati.empty()) continue;
     // Beyond this the plane could not be held anyway; its remaining elements stay out.
     if (totale + static_cast<std::int64_t>(lati.size()) > MassimoNodi) break;
     totale += static_cast<std::int64_t>(lati.size());
-    dati.push_back({e.get(), t, std::move(lati)});
-  }
-  if (totale < 2) return;  // nothing to adjust
 
-  nodi.reserve(static_cast<std::size_t>(totale));
-  for (const Lati& d : dati) {
     const int b = static_cast<int>(nodi.size());
-    const int n = static_cast<int>(d.lati.size());
-    const bool bloccato = d.elemento->Spostato();
+    const int n = static_cast<int>(lati.size());
+    const bool bloccato = e->Spostato();
     componenti.push_back({b, n, std::nullopt, std::nullopt});
     for (int k = 0; k < n; ++k) {
       Nodo nodo;
-      nodo.segmento = d.lati[static_cast<std::size_t>(k)];
+      nodo.segmento = lati[static_cast<std::size_t>(k)];
       nodo.bloccatoInizio = bloccato;
       nodo.bloccatoFine = bloccato;
-      nodo.elemento = k == 0 ? d.elemento : nullptr;
-      if (d.tipo == tipo::Chiuso) {
+      nodo.elemento = k == 0 ? e.get() : nullptr;
+      if (t == tipo::Chiuso) {
         nodo.precedente = k == 0 ? b + n - 1 : b + k - 1;
         nodo.successivo = k == n - 1 ? b : b + k + 1;
-      } else if (d.tipo == tipo::Aperto) {
+      } else if (t == tipo::Aperto) {
         nodo.precedente = k == 0 ? -1 : b + k - 1;
         nodo.successivo = k == n - 1 ? -1 : b + k + 1;
       }
       nodi.push_back(nodo);
       componenteDi.push_back(static_cast<int>(componenti.size()) - 1);
     }
+  }
+  if (totale < 2) {  // nothing to adjust
+    nodi = {};
+    componenti = {};
+    componenteDi = {};
+    return;
   }
   numeroNodi = static_cast<int>(nodi.size());
 }
@@ -437,12 +433,9 @@ namespace {
 // ends and nodes numbered as in the list (lista gives a node's number there).
 struct Ordine {
   const std::vector<std::int32_t>* lista = nullptr;
-  const std::vector<std::int32_t>* daLista = nullptr;  // the node of each number in the list
 
   int NodoInLista(int n) const { return (*lista)[static_cast<std::size_t>(n)]; }
   int EstremoInLista(int s) const { return 2 * NodoInLista(s / 2) + s % 2; }
-  int NodoDaLista(int n) const { return (*daLista)[static_cast<std::size_t>(n)]; }
-  int EstremoDaLista(int s) const { return 2 * NodoDaLista(s / 2) + s % 2; }
   template <typename K>
   bool operator()(const K& a, const K& b) const {
     if (a.distanza != b.distanza) return a.distanza < b.distanza;
@@ -530,20 +523,19 @@ class grafo::Fronti {
   bool Prima(const Chiave& a, const Chiave& b) const { return ordine(a, b); }
   int EstremoInLista(int s) const { return ordine.EstremoInLista(s); }
 
-  bool HaFronte(int s) const { return PostoDi(s) >= 0; }
+  bool HaFronte(int s) const { return posto[static_cast<std::size_t>(s)] >= 0; }
   Chiave FronteDi(int s) const {
-    const Voce& v = mucchio[static_cast<std::size_t>(PostoDi(s))];
-    return {v.distanza, s, ordine.NodoDaLista(static_cast<int>((v.ordine & 0xFFFFFFFFu) >> 2)),
-            static_cast<std::int32_t>(v.ordine & 3u)};
+    const Voce& v = mucchio[static_cast<std::size_t>(posto[static_cast<std::size_t>(s)])];
+    return {v.distanza, s, v.bersaglio, static_cast<std::int32_t>(v.ordine & 3u)};
   }
   // Sets (or, with none, clears) the front of end s; before Costruisci the heap is not kept.
   void Imposta(int s, const std::optional<Chiave>& c) {
-    std::int32_t& i = posto[static_cast<std::size_t>(ordine.EstremoInLista(s))];
+    std::int32_t& i = posto[static_cast<std::size_t>(s)];
     if (!c) {
       if (i >= 0) Togli(static_cast<std::size_t>(i));
       return;
     }
-    const Voce v{c->distanza, OrdineDi(*c)};
+    const Voce v{c->distanza, OrdineDi(*c), s, c->bersaglio};
     if (i < 0) {
       i = static_cast<std::int32_t>(mucchio.size());
       mucchio.push_back(v);
@@ -561,9 +553,7 @@ class grafo::Fronti {
     }
   }
   // The end whose front comes first, or -1.
-  int Primo() const {
-    return mucchio.empty() ? -1 : ordine.EstremoDaLista(SorgenteInLista(mucchio.front()));
-  }
+  int Primo() const { return mucchio.empty() ? -1 : mucchio.front().sorgente; }
 
   // The distances of the candidates of end s: exactly these, or these besides the others.
   void Distanze(int s, std::uint64_t bit) {
@@ -595,15 +585,12 @@ class grafo::Fronti {
   struct Voce {
     double distanza = 0.0;
     std::uint64_t ordine = 0;
+    std::int32_t sorgente = 0;
+    std::int32_t bersaglio = 0;
   };
   // Each place in the heap has this many below it, side by side, so that a change goes
   // through few levels and each level's entries lie together.
   static constexpr std::size_t Rami = 8;
-
-  static std::size_t SorgenteInLista(const Voce& v) { return v.ordine >> 32; }
-  std::int32_t PostoDi(int s) const {
-    return posto[static_cast<std::size_t>(ordine.EstremoInLista(s))];
-  }
 
   std::uint64_t OrdineDi(const Chiave& c) const {
     return std::uint64_t(static_cast<std::uint32_t>(ordine.EstremoInLista(c.sorgente))) << 32 |
@@ -617,8 +604,8 @@ class grafo::Fronti {
   bool Precede(std::size_t a, std::size_t b) const { return Precede(mucchio[a], mucchio[b]); }
   void Scambia(std::size_t a, std::size_t b) {
     std::swap(mucchio[a], mucchio[b]);
-    posto[SorgenteInLista(mucchio[a])] = static_cast<std::int32_t>(a);
-    posto[SorgenteInLista(mucchio[b])] = static_cast<std::int32_t>(b);
+    posto[static_cast<std::size_t>(mucchio[a].sorgente)] = static_cast<std::int32_t>(a);
+    posto[static_cast<std::size_t>(mucchio[b].sorgente)] = static_cast<std::int32_t>(b);
   }
   void Su(std::size_t i) {
     while (i > 0 && Precede(i, (i - 1) / Rami)) {
@@ -640,15 +627,15 @@ class grafo::Fronti {
   }
   void Togli(std::size_t i) {
     const std::size_t ultimo = mucchio.size() - 1;
-    posto[SorgenteInLista(mucchio[i])] = -1;
+    posto[static_cast<std::size_t>(mucchio[i].sorgente)] = -1;
     if (i != ultimo) {
       mucchio[i] = mucchio[ultimo];
-      posto[SorgenteInLista(mucchio[i])] = static_cast<std::int32_t>(i);
+      posto[static_cast<std::size_t>(mucchio[i].sorgente)] = static_cast<std::int32_t>(i);
     }
     mucchio.pop_back();
     if (costruito && i < mucchio.size()) {
       Su(i);
-      Giu(static_cast<std::size_t>(posto[SorgenteInLista(mucchio[i])]));
+      Giu(static_cast<std::size_t>(posto[static_cast<std::size_t>(mucchio[i].sorgente)]));
     }
   }
   int Trova(std::size_t nodo, std::int64_t inizio, std::int64_t fine, int da, int a,
@@ -665,7 +652,7 @@ class grafo::Fronti {
 
   Ordine ordine;
   std::vector<Voce> mucchio;          // a binary heap of the fronts
-  std::vector<std::int32_t> posto;    // per end in list order, its front's place in the heap, or -1
+  std::vector<std::int32_t> posto;    // per end, its front's place in the heap, or -1
   std::int64_t foglie = 1;            // a power of two; the ends may number up to 2^31 - 2
   std::vector<std::uint64_t> albero;  // the distance bits, leaf foglie + s for end s
   bool costruito = false;
@@ -938,7 +925,7 @@ bool grafo::Cerca(int soglia) {
   totaleLavoro = numeroNodi + mobili;
 
   indice = std::make_unique<Indice>(nodi, soglia);
-  fronti = std::make_unique<Fronti>(2 * numeroNodi, Ordine{&nodoInLista, &nodoDaLista});
+  fronti = std::make_unique<Fronti>(2 * numeroNodi, Ordine{&nodoInLista});
   // Cell by cell, so that the ends of a cell read the same entries one after the other.
   std::int64_t fatti = 0;
   bool fermato = false;
