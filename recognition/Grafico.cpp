@@ -1468,9 +1468,12 @@ int grafico::ProvaArchi(int i, int da, int a, double t, const RigaCerchio& prima
     }
     const bool fuori = scarta[lotto];
     ++lotto;
-    if (fuori || (senzaCerchio && ArcoMancato(stato.inizio, stato.residuo, i, h, j, j, budget)) ||
+    const Verdetto verdetto = senzaCerchio
+                                  ? ArcoMancato(stato.inizio, stato.residuo, i, h, j, j, budget)
+                                  : Verdetto::Nessuno;
+    if (fuori || verdetto == Verdetto::Fallisce ||
         !CerchioPerTrePunti(prima, punto(h), punto(j), D, E, F) || !CentroInFinestra(D, E) ||
-        ArcoEscluso(D, E, F, i, j, budget)) {
+        (verdetto == Verdetto::Nessuno && ArcoEscluso(D, E, F, i, j, budget))) {
       continue;
     }
     const Adattamento prova = AdattaArco(D, E, F, i, j, budget);
@@ -1984,20 +1987,22 @@ grafico::Candidato grafico::Centro(const InizioArchi& inizio, const LimiteResidu
   return Candidato::Noto;
 }
 
-bool grafico::ArcoMancato(const InizioArchi& inizio, const LimiteResiduo& residuo, int i, int h,
-                          int j, int last, long long budget) const {
-  if (budget <= 0) return true;
+grafico::Verdetto grafico::ArcoMancato(const InizioArchi& inizio, const LimiteResiduo& residuo,
+                                       int i, int h, int j, int last, long long budget) const {
+  if (budget <= 0) return Verdetto::Fallisce;
   // A test that needs many samples of 30 is sooner told by ArcoEscluso's boxes of blocks.
   constexpr long long servonoAlPiu = 24;
-  if (budget > 30 * servonoAlPiu) return false;
+  if (budget > 30 * servonoAlPiu) return Verdetto::Nessuno;
   CentroEsatto centro;
   const Candidato candidato = Centro(inizio, residuo, i, h, j, centro);
-  if (candidato != Candidato::Noto) return candidato == Candidato::Fallisce;
+  if (candidato != Candidato::Noto) {
+    return candidato == Candidato::Fallisce ? Verdetto::Fallisce : Verdetto::Nessuno;
+  }
   const double cx = centro.cx, cy = centro.cy, ex = centro.ex, ey = centro.ey;
   const double rho = centro.rho;
   const Coord p = punti[static_cast<std::size_t>(i)];
   const long long px = p.x, py = p.y;
-  if (!(std::fabs(cx) + ex <= 0x1p21 && std::fabs(cy) + ey <= 0x1p21)) return false;
+  if (!(std::fabs(cx) + ex <= 0x1p21 && std::fabs(cy) + ey <= 0x1p21)) return Verdetto::Nessuno;
   // The solver's circle has its centre at c + δ, δ within (ex, ey), and the power |π| ≤ ρ at
   // P: the power of a point q (relative to P) is |q − c|² − |c|² − 2·q·δ + π. A sample that
   // does not cost 30 has its y at most 2 from the test's y, which lies within 0.625 of a
@@ -2019,7 +2024,7 @@ bool grafico::ArcoMancato(const InizioArchi& inizio, const LimiteResiduo& residu
   const long long campioni = last > i + 1 ? (static_cast<long long>(last) - i - 2) / 3 + 1 : 0;
   long long servono = (budget + 29) / 30;
   long long concessi = std::min(campioni - servono, servono + 16);
-  if (concessi < 0) return false;
+  if (concessi < 0) return Verdetto::Nessuno;
   for (int k = i + 1; k < last; k += 3) {
     const Coord c = punti[static_cast<std::size_t>(k)];
     const double u = static_cast<double>(c.x) - Cx;
@@ -2027,12 +2032,12 @@ bool grafico::ArcoMancato(const InizioArchi& inizio, const LimiteResiduo& residu
     const double m = std::max(w - 2.75, 0.0);
     const double u2 = u * u;
     if (u2 + m * m > oltre || u2 + (w + 2.75) * (w + 2.75) < entro) {
-      if (--servono == 0) return true;
+      if (--servono == 0) return Verdetto::Fallisce;
     } else if (--concessi < 0) {
-      return false;
+      return Verdetto::Incerto;
     }
   }
-  return false;
+  return Verdetto::Incerto;
 }
 
 bool grafico::CerchioFuoriMisura(const InizioArchi& inizio, const LimiteResiduo& residuo, int h,

@@ -292,12 +292,14 @@ class grafico {
                  ArcoStat& arco);
   // The start's part of ArcoMancato, from the bound of the solver's error at start point i.
   InizioArchi Inizio(int i, const LimiteResiduo& residuo) const;
-  // True when the arc test over i..last, against the circle that the solver fits through
-  // points i, h and j, is sure to fail, told without solving: the three points are collinear,
-  // the circle's centre certainly lies outside the window, or enough samples certainly cost
-  // 30. No answer (false) says nothing.
-  bool ArcoMancato(const InizioArchi& inizio, const LimiteResiduo& residuo, int i, int h, int j,
-                   int last, long long budget) const;
+  // Whether the arc test over i..last, against the circle that the solver fits through points
+  // i, h and j, is sure to fail, told without solving: the three points are collinear, the
+  // circle's centre certainly lies outside the window, or enough samples certainly cost 30.
+  // What ArcoMancato tells: the test certainly fails; its samples were looked at without
+  // telling (then ArcoEscluso, which looks at them alike, seldom tells either); or nothing.
+  enum class Verdetto { Fallisce, Incerto, Nessuno };
+  Verdetto ArcoMancato(const InizioArchi& inizio, const LimiteResiduo& residuo, int i, int h, int j,
+                       int last, long long budget) const;
   // True when the circle that the solver fits through points 0, h and j certainly cannot be
   // the whole stroke's: no centre in the window, or a radius whose circumference is not
   // within 0.8 to 1.2 times lati, as TrovaArchi takes it. No answer (false) says nothing.
