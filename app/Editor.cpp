@@ -28,6 +28,7 @@ namespace {
 
 const QString NomeListato = QStringLiteral("listato");
 const QString NomePenna = QStringLiteral("penna");
+const QString NomeAiuto = QStringLiteral("aiuto");
 
 // The language of the run: the command line's, else the one chosen in the options, else
 // Italian.
@@ -137,6 +138,8 @@ void TEditor::ApplicaImpostazioni() {
     dialogPen->move(DentroLoSchermo(*posizione, dialogPen->size(), schermo));
     pennaCollocata = true;
   }
+  if (const auto posizione = memoria.LeggiPosizione(NomeAiuto))
+    mainForm->RicordaPostoAiuto(*posizione);
 }
 
 bool TEditor::eventFilter(QObject* oggetto, QEvent* evento) {
@@ -220,6 +223,7 @@ void TEditor::Termina() {
   memoria.ScriviFinestra(mainForm->saveGeometry(), mainForm->saveState());
   if (listatoCollocato) memoria.ScriviPosizione(NomeListato, textForm->pos());
   if (pennaCollocata) memoria.ScriviPosizione(NomePenna, dialogPen->pos());
+  if (const auto posizione = mainForm->PostoAiuto()) memoria.ScriviPosizione(NomeAiuto, *posizione);
   memoria.ScriviRecenti(recenti->Elenco().File());
   memoria.Sincronizza();
   recupero.Rimuovi();

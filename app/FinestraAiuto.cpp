@@ -3,6 +3,7 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -89,3 +90,10 @@ void TFinestraAiuto::MostraIndice() { Mostra(aiuto::PaginaIndice()); }
 void TFinestraAiuto::MostraContesto(int contesto) { Mostra(aiuto::PaginaDelContesto(contesto)); }
 
 QUrl TFinestraAiuto::Pagina() const { return Testo->source(); }
+
+void TFinestraAiuto::Colloca(QPoint posizione) {
+  const QScreen* schermo = parentWidget() ? parentWidget()->window()->screen() : screen();
+  if (!schermo) return;
+  move(DentroLoSchermo(posizione, size(), schermo->availableGeometry()));
+  collocata = true;
+}

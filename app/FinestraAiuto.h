@@ -36,6 +36,12 @@ class TFinestraAiuto : public QWidget {
   // The page on show.
   QUrl Pagina() const;
 
+  // Opens the window at a place remembered from an earlier run, moved as little as needed to
+  // stay inside the screen, instead of beside the main window.
+  void Colloca(QPoint posizione);
+  // Whether the window has a place of its own yet (it has been shown, or placed).
+  bool Collocata() const { return collocata; }
+
   QTextBrowser* Testo = nullptr;
 
  private:

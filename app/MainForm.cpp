@@ -1078,19 +1078,30 @@ void TMainForm::MostraAiuto(int contesto) {
     sua->MostraContesto(contesto);
     return;
   }
-  if (!FinestraAiuto) FinestraAiuto = new TFinestraAiuto(this);
-  FinestraAiuto->MostraContesto(contesto);
+  Guida().MostraContesto(contesto);
 }
 
-void TMainForm::Contents1Click() {
-  if (!FinestraAiuto) FinestraAiuto = new TFinestraAiuto(this);
-  FinestraAiuto->MostraContenuti();
+TFinestraAiuto& TMainForm::Guida() {
+  if (!FinestraAiuto) {
+    FinestraAiuto = new TFinestraAiuto(this);
+    if (postoAiuto) FinestraAiuto->Colloca(*postoAiuto);
+  }
+  return *FinestraAiuto;
 }
 
-void TMainForm::SearchforHelpOn1Click() {
-  if (!FinestraAiuto) FinestraAiuto = new TFinestraAiuto(this);
-  FinestraAiuto->MostraIndice();
+void TMainForm::RicordaPostoAiuto(QPoint posizione) {
+  postoAiuto = posizione;
+  if (FinestraAiuto && !FinestraAiuto->Collocata()) FinestraAiuto->Colloca(posizione);
 }
+
+std::optional<QPoint> TMainForm::PostoAiuto() const {
+  if (FinestraAiuto && FinestraAiuto->Collocata()) return FinestraAiuto->pos();
+  return std::nullopt;
+}
+
+void TMainForm::Contents1Click() { Guida().MostraContenuti(); }
+
+void TMainForm::SearchforHelpOn1Click() { Guida().MostraIndice(); }
 
 void TMainForm::About1Click() {
   if (!finestre.about) return;

@@ -146,6 +146,10 @@ class TMainForm : public QMainWindow {
   void RipristinaDisegno(Piani piani, const QString& nomeFile = QString());
   // Opens the manual at the topic of a help context.
   void MostraAiuto(int contesto);
+  // The help window opens at this place, remembered from an earlier run; its place once it
+  // has one, to be remembered for the next run.
+  void RicordaPostoAiuto(QPoint posizione);
+  std::optional<QPoint> PostoAiuto() const;
 
   // The listing window's requests.
   void TagliaElementi(const QList<int>& righe);
@@ -234,6 +238,7 @@ class TMainForm : public QMainWindow {
   TProConfirmDialog* ProConfirmDialog1 = nullptr;
   QTimer* Timer1 = nullptr;
   TFinestraAiuto* FinestraAiuto = nullptr;
+  std::optional<QPoint> postoAiuto;  // where the help window opens, when remembered
 
  signals:
   // The window has closed for good: the run ends.
@@ -250,6 +255,8 @@ class TMainForm : public QMainWindow {
   void keyReleaseEvent(QKeyEvent* evento) override;
 
  private:
+  // The help window of the main window, made at its first use.
+  TFinestraAiuto& Guida();
   void CreaToolBar();
   void CreaMenu();
   QToolButton* CreaBottone(const QString& nome, const QIcon& icona, const QString& suggerimento);

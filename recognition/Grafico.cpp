@@ -318,6 +318,7 @@ grafico::grafico(const Tratto& tratto) : punti(tratto) {
   gruppi = livello(bitGruppo);
   finestra = FinestraCentri::DelRiquadro(tutto.xmin, tutto.xmax, tutto.ymin, tutto.ymax);
   colonne.Prepara(tutto.xmin, tutto.xmax);
+  pixel.Prepara(punti, tutto);
   const long long massimo = std::max(
       {Assoluto(tutto.xmin), Assoluto(tutto.xmax), Assoluto(tutto.ymin), Assoluto(tutto.ymax)});
   coordinataMassima = static_cast<long double>(massimo);
@@ -918,45 +919,19 @@ void grafico::PerfezionaRette(std::vector<RettaStat>& elencoRette, double toller
   }
 }
 
-Adattamento grafico::AdattaArco(double D, double E, double F, int first, int last,
-                                long long budget) const {
-  const long double d = L(D);
-  const long double e = L(E);
-  const long double f = L(F);
-  const long double e2 = e * e;
-  // The circle's two y at x, as the test defines them; false where it has none.
-  const auto esatti = [&](int xi, long double& y1, long double& y2) {
-    const long double x = xi;
-    const double q = static_cast<double>(x * x + d * x + f);
-    const double disc = static_cast<double>(e2 - L(4) * L(q));
-    if (disc < 0.0) return false;
-    const long double radice = std::sqrt(L(disc));
-    y1 = Pavimento((radice - e) * L(0.5) + L(0.5));
-    y2 = Pavimento((-e - radice) * L(0.5) + L(0.5));
-    return true;
-  };
-  // 3 per pixel up to 2 pixels off, 30 beyond; the whole pixels are counted by comparisons,
-  // without branches or conversions.
-  const auto costo = [](auto dev) { return 30 - 24 * (dev < 3) - 3 * (dev < 2) - 3 * (dev < 1); };
-  long long sum = 0;
-  const long double X = coordinataMassima;
-  const long double grandezza = X * X + std::fabs(d) * X + std::fabs(f) + e2;
-  if (!(grandezza <= 17592186044416.0L)) {  // 2^44
-    // The y of the circle that the test follows; whole numbers, kept wide so that far-away
-    // circles cannot overflow.
-    long double prevY = punti[static_cast<std::size_t>(first)].y;
-    for (int k = first + 1; k < last && sum < budget; k += 3) {
-      const Coord c = punti[static_cast<std::size_t>(k)];
-      long double y1 = 0.0L;
-      long double y2 = 0.0L;
-      if (!esatti(c.x, y1, y2)) {
-        sum += 30;  // no point of the circle at this x
-        continue;
-      }
-      prevY = std::fabs(y1 - prevY) < std::fabs(y2 - prevY) ? y1 : y2;
-      sum += costo(std::fabs(prevY - static_cast<long double>(c.y)));
-    }
-  } else {
+namespace {
+
+// The arc test's two y of the circle x² + y² + D·x + E·y + F = 0 at a column x, y1 ≥ y2, as
+// the test defines them: the floors of (√disc − E)/2 + 1/2 and (−E − √disc)/2 + 1/2, disc =
+// E² − 4·q rounded to a double, q = x² + D·x + F rounded to a double; none where disc < 0.
+class RadiciArco {
+ public:
+  RadiciArco(double D_, double E_, double F_, long double coordinataMassima)
+      : D(D_), E(E_), F(F_), d(L(D_)), e(L(E_)), f(L(F_)), e2(e * e) {
+    const long double X = coordinataMassima;
+    const long double grandezza = X * X + std::fabs(d) * X + std::fabs(f) + e2;
+    veloci = grandezza <= 17592186044416.0L;  // 2^44
+    if (!veloci) return;
     // Within these bounds the y of each sample comes from double arithmetic, which is faster,
     // whenever its error bound proves that it is the same whole number; otherwise from the
     // test's own arithmetic. With G = x² + |D|·x + |F| + E² ≤ 2^44 (x the largest
@@ -966,37 +941,92 @@ Adattamento grafico::AdattaArco(double D, double E, double F, int first, int las
     // differ by less than 2^-20 + 2^-29, and the two values whose floor gives y by less than
     // 2^-20: when the double one lies farther than that from the nearest whole number, both
     // have the same floor.
-    const double soglia = static_cast<double>(grandezza * 0x1p-47L) * (1.0 + 0x1p-20);
-    const double sicuro = std::max(soglia, (soglia * 0x1p20) * (soglia * 0x1p20));
+    soglia = static_cast<double>(grandezza * 0x1p-47L) * (1.0 + 0x1p-20);
+    sicuro = std::max(soglia, (soglia * 0x1p20) * (soglia * 0x1p20));
+  }
+
+  // Whether Veloci gives the y (every coordinate of the stroke within the bounds above).
+  bool Veloci() const { return veloci; }
+
+  // The test's y in its own arithmetic; false where the circle has none.
+  bool Esatti(int xi, long double& y1, long double& y2) const {
+    const long double x = xi;
+    const double q = static_cast<double>(x * x + d * x + f);
+    const double disc = static_cast<double>(e2 - L(4) * L(q));
+    if (disc < 0.0) return false;
+    const long double radice = std::sqrt(L(disc));
+    y1 = Pavimento((radice - e) * L(0.5) + L(0.5));
+    y2 = Pavimento((-e - radice) * L(0.5) + L(0.5));
+    return true;
+  }
+
+  // The same y, from doubles where that is certain (only when Veloci).
+  bool Veloci(int xi, double& y1, double& y2) const {
     constexpr double margine = 0x1p-20;
     constexpr double magico = 6755399441055744.0;  // 1.5·2^52: rounds to whole numbers
-    // The test's two y at x; false where it charges 30 without following the circle.
-    const auto radici = [&](int xi, double& y1, double& y2) {
-      const double x = xi;
-      const double disc = E * E - 4.0 * (x * x + D * x + F);
-      if (disc < -soglia) return false;
-      bool certo = disc >= sicuro;
-      if (certo) {
-        const double radice = std::sqrt(disc);
-        const double v1 = (radice - E) * 0.5 + 0.5;
-        const double v2 = (-E - radice) * 0.5 + 0.5;
-        // Away from whole numbers the floor is v − 0.5 rounded to the nearest; v is certain
-        // when it lies more than the margin above that floor and below the next.
-        y1 = ((v1 - 0.5) + magico) - magico;
-        y2 = ((v2 - 0.5) + magico) - magico;
-        const double f1 = v1 - y1;
-        const double f2 = v2 - y2;
-        certo = f1 > margine && f1 < 1.0 - margine && f2 > margine && f2 < 1.0 - margine;
+    const double x = xi;
+    const double disc = E * E - 4.0 * (x * x + D * x + F);
+    if (disc < -soglia) return false;
+    bool certo = disc >= sicuro;
+    if (certo) {
+      const double radice = std::sqrt(disc);
+      const double v1 = (radice - E) * 0.5 + 0.5;
+      const double v2 = (-E - radice) * 0.5 + 0.5;
+      // Away from whole numbers the floor is v − 0.5 rounded to the nearest; v is certain
+      // when it lies more than the margin above that floor and below the next.
+      y1 = ((v1 - 0.5) + magico) - magico;
+      y2 = ((v2 - 0.5) + magico) - magico;
+      const double f1 = v1 - y1;
+      const double f2 = v2 - y2;
+      certo = f1 > margine && f1 < 1.0 - margine && f2 > margine && f2 < 1.0 - margine;
+    }
+    if (!certo) {
+      long double l1 = 0.0L;
+      long double l2 = 0.0L;
+      if (!Esatti(xi, l1, l2)) return false;
+      y1 = static_cast<double>(l1);  // whole numbers below 2^24 here
+      y2 = static_cast<double>(l2);
+    }
+    return true;
+  }
+
+ private:
+  double D, E, F;
+  long double d, e, f, e2;
+  bool veloci = false;
+  double soglia = 0.0;
+  double sicuro = 0.0;
+};
+
+// The cost of a sample whose y lies dev pixels from the circle's: 3 per pixel up to 2
+// pixels off, 30 beyond; the whole pixels are counted by comparisons, without branches or
+// conversions.
+constexpr auto costoArco = [](auto dev) {
+  return 30 - 24 * (dev < 3) - 3 * (dev < 2) - 3 * (dev < 1);
+};
+
+}  // namespace
+
+Adattamento grafico::AdattaArco(double D, double E, double F, int first, int last,
+                                long long budget) const {
+  const RadiciArco radici(D, E, F, coordinataMassima);
+  long long sum = 0;
+  if (!radici.Veloci()) {
+    // The y of the circle that the test follows; whole numbers, kept wide so that far-away
+    // circles cannot overflow.
+    long double prevY = punti[static_cast<std::size_t>(first)].y;
+    for (int k = first + 1; k < last && sum < budget; k += 3) {
+      const Coord c = punti[static_cast<std::size_t>(k)];
+      long double y1 = 0.0L;
+      long double y2 = 0.0L;
+      if (!radici.Esatti(c.x, y1, y2)) {
+        sum += 30;  // no point of the circle at this x
+        continue;
       }
-      if (!certo) {
-        long double l1 = 0.0L;
-        long double l2 = 0.0L;
-        if (!esatti(xi, l1, l2)) return false;
-        y1 = static_cast<double>(l1);  // whole numbers below 2^24 here
-        y2 = static_cast<double>(l2);
-      }
-      return true;
-    };
+      prevY = std::fabs(y1 - prevY) < std::fabs(y2 - prevY) ? y1 : y2;
+      sum += costoArco(std::fabs(prevY - static_cast<long double>(c.y)));
+    }
+  } else {
     double prevY = punti[static_cast<std::size_t>(first)].y;
     const auto segui = [&](Coord c, bool ha, double y1, double y2) {
       if (!ha) {
@@ -1004,7 +1034,7 @@ Adattamento grafico::AdattaArco(double D, double E, double F, int first, int las
         return;
       }
       prevY = std::fabs(y1 - prevY) < std::fabs(y2 - prevY) ? y1 : y2;
-      sum += costo(std::fabs(prevY - static_cast<double>(c.y)));
+      sum += costoArco(std::fabs(prevY - static_cast<double>(c.y)));
     };
     if (Colonne::Servono(colonne, first, last)) {
       // A stroke narrower than it has samples here: the y of each of its columns once.
@@ -1014,7 +1044,7 @@ Adattamento grafico::AdattaArco(double D, double E, double F, int first, int las
         Colonne::Colonna& colonna = colonne.Di(c.x);
         if (colonna.turnoArco != turno) {
           colonna.turnoArco = turno;
-          colonna.ha = radici(c.x, colonna.y1, colonna.y2);
+          colonna.ha = radici.Veloci(c.x, colonna.y1, colonna.y2);
         }
         segui(c, colonna.ha, colonna.y1, colonna.y2);
       }
@@ -1023,7 +1053,7 @@ Adattamento grafico::AdattaArco(double D, double E, double F, int first, int las
         const Coord c = punti[static_cast<std::size_t>(k)];
         double y1 = 0.0;
         double y2 = 0.0;
-        const bool ha = radici(c.x, y1, y2);
+        const bool ha = radici.Veloci(c.x, y1, y2);
         segui(c, ha, y1, y2);
       }
     }
@@ -1081,9 +1111,121 @@ bool grafico::SommaMinimaRaggiunge(long long da, long long a, long long budget, 
   return false;
 }
 
+bool grafico::Pixel::Prepara(const std::vector<Coord>& punti, const Ingombro& tutto) {
+  tabella.clear();
+  const long long n = static_cast<long long>(punti.size());
+  const long long w = static_cast<long long>(tutto.xmax) - tutto.xmin + 1;
+  const long long h = static_cast<long long>(tutto.ymax) - tutto.ymin + 1;
+  // Worth it where the points outnumber the columns many times over; the table holds at most
+  // 2^22 counts, a stretch at most 1024 points.
+  constexpr long long conteggiMassimi = 1LL << 22;
+  if (w > 4096 || h > 4096 || n < 12 * w) return false;
+  area = w * h;
+  passo = 16;
+  while (passo <= 1024 && 3 * (n / passo + 1) * area > conteggiMassimi) passo *= 2;
+  if (passo > 1024) return false;
+  primaX = tutto.xmin;
+  primaY = tutto.ymin;
+  larghezza = static_cast<std::int32_t>(w);
+  altezza = static_cast<std::int32_t>(h);
+  const long long tratti = n / passo + 1;
+  tabella.assign(static_cast<std::size_t>(3 * tratti * area), 0);
+  for (long long t = 1; t < tratti; ++t) {
+    std::uint32_t* riga = tabella.data() + static_cast<std::size_t>(3 * t * area);
+    std::copy_n(riga - 3 * area, 3 * area, riga);
+    for (long long k = (t - 1) * passo; k < t * passo; ++k) {
+      const Coord c = punti[static_cast<std::size_t>(k)];
+      ++riga[static_cast<std::size_t>((k % 3) * area + (c.x - primaX) * h + (c.y - primaY))];
+    }
+  }
+  return true;
+}
+
+std::optional<long long> grafico::MinimoArco(double D, double E, double F, int first,
+                                             int last) const {
+  const long long campioni = (static_cast<long long>(last) - first + 1) / 3;
+  if (!pixel.Pronta() || campioni < 4LL * pixel.Larghezza()) return std::nullopt;
+  const RadiciArco radici(D, E, F, coordinataMassima);
+  if (!radici.Veloci()) return std::nullopt;
+  const std::int32_t x0 = pixel.PrimaX(), y0 = pixel.PrimaY();
+  const std::int32_t w = pixel.Larghezza(), h = pixel.Altezza();
+  colonnePixel.resize(static_cast<std::size_t>(w));
+  for (std::int32_t x = 0; x < w; ++x) {
+    ColonnaPixel& c = colonnePixel[static_cast<std::size_t>(x)];
+    c.ha = radici.Veloci(x0 + x, c.y1, c.y2);
+  }
+  // The least cost of a sample at c.
+  const auto minimo = [&](Coord c) -> long long {
+    const ColonnaPixel& colonna = colonnePixel[static_cast<std::size_t>(c.x - x0)];
+    if (!colonna.ha) return 30;
+    const double y = c.y;
+    return std::min(costoArco(std::fabs(colonna.y1 - y)), costoArco(std::fabs(colonna.y2 - y)));
+  };
+  // The samples are first + 1, first + 4, … below last; those in the whole stretches
+  // t1·passo … t2·passo − 1 are counted pixel by pixel, the others one by one.
+  const long long passo = pixel.Passo();
+  const long long s0 = static_cast<long long>(first) + 1;
+  const long long resto = s0 % 3;
+  const long long t1 = (s0 + passo - 1) / passo;
+  const long long t2 = last / passo;
+  long long somma = 0;
+  if (t1 >= t2) {
+    for (long long k = s0; k < last; k += 3) somma += minimo(punti[static_cast<std::size_t>(k)]);
+    return somma;
+  }
+  for (long long k = s0; k < t1 * passo; k += 3)
+    somma += minimo(punti[static_cast<std::size_t>(k)]);
+  // The first sample at or after t2·passo.
+  for (long long k = t2 * passo + (resto - t2 * passo % 3 + 3) % 3; k < last; k += 3) {
+    somma += minimo(punti[static_cast<std::size_t>(k)]);
+  }
+  // Within the whole stretches every sample costs 30 but those near one of the circle's
+  // two y at their column, within 2 pixels.
+  const auto contati = [&](long long da, long long a) {  // k ≡ resto in da..a − 1
+    const long long primo = da + (resto - da % 3 + 3) % 3;
+    return primo < a ? (a - 1 - primo) / 3 + 1 : 0;
+  };
+  somma += 30 * contati(t1 * passo, t2 * passo);
+  const std::uint32_t* prima = pixel.Riga(t1, resto);
+  const std::uint32_t* dopo = pixel.Riga(t2, resto);
+  const double alto = static_cast<double>(h) + 2.0;
+  for (std::int32_t x = 0; x < w; ++x) {
+    const ColonnaPixel& c = colonnePixel[static_cast<std::size_t>(x)];
+    if (!c.ha) continue;
+    const std::size_t base = static_cast<std::size_t>(x) * static_cast<std::size_t>(h);
+    // Rows relative to the box, kept within it.
+    const double r1 = std::clamp(c.y1 - y0, -3.0, alto);
+    const double r2 = std::clamp(c.y2 - y0, -3.0, alto);
+    const auto risparmio = [&](std::int32_t da, std::int32_t a) {
+      long long r = 0;
+      for (std::int32_t y = std::max(da, 0); y <= std::min(a, h - 1); ++y) {
+        const long long quanti = static_cast<long long>(dopo[base + static_cast<std::size_t>(y)]) -
+                                 prima[base + static_cast<std::size_t>(y)];
+        const double v = y;
+        const long long costo =
+            std::min(costoArco(std::fabs(r1 - v)), costoArco(std::fabs(r2 - v)));
+        r += quanti * (30 - costo);
+      }
+      return r;
+    };
+    const std::int32_t a1 = static_cast<std::int32_t>(r1), a2 = static_cast<std::int32_t>(r2);
+    if (a1 - a2 <= 4) {
+      somma -= risparmio(a2 - 2, a1 + 2);
+    } else {
+      somma -= risparmio(a2 - 2, a2 + 2) + risparmio(a1 - 2, a1 + 2);
+    }
+  }
+  return somma;
+}
+
 bool grafico::ArcoEscluso(double D, double E, double F, int first, int last,
                           long long budget) const {
   if (budget <= 0) return true;
+  // The least sum decides as well as the bounds below would, and sooner: each of them counts
+  // samples that cost 30 whichever y the test follows.
+  if (const std::optional<long long> minimo = MinimoArco(D, E, F, first, last)) {
+    return *minimo >= budget;
+  }
   // The samples' x², D·x and F, and E², stay below 2^44: the test's q and disc, each rounded
   // to a double, are then within 2^-4 of their exact values, and every y that it rounds
   // lies within 0.5 + 0.5·√(2^-4) < 0.9 of a point of the circle at that x (or at its

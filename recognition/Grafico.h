@@ -164,6 +164,13 @@ class grafico {
   // vertically.
   Adattamento AdattaArco(double D, double E, double F, int first, int last, long long budget) const;
 
+  // For a stroke folded into a small box, a lower bound of the arc test's whole sum over
+  // first..last: each sample costs at least what it costs against the nearer of the circle's
+  // two y at its column (30 where it has none), whichever of them the test follows; this sum
+  // exactly. None where it is not worth taking this way (a stroke not folded, a test with few
+  // samples beside the stroke's columns, a circle beyond the bounds of the double arithmetic).
+  std::optional<long long> MinimoArco(double D, double E, double F, int first, int last) const;
+
   // True when the arc from a through m to b about centro runs with a growing polar angle
   // (clockwise on the screen).
   static bool VersoArco(Coord a, Coord m, Coord b, Coord centro);
@@ -320,6 +327,40 @@ class grafico {
     std::vector<Colonna> tabella;
   };
   mutable Colonne colonne;
+
+  // For a stroke folded into a small box, where far more points than pixels: how many points
+  // of each residue of their index mod 3 lie on each pixel of the stroke's box before every
+  // passo-th point. The arc tests over long stretches are then bounded pixel by pixel.
+  class Pixel {
+   public:
+    // Makes the table when the stroke is folded enough for it and it stays small; false
+    // otherwise.
+    bool Prepara(const std::vector<Coord>& punti, const Ingombro& tutto);
+    bool Pronta() const { return !tabella.empty(); }
+    long long Passo() const { return passo; }
+    std::int32_t PrimaX() const { return primaX; }
+    std::int32_t PrimaY() const { return primaY; }
+    std::int32_t Larghezza() const { return larghezza; }
+    std::int32_t Altezza() const { return altezza; }
+    // The counts, column after column, of the points k < tratto·passo with k ≡ resto (mod 3).
+    const std::uint32_t* Riga(long long tratto, long long resto) const {
+      return tabella.data() + static_cast<std::size_t>((3 * tratto + resto) * area);
+    }
+
+   private:
+    long long passo = 0;
+    std::int32_t primaX = 0, primaY = 0, larghezza = 0, altezza = 0;
+    long long area = 0;
+    std::vector<std::uint32_t> tabella;
+  };
+  Pixel pixel;
+  // What the bound pixel by pixel takes from each column for one test: whether the circle has
+  // a point there, and its two y.
+  struct ColonnaPixel {
+    bool ha = false;
+    double y1 = 0.0, y2 = 0.0;
+  };
+  mutable std::vector<ColonnaPixel> colonnePixel;
 
   std::vector<Coord> punti;
   const std::function<bool()>* continua = nullptr;  // during Riconosci, when given

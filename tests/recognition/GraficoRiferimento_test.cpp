@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -1069,6 +1070,90 @@ TEST_F(GraficoRiferimentoTest, FoldedStrokesGiveTheSameArcsAndFits) {
       ASSERT_EQ(a.errore, aa.errore) << i << ".." << j << " budget " << budget;
     }
   }
+}
+
+TEST_F(GraficoRiferimentoTest, FoldedStrokesBoundTheArcTestByEachSamplesLeastCost) {
+  // Where a folded stroke's samples far outnumber its columns, the arc search rejects a
+  // candidate from the least its test can sum: each sample against the nearer of the
+  // circle's two y at its column. That sum, taken pixel by pixel over whole stretches of
+  // points, must be the one sample by sample: circles through three of the stroke's points,
+  // small ones inside the box, ones whose centre lies far away or just beyond an edge, and
+  // stretches that start and end on every side of the table's stretches.
+  Casuale caso(47);
+  std::vector<Tratto> tratti;
+  for (const auto& [lato, passo, passi] :
+       {std::array{3, 2, 900}, std::array{9, 8, 400}, std::array{16, 15, 250},
+        std::array{30, 29, 150}, std::array{40, 7, 700}}) {
+    tratti.push_back(Ripiegato({300, 250}, lato, passo, passi, caso));
+    tratti.push_back(Ripiegato({-700, -20}, lato, passo, passi, caso));
+  }
+  Tratto alto;  // a box 5 wide and 70 tall
+  for (int k = 0; k < 3000; ++k)
+    alto.push_back({40 + (k / 70) % 5, 10 + (k % 140 < 70 ? k % 70 : 139 - k % 140)});
+  tratti.push_back(alto);
+  // The least cost of every sample, as the test's own arithmetic gives its two y.
+  const auto minimo = [](const Tratto& t, double D, double E, double F, int first, int last) {
+    const long double e = L(E);
+    long long somma = 0;
+    for (int k = first + 1; k < last; k += 3) {
+      const Coord c = t[static_cast<std::size_t>(k)];
+      const long double x = c.x;
+      const double q = static_cast<double>(x * x + L(D) * x + L(F));
+      const double disc = static_cast<double>(e * e - L(4) * L(q));
+      if (disc < 0.0) {
+        somma += 30;
+        continue;
+      }
+      const long double radice = std::sqrt(L(disc));
+      const long double y1 = std::floor((radice - e) * L(0.5) + L(0.5));
+      const long double y2 = std::floor((-e - radice) * L(0.5) + L(0.5));
+      const auto costo = [&](long double y) {
+        const long double dev = std::fabs(y - static_cast<long double>(c.y));
+        return dev < 1.0L ? 0 : dev < 2.0L ? 3 : dev < 3.0L ? 6 : 30;
+      };
+      somma += std::min(costo(y1), costo(y2));
+    }
+    return somma;
+  };
+  long long risposte = 0;
+  for (const Tratto& t : tratti) {
+    SCOPED_TRACE(Descrivi(t));
+    const grafico g(t);
+    const int n = static_cast<int>(t.size());
+    const auto vicino = [&](int k) { return std::clamp(k, 0, n - 1); };
+    for (int prova = 0; prova < 400; ++prova) {
+      int i = caso.Intero(0, n - 2);
+      int j = caso.Intero(i + 1, n - 1);
+      // Ends on and about the multiples of 16 and 32 points.
+      if (prova % 3 == 0) i = vicino(caso.Intero(0, n / 32) * 32 + caso.Intero(-2, 1));
+      if (prova % 4 == 0) j = vicino(caso.Intero(0, n / 16) * 16 + caso.Intero(-1, 1));
+      if (j <= i) std::swap(i, j);
+      if (j == i) continue;
+      double D = 0.0;
+      double E = 0.0;
+      double F = 0.0;
+      const Coord a = t[static_cast<std::size_t>(caso.Intero(0, n - 1))];
+      const Coord b = t[static_cast<std::size_t>(caso.Intero(0, n - 1))];
+      const Coord c = t[static_cast<std::size_t>(caso.Intero(0, n - 1))];
+      if (prova % 5 == 4) {
+        // A centre far away or beside the box, and a radius that brings the circle near it.
+        const double cx = a.x + caso.Intero(-900, 900) * (prova % 2 == 0 ? 1.0 : 0.03);
+        const double cy = a.y + caso.Intero(-700, 700) * (prova % 2 == 0 ? 1.0 : 0.03);
+        const double r = std::hypot(cx - b.x, cy - b.y) + caso.Intero(-3, 3) * 0.37;
+        D = -2.0 * cx;
+        E = -2.0 * cy;
+        F = cx * cx + cy * cy - r * r;
+      } else if (!semplice::Cerchio(a, b, c, D, E, F)) {
+        continue;
+      }
+      const std::optional<long long> m = g.MinimoArco(D, E, F, i, j);
+      if (!m) continue;
+      ++risposte;
+      ASSERT_EQ(*m, minimo(t, D, E, F, i, j))
+          << i << ".." << j << " D " << D << " E " << E << " F " << F;
+    }
+  }
+  EXPECT_GT(risposte, 1000);
 }
 
 TEST_F(GraficoRiferimentoTest, GeometryGivesTheSameCirclesAndChords) {

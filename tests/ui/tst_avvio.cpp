@@ -458,6 +458,10 @@ class TestAvvio : public QObject {
       editor->Finestra().Antialiasing->setChecked(true);
       editor->Finestra().TextWindow1Click();
       editor->Listato().move(editor->Listato().pos() + QPoint(-7, 5));
+      editor->Finestra().Contents1Click();
+      TFinestraAiuto* guida = editor->Finestra().findChild<TFinestraAiuto*>();
+      QVERIFY(guida);
+      guida->move(guida->pos() + QPoint(-9, 4));
       editor->Finestra().setWindowState(Qt::WindowNoState);
       editor->Finestra().setGeometry(40, 50, 600, 400);
       editor->Termina();
@@ -485,6 +489,11 @@ class TestAvvio : public QObject {
     QVERIFY(listato.has_value());
     editor->Finestra().TextWindow1Click();
     QCOMPARE(editor->Listato().pos(), *listato);
+    const std::optional<QPoint> guida =
+        MemoriaImpostazioni(Luoghi().impostazioni).LeggiPosizione(QStringLiteral("aiuto"));
+    QVERIFY(guida.has_value());
+    editor->Finestra().MostraAiuto(aiuto::ContestoPiani);
+    QCOMPARE(editor->Finestra().findChild<TFinestraAiuto*>()->pos(), *guida);
     editor->Termina();
     // --reset-settings starts clean.
     editor.reset();
