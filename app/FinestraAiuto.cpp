@@ -1,6 +1,7 @@
 // The help window over the manual in the resources.
 #include "app/FinestraAiuto.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScreen>
@@ -12,34 +13,48 @@
 
 namespace aiuto {
 
-QUrl PaginaContenuti() { return QUrl(QStringLiteral("qrc:/help/contenuti.html")); }
-QUrl PaginaIndice() { return QUrl(QStringLiteral("qrc:/help/indice.html")); }
+namespace {
+
+// The manual in the editor's language. Each translation names the folder of its own
+// manual (the English one is in help/en/), so the pages follow the translation installed
+// as every other text does; the pages, their names and their anchors are the same in
+// every language.
+QUrl Pagina(const QString& pagina) {
+  //: The folder of the manual in the resources, where the manual in this language is.
+  const QString cartella = QCoreApplication::translate("aiuto", "help/");
+  return QUrl(QStringLiteral("qrc:/") + cartella + pagina);
+}
+
+}  // namespace
+
+QUrl PaginaContenuti() { return Pagina(QStringLiteral("contenuti.html")); }
+QUrl PaginaIndice() { return Pagina(QStringLiteral("indice.html")); }
 
 QUrl PaginaDelContesto(int contesto) {
   switch (contesto) {
     case ContestoFinestra:
-      return QUrl(QStringLiteral("qrc:/help/finestra.html"));
+      return Pagina(QStringLiteral("finestra.html"));
     case ContestoFile:
     case ContestoConferma:
-      return QUrl(QStringLiteral("qrc:/help/file.html"));
+      return Pagina(QStringLiteral("file.html"));
     case ContestoModifica:
-      return QUrl(QStringLiteral("qrc:/help/modifica.html"));
+      return Pagina(QStringLiteral("modifica.html"));
     case ContestoPiani:
-      return QUrl(QStringLiteral("qrc:/help/piani.html"));
+      return Pagina(QStringLiteral("piani.html"));
     case ContestoOpzioni:
-      return QUrl(QStringLiteral("qrc:/help/opzioni.html"));
+      return Pagina(QStringLiteral("opzioni.html"));
     case ContestoAiuto:
-      return QUrl(QStringLiteral("qrc:/help/aiuto.html"));
+      return Pagina(QStringLiteral("aiuto.html"));
     case ContestoGestionePiani:
-      return QUrl(QStringLiteral("qrc:/help/piani.html#gestione"));
+      return Pagina(QStringLiteral("piani.html#gestione"));
     case ContestoOpzioniGenerali:
-      return QUrl(QStringLiteral("qrc:/help/opzioni.html#generale"));
+      return Pagina(QStringLiteral("opzioni.html#generale"));
     case ContestoOpzioniRiconoscimento:
-      return QUrl(QStringLiteral("qrc:/help/opzioni.html#riconoscimento"));
+      return Pagina(QStringLiteral("opzioni.html#riconoscimento"));
     case ContestoPenna:
-      return QUrl(QStringLiteral("qrc:/help/opzioni.html#penna"));
+      return Pagina(QStringLiteral("opzioni.html#penna"));
     case ContestoListato:
-      return QUrl(QStringLiteral("qrc:/help/opzioni.html#listato"));
+      return Pagina(QStringLiteral("opzioni.html#listato"));
     default:
       return PaginaContenuti();
   }

@@ -1,5 +1,5 @@
-// The help window: the editor's manual in Italian, opened at its contents, its index or
-// the topic of a help context (5 the main window, 6 to 10 its menus).
+// The help window: the editor's manual in the editor's language, opened at its contents, its
+// index or the topic of a help context (5 the main window, 6 to 10 its menus).
 #pragma once
 
 #include <QUrl>
@@ -17,7 +17,8 @@ inline constexpr int ContestoPiani = 8;
 inline constexpr int ContestoOpzioni = 9;
 inline constexpr int ContestoAiuto = 10;
 
-// The page of the manual for a help context; the contents for an unknown one.
+// The page of the manual, in the language of the translation installed, for a help context;
+// the contents for an unknown one.
 QUrl PaginaDelContesto(int contesto);
 QUrl PaginaContenuti();
 QUrl PaginaIndice();

@@ -28,8 +28,6 @@ Riquadro QuadratoGomma(int x, int y, int h) {
           Limitato(std::int64_t{x} + h), Limitato(std::int64_t{y} + h)};
 }
 
-QString Nome(const char* testo) { return QCoreApplication::translate("Strumenti", testo); }
-
 }  // namespace
 
 // ---- pencil
@@ -69,8 +67,8 @@ void StrumentoMatita::Rilascia(Coord p) {
 void StrumentoMatita::Registra() {
   const PianoLavoro* disegnato = doc.PianiDisegno().Piano(piano);
   if (!disegnato) return;
-  doc.Esegui(
-      new ComandoSchizzo(doc, Nome("Tratto"), piano, std::move(prima), disegnato->Schizzo()));
+  doc.Esegui(new ComandoSchizzo(doc, QCoreApplication::translate("Strumenti", "Tratto"), piano,
+                                std::move(prima), disegnato->Schizzo()));
   prima = disegnato->Schizzo();
 }
 
@@ -143,8 +141,8 @@ void StrumentoGomma::Rilascia(Coord p) {
   const PianoLavoro* corrente = piani.PianoCorrente();
   // An erasure that cut nothing changes nothing.
   if (corrente && corrente->Schizzo().Tratti() != prima.Tratti())
-    doc.Esegui(new ComandoSchizzo(doc, Nome("Gomma"), piani.Corrente(), std::move(prima),
-                                  corrente->Schizzo()));
+    doc.Esegui(new ComandoSchizzo(doc, QCoreApplication::translate("Strumenti", "Gomma"),
+                                  piani.Corrente(), std::move(prima), corrente->Schizzo()));
   doc.Avvisa();
 }
 
@@ -241,8 +239,9 @@ void StrumentoSelezione::Rilascia(Coord p) {
         vista.Ridisegna(doc);
         return;
       }
-      doc.Esegui(new ComandoSostituisci(doc, Nome("Sposta"), doc.PianiDisegno().Corrente(), mossi,
-                                        std::move(prima), CopieDi(*piano, mossi), true));
+      doc.Esegui(new ComandoSostituisci(doc, QCoreApplication::translate("Strumenti", "Sposta"),
+                                        doc.PianiDisegno().Corrente(), mossi, std::move(prima),
+                                        CopieDi(*piano, mossi), true));
       prima.clear();
       doc.Avvisa();
       return;
@@ -268,6 +267,7 @@ void SpostaSelezione(TDocumento& doc, int dx, int dy) {
   std::vector<ElementoPtr> prima = CopieDi(*piano, indici);
   std::vector<ElementoPtr> dopo = CopieDi(*piano, indici);
   for (ElementoPtr& e : dopo) e->Trasla(dx, dy);
-  doc.Esegui(new ComandoSostituisci(doc, Nome("Sposta"), doc.PianiDisegno().Corrente(), indici,
-                                    std::move(prima), std::move(dopo), false, true));
+  doc.Esegui(new ComandoSostituisci(doc, QCoreApplication::translate("Strumenti", "Sposta"),
+                                    doc.PianiDisegno().Corrente(), indici, std::move(prima),
+                                    std::move(dopo), false, true));
 }

@@ -71,6 +71,21 @@
     </message>
 </context>
 <context>
+    <name>Strumenti</name>
+    <message>
+        <source>Tratto</source>
+        <translation>Stroke</translation>
+    </message>
+    <message>
+        <source>Gomma</source>
+        <translation>Eraser</translation>
+    </message>
+    <message>
+        <source>Sposta</source>
+        <translation>Move</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>About</source>
@@ -837,6 +852,14 @@ Distance</translation>
     <message>
         <source>&amp;Incolla</source>
         <translation>&amp;Paste</translation>
+    </message>
+</context>
+<context>
+    <name>aiuto</name>
+    <message>
+        <source>help/</source>
+        <extracomment>The folder of the manual in the resources, where the manual in this language is.</extracomment>
+        <translation>help/en/</translation>
     </message>
 </context>
 </TS>

@@ -22,6 +22,7 @@
 #include <QStatusBar>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
 #include <QtTest>
@@ -718,10 +719,20 @@ class TestAvvio : public QObject {
     QCOMPARE(dialoghi->aperture.last().filtro, QStringLiteral("Quila files |*.QSK"));
     // The plane names in a drawing stay as they are.
     QCOMPARE(f.LayerSelector->itemText(0), QStringLiteral("NoName01"));
+    // So do the undo items of the tools' changes.
+    prova::Trascina(f.Paint, prova::Orizzontale({20, 30}, 100, 5));
+    QCOMPARE(f.Annulla->text(), QStringLiteral("&Undo: Stroke"));
+    // The manual speaks English too.
+    f.MostraAiuto(aiuto::ContestoModifica);
+    QCOMPARE(f.FinestraAiuto->windowTitle(), QStringLiteral("Quila Help"));
+    QCOMPARE(f.FinestraAiuto->Pagina(), QUrl("qrc:/help/en/modifica.html"));
+    QCOMPARE(f.FinestraAiuto->Testo->documentTitle(), QStringLiteral("The Edit menu"));
     editor.reset();
     // Back in Italian when the next run does not ask for English.
     auto italiano = Avviato();
     QCOMPARE(italiano->Finestra().Modifica1->title(), QStringLiteral("&Modifica"));
+    italiano->Finestra().MostraAiuto(aiuto::ContestoModifica);
+    QCOMPARE(italiano->Finestra().FinestraAiuto->Pagina(), QUrl("qrc:/help/modifica.html"));
   }
 
   void languageChosenInTheOptions() {
@@ -738,6 +749,8 @@ class TestAvvio : public QObject {
     QCOMPARE(editor->Lingua().Lingua(), QStringLiteral("en"));
     QCOMPARE(editor->Finestra().File1->title(), QStringLiteral("&File"));
     QCOMPARE(editor->Finestra().PianiDiLavoro1->title(), QStringLiteral("&Work Planes"));
+    editor->Finestra().Contents1->trigger();
+    QCOMPARE(editor->Finestra().FinestraAiuto->Pagina(), QUrl("qrc:/help/en/contenuti.html"));
   }
 
   // ---- windows
