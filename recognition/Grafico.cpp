@@ -1151,6 +1151,16 @@ bool grafico::Pixel::Prepara(const std::vector<Coord>& punti, const Ingombro& tu
       ++riga[static_cast<std::size_t>((k % 3) * area + (c.x - primaX) * h + (c.y - primaY))];
     }
   }
+  // The counts of each column.
+  totali.assign(static_cast<std::size_t>(3 * tratti * w), 0);
+  for (long long t = 0; t < 3 * tratti; ++t) {
+    const std::uint32_t* r = tabella.data() + static_cast<std::size_t>(t * area);
+    for (long long x = 0; x < w; ++x) {
+      std::uint32_t c = 0;
+      for (long long y = 0; y < h; ++y) c += r[x * h + y];
+      totali[static_cast<std::size_t>(t * w + x)] = c;
+    }
+  }
   // The run tables, cumulated down each column and along each row.
   cumulate.assign(static_cast<std::size_t>(4 * tratti * area), 0);
   for (long long t = 0; t < tratti; ++t) {
@@ -1313,8 +1323,8 @@ int grafico::CercaRettaPerPixel(int i, int passo, int mDa, int mA, Adattamento& 
   return -1;
 }
 
-std::optional<long long> grafico::MinimoArco(double D, double E, double F, int first,
-                                             int last) const {
+std::optional<long long> grafico::MinimoArco(double D, double E, double F, int first, int last,
+                                             long long fino) const {
   const long long campioni = (static_cast<long long>(last) - first + 1) / 3;
   if (!pixel.Pronta() || campioni < 4LL * pixel.Larghezza()) return std::nullopt;
   const RadiciArco radici(D, E, F, coordinataMassima);
@@ -1322,19 +1332,29 @@ std::optional<long long> grafico::MinimoArco(double D, double E, double F, int f
   const std::int32_t x0 = pixel.PrimaX(), y0 = pixel.PrimaY();
   const std::int32_t w = pixel.Larghezza(), h = pixel.Altezza();
   colonnePixel.resize(static_cast<std::size_t>(w));
-  for (std::int32_t x = 0; x < w; ++x) {
-    ColonnaPixel& c = colonnePixel[static_cast<std::size_t>(x)];
-    c.ha = radici.Veloci(x0 + x, c.y1, c.y2);
+  if (++turnoPixel == 0) {
+    for (ColonnaPixel& c : colonnePixel) c.turno = 0;
+    turnoPixel = 1;
   }
+  // A column's two y, taken at its first need in this test.
+  const auto colonna = [&](std::int32_t x) -> const ColonnaPixel& {
+    ColonnaPixel& c = colonnePixel[static_cast<std::size_t>(x)];
+    if (c.turno != turnoPixel) {
+      c.turno = turnoPixel;
+      c.ha = radici.Veloci(x0 + x, c.y1, c.y2);
+    }
+    return c;
+  };
   // The least cost of a sample at c.
   const auto minimo = [&](Coord c) -> long long {
-    const ColonnaPixel& colonna = colonnePixel[static_cast<std::size_t>(c.x - x0)];
-    if (!colonna.ha) return 30;
+    const ColonnaPixel& k = colonna(c.x - x0);
+    if (!k.ha) return 30;
     const double y = c.y;
-    return std::min(costoArco(std::fabs(colonna.y1 - y)), costoArco(std::fabs(colonna.y2 - y)));
+    return std::min(costoArco(std::fabs(k.y1 - y)), costoArco(std::fabs(k.y2 - y)));
   };
   // The samples are first + 1, first + 4, … below last; those in the whole stretches
-  // t1·passo … t2·passo − 1 are counted pixel by pixel, the others one by one.
+  // t1·passo … t2·passo − 1 are counted pixel by pixel, the others one by one. Every part
+  // adds a cost, so the sum can stop wherever it reaches fino.
   const long long passo = pixel.Passo();
   const long long s0 = static_cast<long long>(first) + 1;
   const long long resto = s0 % 3;
@@ -1342,50 +1362,46 @@ std::optional<long long> grafico::MinimoArco(double D, double E, double F, int f
   const long long t2 = last / passo;
   long long somma = 0;
   if (t1 >= t2) {
-    for (long long k = s0; k < last; k += 3) somma += minimo(punti[static_cast<std::size_t>(k)]);
+    for (long long k = s0; k < last && somma < fino; k += 3) {
+      somma += minimo(punti[static_cast<std::size_t>(k)]);
+    }
     return somma;
   }
-  for (long long k = s0; k < t1 * passo; k += 3)
-    somma += minimo(punti[static_cast<std::size_t>(k)]);
-  // The first sample at or after t2·passo.
-  for (long long k = t2 * passo + (resto - t2 * passo % 3 + 3) % 3; k < last; k += 3) {
-    somma += minimo(punti[static_cast<std::size_t>(k)]);
-  }
-  // Within the whole stretches every sample costs 30 but those near one of the circle's
-  // two y at their column, within 2 pixels.
-  const auto contati = [&](long long da, long long a) {  // k ≡ resto in da..a − 1
-    const long long primo = da + (resto - da % 3 + 3) % 3;
-    return primo < a ? (a - 1 - primo) / 3 + 1 : 0;
-  };
-  somma += 30 * contati(t1 * passo, t2 * passo);
+  // Within the whole stretches, column by column, every sample costs 30 but those near one
+  // of the circle's two y at their column, within 2 pixels.
   const std::uint32_t* prima = pixel.Riga(t1, resto);
   const std::uint32_t* dopo = pixel.Riga(t2, resto);
-  const double alto = static_cast<double>(h) + 2.0;
-  for (std::int32_t x = 0; x < w; ++x) {
-    const ColonnaPixel& c = colonnePixel[static_cast<std::size_t>(x)];
+  const std::uint32_t* totaliPrima = pixel.Totali(t1, resto);
+  const std::uint32_t* totaliDopo = pixel.Totali(t2, resto);
+  for (std::int32_t x = 0; x < w && somma < fino; ++x) {
+    const long long quanti = static_cast<long long>(totaliDopo[x]) - totaliPrima[x];
+    if (quanti == 0) continue;
+    somma += 30 * quanti;
+    const ColonnaPixel& c = colonna(x);
     if (!c.ha) continue;
     const std::size_t base = static_cast<std::size_t>(x) * static_cast<std::size_t>(h);
-    // Rows relative to the box, kept within it.
-    const double r1 = std::clamp(c.y1 - y0, -3.0, alto);
-    const double r2 = std::clamp(c.y2 - y0, -3.0, alto);
-    const auto risparmio = [&](std::int32_t da, std::int32_t a) {
+    // Rows relative to the box, kept within 3 of it: beyond, no row of it comes nearer.
+    const int r1 = static_cast<int>(std::clamp(c.y1 - y0, -3.0, h + 2.0));
+    const int r2 = static_cast<int>(std::clamp(c.y2 - y0, -3.0, h + 2.0));
+    const auto risparmio = [&](int da, int a) {
       long long r = 0;
-      for (std::int32_t y = std::max(da, 0); y <= std::min(a, h - 1); ++y) {
-        const long long quanti = static_cast<long long>(dopo[base + static_cast<std::size_t>(y)]) -
-                                 prima[base + static_cast<std::size_t>(y)];
-        const double v = y;
-        const long long costo =
-            std::min(costoArco(std::fabs(r1 - v)), costoArco(std::fabs(r2 - v)));
-        r += quanti * (30 - costo);
+      for (int y = std::max(da, 0); y <= std::min(a, h - 1); ++y) {
+        const long long q = static_cast<long long>(dopo[base + static_cast<std::size_t>(y)]) -
+                            prima[base + static_cast<std::size_t>(y)];
+        r += q * (30 - std::min(costoArco(std::abs(r1 - y)), costoArco(std::abs(r2 - y))));
       }
       return r;
     };
-    const std::int32_t a1 = static_cast<std::int32_t>(r1), a2 = static_cast<std::int32_t>(r2);
-    if (a1 - a2 <= 4) {
-      somma -= risparmio(a2 - 2, a1 + 2);
-    } else {
-      somma -= risparmio(a2 - 2, a2 + 2) + risparmio(a1 - 2, a1 + 2);
-    }
+    somma -= r1 - r2 <= 4 ? risparmio(r2 - 2, r1 + 2)
+                          : risparmio(r2 - 2, r2 + 2) + risparmio(r1 - 2, r1 + 2);
+  }
+  for (long long k = s0; k < t1 * passo && somma < fino; k += 3) {
+    somma += minimo(punti[static_cast<std::size_t>(k)]);
+  }
+  // From the first sample at or after t2·passo.
+  for (long long k = t2 * passo + (resto - t2 * passo % 3 + 3) % 3; k < last && somma < fino;
+       k += 3) {
+    somma += minimo(punti[static_cast<std::size_t>(k)]);
   }
   return somma;
 }
@@ -1460,7 +1476,7 @@ bool grafico::ArcoEscluso(double D, double E, double F, int first, int last,
   if (budget <= 0) return true;
   // The least sum decides as well as the bounds below would, and sooner: each of them counts
   // samples that cost 30 whichever y the test follows.
-  if (const std::optional<long long> minimo = MinimoArco(D, E, F, first, last)) {
+  if (const std::optional<long long> minimo = MinimoArco(D, E, F, first, last, budget)) {
     return *minimo >= budget;
   }
   // The samples' x², D·x and F, and E², stay below 2^44: the test's q and disc, each rounded

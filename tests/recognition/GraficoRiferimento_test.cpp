@@ -1084,7 +1084,7 @@ TEST_F(GraficoRiferimentoTest, FoldedStrokesBoundEveryArcAndRunOverTheirCommonPo
       if (prova % 3 == 0) i = vicino(caso.Intero(0, n / 32) * 32 + caso.Intero(-2, 1));
       int basso = caso.Intero(i + 1, n - 1);
       if (prova % 2 == 0) basso = vicino(caso.Intero(0, n / 16) * 16 + caso.Intero(-2, 1));
-      if (basso <= i) continue;
+      if (basso <= i || basso >= n) continue;
       const long long minimoArchi = g.MinimoArchi(i, basso, INT64_MAX);
       const long long minimoRette = g.MinimoRette(i, basso, INT64_MAX);
       archi += minimoArchi > 0 ? 1 : 0;
