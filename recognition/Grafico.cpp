@@ -1462,8 +1462,8 @@ int grafico::CercaArcoPerPixel(int i, int mDa, int mA, double t, const RigaCerch
                                       BudgetArco(i, static_cast<int>(basso), t));
     if (budget > 0 &&
         (basso - i < vicini || MinimoArchi(i, static_cast<int>(basso), budget) < budget)) {
-      const int j = ProvaArchi(i, static_cast<int>(alto), static_cast<int>(basso), t, prima,
-                               stato.pausa, arco);
+      const int j =
+          ProvaArchi(i, static_cast<int>(alto), static_cast<int>(basso), t, prima, stato, arco);
       if (j >= 0 || fermato) return j;
     }
     m = mFine + 1;
@@ -1665,25 +1665,33 @@ void grafico::TrovaArchi() {
   }
 }
 
-int grafico::ProvaArchi(int i, int da, int a, double t, const RigaCerchio& prima, int& pausa,
-                        ArcoStat& arco) {
+int grafico::ProvaArchi(int i, int da, int a, double t, const RigaCerchio& prima,
+                        RicercaArchi& stato, ArcoStat& arco) {
   const auto punto = [this](int k) { return punti[static_cast<std::size_t>(k)]; };
   double D = 0.0;
   double E = 0.0;
   double F = 0.0;
+  if (famiglie && !stato.residuoPronto) {
+    stato.residuo = Residuo(prima);
+    stato.residuoPronto = true;
+  }
+  if (famiglie && stato.inizio.punto != i) stato.inizio = Inizio(i, stato.residuo);
+  // Where the candidates are told without solving, their centres are checked there too.
+  const bool senzaCerchio = famiglie && stato.inizio.valido;
+  int& pausa = stato.pausa;
   bool scarta[cerchiInsieme] = {};
   int lotto = cerchiInsieme;  // the next of them to use
   for (int j = da; j >= a; j -= 5) {
     if (DaFermare()) return -1;
     const int h = static_cast<int>((static_cast<long long>(i) + j) / 2);
-    long long budget = 0;
+    const long long budget = BudgetArco(i, j, t);
     // A circle whose centre certainly lies outside the window is rejected without solving.
     // The enclosures are taken for a few end points at once, down from j in steps of 5
     // (those below i + 1 are enclosed from point i, and never used).
     if (lotto == cerchiInsieme) {
       lotto = 0;
-      if (pausa > 0) {
-        --pausa;
+      if (pausa > 0 || senzaCerchio) {
+        if (!senzaCerchio) --pausa;
         std::fill(std::begin(scarta), std::end(scarta), false);
       } else {
         Coord medi[cerchiInsieme], fini[cerchiInsieme];
@@ -1705,8 +1713,9 @@ int grafico::ProvaArchi(int i, int da, int a, double t, const RigaCerchio& prima
     }
     const bool fuori = scarta[lotto];
     ++lotto;
-    if (fuori || !CerchioPerTrePunti(prima, punto(h), punto(j), D, E, F) ||
-        !CentroInFinestra(D, E) || ArcoEscluso(D, E, F, i, j, budget = BudgetArco(i, j, t))) {
+    if (fuori || (senzaCerchio && ArcoMancato(stato.inizio, stato.residuo, i, h, j, j, budget)) ||
+        !CerchioPerTrePunti(prima, punto(h), punto(j), D, E, F) || !CentroInFinestra(D, E) ||
+        ArcoEscluso(D, E, F, i, j, budget)) {
       continue;
     }
     const Adattamento prova = AdattaArco(D, E, F, i, j, budget);
@@ -1732,13 +1741,13 @@ int grafico::CercaArco(int i, int mDa, int mA, double t, const RigaCerchio& prim
   constexpr int foglia = 32;
   if (mA - mDa < foglia || alto - i < lunghezzaMinimaCandidati ||
       (alto - i < lunghezzaMinima && mA - mDa >= candidatiUnoAUno)) {
-    return ProvaArchi(i, alto, basso, t, prima, stato.pausa, arco);
+    return ProvaArchi(i, alto, basso, t, prima, stato, arco);
   }
   // Where the bounds reject seldom (strokes that wind about within the window), they cost
   // more than they save: then only every eighth range is bounded, to notice when they
   // start to pay.
   if (stato.tenute > 4 * stato.escluse + 64 && stato.prove++ % 8 != 0) {
-    return ProvaArchi(i, alto, basso, t, prima, stato.pausa, arco);
+    return ProvaArchi(i, alto, basso, t, prima, stato, arco);
   }
   if (DaFermare()) return -1;
   // The budget grows with the end; a setting outside 0..1 may turn that round.
@@ -2140,6 +2149,106 @@ bool grafico::CampioniLontani(int i, int basso, long long budget, const Centri& 
         persi += quanti;
         if (30 * (campioni - persi) < budget) return false;
       }
+    }
+  }
+  return false;
+}
+
+grafico::InizioArchi grafico::Inizio(int i, const LimiteResiduo& residuo) const {
+  InizioArchi inizio;
+  inizio.punto = i;
+  if (!famiglie || !residuo.valido) return inizio;
+  const Coord p = punti[static_cast<std::size_t>(i)];
+  const long long px = p.x, py = p.y;
+  // The window relative to P, half a pixel beyond the centres whose pixel lies inside.
+  inizio.fxa = static_cast<double>(finestra.OrigineX() - 300 - px);
+  inizio.fxb = static_cast<double>(finestra.OrigineX() + 900 - px);
+  inizio.fya = static_cast<double>(finestra.OrigineY() - 300 - py);
+  inizio.fyb = static_cast<double>(finestra.OrigineY() + 700 - py);
+  const Ingombro tutto = Riquadro(0, static_cast<long long>(punti.size()) - 1);
+  inizio.lx = static_cast<double>(std::max(tutto.xmax - px, px - tutto.xmin));
+  inizio.ly = static_cast<double>(std::max(tutto.ymax - py, py - tutto.ymin) + 3);
+  // Only circles whose centre lies inside the window can fit: their |D|, |E| and |F| are
+  // bounded (as in Residuo), and with them the sizes of the arc test's sums, which bound
+  // its disc's error as CampioniLontani takes it.
+  const long double X = coordinataMassima;
+  const long double xP = std::fabs(static_cast<long double>(px));
+  const long double yP = std::fabs(static_cast<long double>(py));
+  const long double dMassimo =
+      2.0L * std::max(std::fabs(L(inizio.fxa) + px), std::fabs(L(inizio.fxb) + px)) + 2.0L;
+  const long double eMassimo =
+      2.0L * std::max(std::fabs(L(inizio.fya) + py), std::fabs(L(inizio.fyb) + py)) + 2.0L;
+  const long double fMassimo =
+      (xP * xP + yP * yP + xP * dMassimo + yP * eMassimo) * (1.0L + 0x1p-40L) + 1.0L;
+  const long double grandezza = X * X + dMassimo * X + fMassimo + eMassimo * eMassimo;
+  inizio.valido = grandezza <= 17592186044416.0L * (1.0L - 0x1p-30L);  // 2^44
+  return inizio;
+}
+
+bool grafico::ArcoMancato(const InizioArchi& inizio, const LimiteResiduo& residuo, int i, int h,
+                          int j, int last, long long budget) const {
+  if (budget <= 0) return true;
+  // A test that needs many samples of 30 is sooner told by ArcoEscluso's boxes of blocks.
+  constexpr long long servonoAlPiu = 24;
+  if (budget > 30 * servonoAlPiu) return false;
+  const Coord p = punti[static_cast<std::size_t>(i)];
+  const Coord ph = punti[static_cast<std::size_t>(h)];
+  const Coord pj = punti[static_cast<std::size_t>(j)];
+  const long long px = p.x, py = p.y;
+  const long long hx = ph.x - px, hy = ph.y - py, jx = pj.x - px, jy = pj.y - py;
+  // The solver's determinant is this cross product (coordinates below 2^20): at 0 it finds
+  // no circle.
+  const long long croce = hx * jy - hy * jx;
+  if (croce == 0) return true;
+  const long double rho = residuo.Per(Assoluto(px * ph.y - py * ph.x));
+  if (!(rho >= 0.0L && rho <= 1.0L)) return false;
+  // The exact centre relative to P and the solver's distance from it, as in CandidatiEsclusi.
+  const long long h2 = hx * hx + hy * hy, j2 = jx * jx + jy * jy;
+  const double inverso = 1.0 / (2.0 * static_cast<double>(croce));
+  const double cx = static_cast<double>(h2 * jy - j2 * hy) * inverso;
+  const double cy = static_cast<double>(j2 * hx - h2 * jx) * inverso;
+  const double e = static_cast<double>(rho) * (2.0 + 0x1p-40) * std::fabs(inverso);
+  const double ex =
+      e * static_cast<double>(Assoluto(hy) + Assoluto(jy)) + std::fabs(cx) * 0x1p-50 + 0x1p-50;
+  const double ey =
+      e * static_cast<double>(Assoluto(hx) + Assoluto(jx)) + std::fabs(cy) * 0x1p-50 + 0x1p-50;
+  if (cx + ex < inizio.fxa || cx - ex > inizio.fxb || cy + ey < inizio.fya ||
+      cy - ey > inizio.fyb) {
+    return true;
+  }
+  if (!(std::fabs(cx) + ex <= 0x1p21 && std::fabs(cy) + ey <= 0x1p21)) return false;
+  // The solver's circle has its centre at c + δ, δ within (ex, ey), and the power |π| ≤ ρ at
+  // P: the power of a point q (relative to P) is |q − c|² − |c|² − 2·q·δ + π. A sample that
+  // does not cost 30 has its y at most 2 from the test's y, which lies within 0.625 of a
+  // point of power 0..2^-6 (see CampioniLontani): so such a point lies within 2.75 above or
+  // below the sample. The sample costs 30 when over those 5.5 pixels |q − c|² stays above
+  // |c|² + 2^-6 + ρ + the most of 2·q·δ, or below |c|² − ρ − that. Here in the stroke's
+  // own coordinates, with the centre C = P + c. With every coordinate below 2^19 and c
+  // below 2^21 in size, |q − c| stays below 2^22: each term below (and |c|²) comes within
+  // 2^-6 of its exact value, with the centre rounded, and the sums round by less than 2^-8:
+  // together well within 1/4.
+  const double r2 = cx * cx + cy * cy;
+  const double pendenza = 2.0 * (inizio.lx * ex + inizio.ly * ey) * (1.0 + 0x1p-40);
+  const double oltre = r2 + static_cast<double>(rho) + 0x1p-6 + 0.25 + pendenza;
+  const double entro = r2 - static_cast<double>(rho) - 0.25 - pendenza;
+  const double Cx = static_cast<double>(px) + cx;
+  const double Cy = static_cast<double>(py) + cy;
+  // As in ArcoEscluso: until the samples of 30 spend the budget or those left cannot, or as
+  // many others have come as are needed.
+  const long long campioni = last > i + 1 ? (static_cast<long long>(last) - i - 2) / 3 + 1 : 0;
+  long long servono = (budget + 29) / 30;
+  long long concessi = std::min(campioni - servono, servono + 16);
+  if (concessi < 0) return false;
+  for (int k = i + 1; k < last; k += 3) {
+    const Coord c = punti[static_cast<std::size_t>(k)];
+    const double u = static_cast<double>(c.x) - Cx;
+    const double w = std::fabs(static_cast<double>(c.y) - Cy);
+    const double m = std::max(w - 2.75, 0.0);
+    const double u2 = u * u;
+    if (u2 + m * m > oltre || u2 + (w + 2.75) * (w + 2.75) < entro) {
+      if (--servono == 0) return true;
+    } else if (--concessi < 0) {
+      return false;
     }
   }
   return false;

@@ -261,9 +261,17 @@ class grafico {
   // What the arc search carries from one start to the next: how many batches of ends are
   // still solved without enclosing their centres first, and how well the bounds over
   // ranges of ends have done so far.
+  // What ArcoMancato takes from a start point, made once for it.
+  struct InizioArchi {
+    int punto = -1;  // the start it was made for
+    bool valido = false;
+    double fxa = 0.0, fxb = 0.0, fya = 0.0, fyb = 0.0;  // the window relative to the start
+    double lx = 0.0, ly = 0.0;  // |x − px| and |y − py| + 3 are at most these over the stroke
+  };
   struct RicercaArchi {
     LimiteResiduo residuo;  // of the current start, once residuoPronto
     bool residuoPronto = false;
+    InizioArchi inizio;
     int pausa = 0;
     long long escluse = 0;  // ranges rejected
     long long tenute = 0;   // ranges bounded in vain
@@ -276,10 +284,18 @@ class grafico {
   int CercaArco(int i, int mDa, int mA, double t, const RigaCerchio& prima, RicercaArchi& stato,
                 ArcoStat& arco);
   // The ends da, da − 5, …, not below a, tried one by one in this order: the first whose arc
-  // from point i fits, or −1. pausa carries over how many batches of ends are still solved
-  // without enclosing their centres first.
-  int ProvaArchi(int i, int da, int a, double t, const RigaCerchio& prima, int& pausa,
+  // from point i fits, or −1. stato.pausa carries over how many batches of ends are still
+  // solved without enclosing their centres first.
+  int ProvaArchi(int i, int da, int a, double t, const RigaCerchio& prima, RicercaArchi& stato,
                  ArcoStat& arco);
+  // The start's part of ArcoMancato, from the bound of the solver's error at start point i.
+  InizioArchi Inizio(int i, const LimiteResiduo& residuo) const;
+  // True when the arc test over i..last, against the circle that the solver fits through
+  // points i, h and j, is sure to fail, told without solving: the three points are collinear,
+  // the circle's centre certainly lies outside the window, or enough samples certainly cost
+  // 30. No answer (false) says nothing.
+  bool ArcoMancato(const InizioArchi& inizio, const LimiteResiduo& residuo, int i, int h, int j,
+                   int last, long long budget) const;
   LimiteResiduo Residuo(const RigaCerchio& prima) const;
   // True when no arc from point i to an end in basso..alto, through its middle point, fits
   // with a budget of at most budget: every such circle certainly has its centre outside the

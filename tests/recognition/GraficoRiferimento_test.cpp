@@ -1016,6 +1016,68 @@ std::vector<Tratto> TrattiRipiegati(Casuale& caso) {
   return tratti;
 }
 
+// An arc of radius r about c from angle a0 to a1 through pixel neighbours. Its first, middle
+// and last points stay where they are, so that the arc search's first circle passes through
+// them; every other point is moved to 2 pixels off the y that the arc test follows there
+// (the circle's y at its x nearer to the point): towards verso (1 down, −1 up), or with verso
+// 0 to the side away from the circle's exact y, where it lies nearly 2.5 pixels off it and
+// still costs only 6.
+Tratto AlMargine(Coord c, int r, double a0, double a1, int verso) {
+  Tratto t;
+  for (double a = a0; a <= a1; a += 0.5 / r) {
+    const Coord p{c.x + static_cast<int>(std::lround(r * std::cos(a))),
+                  c.y + static_cast<int>(std::lround(r * std::sin(a)))};
+    if (t.empty() || !(t.back() == p)) t.push_back(p);
+  }
+  const std::size_t n = t.size();
+  double D = 0.0;
+  double E = 0.0;
+  double F = 0.0;
+  if (n < 10 || !semplice::Cerchio(t.front(), t[(n - 1) / 2], t.back(), D, E, F)) return t;
+  for (std::size_t k = 1; k + 1 < n; ++k) {
+    if (k == (n - 1) / 2) continue;
+    const long double x = t[k].x;
+    const double q = static_cast<double>(x * x + L(D) * x + L(F));
+    const double disc = static_cast<double>(L(E) * L(E) - L(4) * L(q));
+    if (disc < 0.0) continue;
+    const long double radice = std::sqrt(L(disc));
+    const long double v1 = (radice - L(E)) * L(0.5), v2 = (-L(E) - radice) * L(0.5);
+    const long double y1 = std::floor(v1 + L(0.5)), y2 = std::floor(v2 + L(0.5));
+    const bool primo = std::fabs(y1 - t[k].y) <= std::fabs(y2 - t[k].y);
+    const long double y = primo ? y1 : y2;
+    const long double v = primo ? v1 : v2;
+    const int lato = verso != 0 ? verso : v > y ? -1 : 1;
+    t[k].y = static_cast<int>(y) + 2 * lato;
+  }
+  return t;
+}
+
+TEST_F(GraficoRiferimentoTest, HandSizedArcsWithSamplesJustInsideTheToleranceStayArcs) {
+  // Hand-sized arcs whose samples all cost 6, each as far from the circle as a sample of that
+  // cost can lie: told without solving, none of them may be taken for a sample of 30. Small
+  // and larger radii, arcs about every side of the circle (where it runs steeply too), both
+  // sides of it, near the origin, at negative coordinates and near 2^19; the tolerance at
+  // its default and just above the samples' cost.
+  std::vector<Tratto> tratti;
+  const double quarto = 1.5707963267948966;
+  for (const int r : {5, 8, 13, 21, 34, 55, 89}) {
+    for (const Coord c : {Coord{300, 220}, Coord{-1500, -40000}, Coord{524000, 300}}) {
+      for (const double a0 : {0.0, quarto * 0.5, quarto, quarto * 2.2, quarto * 3}) {
+        for (const double ampiezza : {quarto, quarto * 2, quarto * 2.9}) {
+          for (const int verso : {0, 1, -1}) {
+            tratti.push_back(AlMargine(c, r, a0, a0 + ampiezza, verso));
+          }
+        }
+      }
+    }
+  }
+  for (const double curve : {0.2, 0.42}) {
+    SCOPED_TRACE(::testing::Message() << "curve speed " << curve);
+    ImpostazioniCorrenti().VelocitaCurve = curve;
+    ConfrontaConRiferimento(tratti);
+  }
+}
+
 TEST_F(GraficoRiferimentoTest, FoldedStrokesBoundTheArcTestByEachSamplesLeastCost) {
   // Where a folded stroke's samples far outnumber its columns, the arc search rejects a
   // candidate from the least its test can sum: each sample against the nearer of the
