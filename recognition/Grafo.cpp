@@ -18,6 +18,7 @@
 #include <cstring>
 #include <new>
 #include <set>
+#include <utility>
 
 #include "geometry/Geometria.h"
 
@@ -59,10 +60,11 @@ class grafo::Indice {
     std::nth_element(estensioni.begin(), mezzo, estensioni.end());
     lato = std::max({*mezzo, 2 * margine, std::int64_t{1}});
     estensioni = {};
+    ScegliRiquadro();
 
     // Counted first, then laid out cell by cell.
-    std::vector<std::uint32_t> contaLati;
-    std::vector<std::uint32_t> contaEstremi;
+    std::vector<std::uint32_t> contaLati(numeroCelle, 0);
+    std::vector<std::uint32_t> contaEstremi(numeroCelle, 0);
     const auto conta = [&](std::vector<std::uint32_t>& v, std::int32_t cella) {
       if (static_cast<std::size_t>(cella) >= contaLati.size()) {
         contaLati.push_back(0);
@@ -149,6 +151,37 @@ class grafo::Indice {
       estremiNuovi.push_back({p, 2 * i + e, testaEstremi[c]});
       testaEstremi[c] = static_cast<std::int32_t>(estremiNuovi.size() - 1);
     }
+  }
+
+  // When the cells a plane's sides and ends meet, and those next to them, fill most of their
+  // box, every cell of the box is made at once and numbered row by row, so that cells near
+  // each other lie near each other and a cell is found without a table. A side moves by
+  // less than soglia, at most half a cell, so its cells stay within the box.
+  void ScegliRiquadro() {
+    std::int64_t x0 = INT64_MAX, y0 = INT64_MAX, x1 = INT64_MIN, y1 = INT64_MIN;
+    const auto includi = [&](std::int64_t xa, std::int64_t ya, std::int64_t xb, std::int64_t yb) {
+      x0 = std::min(x0, xa);
+      y0 = std::min(y0, ya);
+      x1 = std::max(x1, xb);
+      y1 = std::max(y1, yb);
+    };
+    for (const Nodo& nodo : nodi) {
+      const Retta& s = nodo.segmento;
+      Celle celle;
+      if (CelleDi(s, celle)) includi(celle.x0, celle.y0, celle.x1, celle.y1);
+      for (const Coord p : {s.Inizio, s.Fine}) {
+        const Cella64 c = CellaDi(p);
+        includi(c.x, c.y, c.x, c.y);
+      }
+    }
+    if (nodi.empty()) return;
+    const std::int64_t larghezza = x1 - x0 + 3;
+    const std::int64_t altezza = y1 - y0 + 3;
+    const std::int64_t massimo = 4 * static_cast<std::int64_t>(nodi.size()) + 4096;
+    if (larghezza > massimo || altezza > massimo || larghezza * altezza > massimo) return;
+    riquadro = {x0 - 1, y0 - 1, x1 + 1, y1 + 1};
+    colonne = larghezza;
+    numeroCelle = static_cast<std::size_t>(larghezza * altezza);
   }
 
   // Calls f(j, side) for every side whose widened box may hold p (and some others), each
@@ -270,7 +303,14 @@ class grafo::Indice {
     return static_cast<std::size_t>(h ^ (h >> 29));
   }
   std::int32_t Trova(Cella64 k) const { return Trova(k.x, k.y); }
+  bool NelRiquadro(std::int64_t x, std::int64_t y) const {
+    return riquadro.x0 <= x && x <= riquadro.x1 && riquadro.y0 <= y && y <= riquadro.y1;
+  }
   std::int32_t Trova(std::int64_t x, std::int64_t y) const {
+    if (colonne > 0) {
+      if (!NelRiquadro(x, y)) return -1;
+      return static_cast<std::int32_t>((y - riquadro.y0) * colonne + (x - riquadro.x0));
+    }
     if (tavola.empty() || !In32(x) || !In32(y)) return -1;
     const std::size_t maschera = tavola.size() - 1;
     for (std::size_t i = Dispersione(x, y) & maschera;; i = (i + 1) & maschera) {
@@ -283,6 +323,10 @@ class grafo::Indice {
   std::int32_t Aggiungi(Cella64 k) { return Aggiungi(k.x, k.y); }
   static bool In32(std::int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
   std::int32_t Aggiungi(std::int64_t x, std::int64_t y) {
+    if (colonne > 0) {
+      Verifica(NelRiquadro(x, y), "a side's cells stay within the grid's box");
+      return Trova(x, y);
+    }
     Verifica(In32(x) && In32(y), "a cell's coordinates fit in 32 bits");
     if (2 * (numeroCelle + 1) > tavola.size()) Allarga();
     const std::size_t maschera = tavola.size() - 1;
@@ -315,6 +359,9 @@ class grafo::Indice {
   const std::vector<Nodo>& nodi;
   std::int64_t margine;
   std::int64_t lato = 1;
+  // Either every cell of a box, row by row, or the cells met, found through the table.
+  Celle riquadro;
+  std::int64_t colonne = 0;   // of the box; none while 0
   std::vector<Posto> tavola;  // open addressing, a power of two in size
   std::size_t numeroCelle = 0;
   // The cells as built: the entries of cell c from inizio[c] to inizio[c + 1].
@@ -333,51 +380,47 @@ class grafo::Indice {
   bool pronto = false;         // built: a cell made now starts with no entries
 };
 
+// The nodes are made as the elements are read, each element looked at once.
 grafo::grafo(std::vector<ElementoPtr>& elementi) {
-  struct Lati {
-    Elemento* elemento;
-    int tipo;
-    std::vector<Retta> lati;
-  };
-  std::vector<Lati> dati;
   std::int64_t totale = 0;
   for (ElementoPtr& e : elementi) {
     Verifica(e != nullptr, "a plane holds no absent element");
     const int t = e->Tipo();
     if (t != tipo::Linea && t != tipo::Chiuso && t != tipo::Aperto) continue;  // curves
     std::optional<std::vector<Retta>> segmenti = e->Segmenti();
-    std::vector<Retta> lati = segmenti ? std::move(*segmenti) : std::vector<Retta>{};
+    const std::vector<Retta> lati = segmenti ? std::move(*segmenti) : std::vector<Retta>{};
     if (t == tipo::Linea) Verifica(lati.size() == 1, "a line hands out exactly one side");
     if (lati.empty()) continue;
     // Beyond this the plane could not be held anyway; its remaining elements stay out.
     if (totale + static_cast<std::int64_t>(lati.size()) > MassimoNodi) break;
     totale += static_cast<std::int64_t>(lati.size());
-    dati.push_back({e.get(), t, std::move(lati)});
-  }
-  if (totale < 2) return;  // nothing to adjust
 
-  nodi.reserve(static_cast<std::size_t>(totale));
-  for (const Lati& d : dati) {
     const int b = static_cast<int>(nodi.size());
-    const int n = static_cast<int>(d.lati.size());
-    const bool bloccato = d.elemento->Spostato();
+    const int n = static_cast<int>(lati.size());
+    const bool bloccato = e->Spostato();
     componenti.push_back({b, n, std::nullopt, std::nullopt});
     for (int k = 0; k < n; ++k) {
       Nodo nodo;
-      nodo.segmento = d.lati[static_cast<std::size_t>(k)];
+      nodo.segmento = lati[static_cast<std::size_t>(k)];
       nodo.bloccatoInizio = bloccato;
       nodo.bloccatoFine = bloccato;
-      nodo.elemento = k == 0 ? d.elemento : nullptr;
-      if (d.tipo == tipo::Chiuso) {
+      nodo.elemento = k == 0 ? e.get() : nullptr;
+      if (t == tipo::Chiuso) {
         nodo.precedente = k == 0 ? b + n - 1 : b + k - 1;
         nodo.successivo = k == n - 1 ? b : b + k + 1;
-      } else if (d.tipo == tipo::Aperto) {
+      } else if (t == tipo::Aperto) {
         nodo.precedente = k == 0 ? -1 : b + k - 1;
         nodo.successivo = k == n - 1 ? -1 : b + k + 1;
       }
       nodi.push_back(nodo);
       componenteDi.push_back(static_cast<int>(componenti.size()) - 1);
     }
+  }
+  if (totale < 2) {  // nothing to adjust
+    nodi = {};
+    componenti = {};
+    componenteDi = {};
+    return;
   }
   numeroNodi = static_cast<int>(nodi.size());
 }
@@ -386,14 +429,21 @@ grafo::~grafo() = default;
 
 namespace {
 
-// The order of the passes.
-template <typename K>
-bool Prima(const K& a, const K& b) {
-  if (a.distanza != b.distanza) return a.distanza < b.distanza;
-  if (a.sorgente != b.sorgente) return a.sorgente < b.sorgente;
-  if (a.bersaglio != b.bersaglio) return a.bersaglio < b.bersaglio;
-  return a.tipo < b.tipo;
-}
+// The order of the passes: by distance, then by source end, target node and target point,
+// ends and nodes numbered as in the list (lista gives a node's number there).
+struct Ordine {
+  const std::vector<std::int32_t>* lista = nullptr;
+
+  int NodoInLista(int n) const { return (*lista)[static_cast<std::size_t>(n)]; }
+  int EstremoInLista(int s) const { return 2 * NodoInLista(s / 2) + s % 2; }
+  template <typename K>
+  bool operator()(const K& a, const K& b) const {
+    if (a.distanza != b.distanza) return a.distanza < b.distanza;
+    if (a.sorgente != b.sorgente) return EstremoInLista(a.sorgente) < EstremoInLista(b.sorgente);
+    if (a.bersaglio != b.bersaglio) return NodoInLista(a.bersaglio) < NodoInLista(b.bersaglio);
+    return a.tipo < b.tipo;
+  }
+};
 
 // One bit of 64 per distance: equal distances give the same bit, and below 8 pixels every
 // distance between two whole points (the square root of a whole number below 64) its own.
@@ -450,11 +500,13 @@ void ProvaLato(Coord p, const Retta& s, int soglia, F&& f) {
 // by their fronts, so that the pass's move is the front of the heap's first end, and a tree
 // over the ends of the distances their candidates may have (a bit may stay set after the
 // candidate went; one never lacks). The candidates dropped for their mirror image are kept
-// apart, in order, until a new candidate comes between the two.
+// apart, in order, until a new candidate comes between the two. The tree goes by the ends'
+// numbers in the list, as the order does.
 class grafo::Fronti {
  public:
-  explicit Fronti(int estremi)
-      : fronte(static_cast<std::size_t>(estremi)), posto(static_cast<std::size_t>(estremi), -1) {
+  Fronti(int estremi, Ordine o)
+      : lasciati(o), ordine(o), posto(static_cast<std::size_t>(estremi), -1) {
+    mucchio.reserve(static_cast<std::size_t>(estremi));
     foglie = 1;
     while (foglie < estremi) foglie *= 2;
     albero.assign(2 * static_cast<std::size_t>(foglie), 0);
@@ -464,98 +516,109 @@ class grafo::Fronti {
   void Costruisci() {
     for (std::size_t i = static_cast<std::size_t>(foglie) - 1; i >= 1; --i)
       albero[i] = albero[2 * i] | albero[2 * i + 1];
-    mucchio.clear();
-    for (std::size_t s = 0; s < fronte.size(); ++s) {
-      if (fronte[s].bersaglio < 0) continue;
-      posto[s] = static_cast<std::int32_t>(mucchio.size());
-      mucchio.push_back(static_cast<std::int32_t>(s));
-    }
-    for (std::size_t i = mucchio.size() / 2; i-- > 0;) Giu(i);
+    for (std::size_t i = mucchio.size() / Rami + 1; i-- > 0;) Giu(i);
+    costruito = true;
   }
 
-  bool HaFronte(int s) const { return fronte[static_cast<std::size_t>(s)].bersaglio >= 0; }
+  bool Prima(const Chiave& a, const Chiave& b) const { return ordine(a, b); }
+  int EstremoInLista(int s) const { return ordine.EstremoInLista(s); }
+
+  bool HaFronte(int s) const { return posto[static_cast<std::size_t>(s)] >= 0; }
   Chiave FronteDi(int s) const {
-    const Fronte& f = fronte[static_cast<std::size_t>(s)];
-    return {f.distanza, s, f.bersaglio, f.tipo};
+    const Voce& v = mucchio[static_cast<std::size_t>(posto[static_cast<std::size_t>(s)])];
+    return {v.distanza, s, v.bersaglio, static_cast<std::int32_t>(v.ordine & 3u)};
   }
-  // Sets (or, with none, clears) the front of end s; before Costruisci, only the front.
+  // Sets (or, with none, clears) the front of end s; before Costruisci the heap is not kept.
   void Imposta(int s, const std::optional<Chiave>& c) {
-    Fronte& f = fronte[static_cast<std::size_t>(s)];
-    const Fronte prima = f;
-    f = c ? Fronte{c->distanza, c->bersaglio, c->tipo} : Fronte{};
-    if (!costruito) return;
     std::int32_t& i = posto[static_cast<std::size_t>(s)];
     if (!c) {
       if (i >= 0) Togli(static_cast<std::size_t>(i));
       return;
     }
+    const Voce v{c->distanza, OrdineDi(*c), s, c->bersaglio};
     if (i < 0) {
       i = static_cast<std::int32_t>(mucchio.size());
-      mucchio.push_back(s);
-      Su(static_cast<std::size_t>(i));
+      mucchio.push_back(v);
+      if (costruito) Su(static_cast<std::size_t>(i));
       return;
     }
+    const Voce vecchia = mucchio[static_cast<std::size_t>(i)];
+    mucchio[static_cast<std::size_t>(i)] = v;
+    if (!costruito) return;
     // A front that comes earlier can only rise in the heap, one that comes later only sink.
-    const Chiave vecchia{prima.distanza, s, prima.bersaglio, prima.tipo};
-    if (::Prima(*c, vecchia)) {
+    if (Precede(v, vecchia)) {
       Su(static_cast<std::size_t>(i));
-    } else if (::Prima(vecchia, *c)) {
+    } else if (Precede(vecchia, v)) {
       Giu(static_cast<std::size_t>(i));
     }
   }
   // The end whose front comes first, or -1.
-  int Primo() const { return mucchio.empty() ? -1 : mucchio.front(); }
+  int Primo() const { return mucchio.empty() ? -1 : mucchio.front().sorgente; }
 
   // The distances of the candidates of end s: exactly these, or these besides the others.
   void Distanze(int s, std::uint64_t bit) {
-    std::size_t i = static_cast<std::size_t>(foglie) + static_cast<std::size_t>(s);
+    std::size_t i = Foglia(s);
+    if (albero[i] == bit) return;
     albero[i] = bit;
     if (!costruito) return;
-    for (i /= 2; i >= 1; i /= 2) albero[i] = albero[2 * i] | albero[2 * i + 1];
+    // Above a node that stays as it was nothing changes either.
+    for (i /= 2; i >= 1; i /= 2) {
+      const std::uint64_t v = albero[2 * i] | albero[2 * i + 1];
+      if (albero[i] == v) return;
+      albero[i] = v;
+    }
   }
   void AltraDistanza(int s, std::uint64_t bit) {
-    for (std::size_t i = static_cast<std::size_t>(foglie) + static_cast<std::size_t>(s);
-         i >= 1 && (albero[i] & bit) != bit; i /= 2)
-      albero[i] |= bit;
+    for (std::size_t i = Foglia(s); i >= 1 && (albero[i] & bit) != bit; i /= 2) albero[i] |= bit;
   }
-  // The first end from da to a (excluded) that may have a candidate at the distance of bit,
-  // or -1.
+  // The first end from da to a (excluded), numbered as in the list, that may have a candidate
+  // at the distance of bit, or -1.
   int Trova(int da, int a, std::uint64_t bit) const { return Trova(1, 0, foglie, da, a, bit); }
 
-  void Pronto() { costruito = true; }
-
   // The dropped candidates, in the order of the passes.
-  struct Ordine {
-    bool operator()(const Chiave& a, const Chiave& b) const { return ::Prima(a, b); }
-  };
   std::set<Chiave, Ordine> lasciati;
 
  private:
-  struct Fronte {
+  // A front in the heap, with what orders it beyond the distance in one number: the source
+  // end's number in the list, then the target node's, then the target point (ends below
+  // 2^31, nodes below 2^30).
+  struct Voce {
     double distanza = 0.0;
-    std::int32_t bersaglio = -1;  // none while negative
-    std::int32_t tipo = 0;
+    std::uint64_t ordine = 0;
+    std::int32_t sorgente = 0;
+    std::int32_t bersaglio = 0;
   };
+  // Each place in the heap has this many below it, side by side, so that a change goes
+  // through few levels and each level's entries lie together.
+  static constexpr std::size_t Rami = 8;
 
-  bool Precede(std::size_t a, std::size_t b) const {
-    return ::Prima(FronteDi(mucchio[a]), FronteDi(mucchio[b]));
+  std::uint64_t OrdineDi(const Chiave& c) const {
+    return std::uint64_t(static_cast<std::uint32_t>(ordine.EstremoInLista(c.sorgente))) << 32 |
+           (std::uint64_t(static_cast<std::uint32_t>(ordine.NodoInLista(c.bersaglio))) << 2 |
+            static_cast<std::uint32_t>(c.tipo));
   }
+  static bool Precede(const Voce& a, const Voce& b) {
+    if (a.distanza != b.distanza) return a.distanza < b.distanza;
+    return a.ordine < b.ordine;
+  }
+  bool Precede(std::size_t a, std::size_t b) const { return Precede(mucchio[a], mucchio[b]); }
   void Scambia(std::size_t a, std::size_t b) {
     std::swap(mucchio[a], mucchio[b]);
-    posto[static_cast<std::size_t>(mucchio[a])] = static_cast<std::int32_t>(a);
-    posto[static_cast<std::size_t>(mucchio[b])] = static_cast<std::int32_t>(b);
+    posto[static_cast<std::size_t>(mucchio[a].sorgente)] = static_cast<std::int32_t>(a);
+    posto[static_cast<std::size_t>(mucchio[b].sorgente)] = static_cast<std::int32_t>(b);
   }
   void Su(std::size_t i) {
-    while (i > 0 && Precede(i, (i - 1) / 2)) {
-      Scambia(i, (i - 1) / 2);
-      i = (i - 1) / 2;
+    while (i > 0 && Precede(i, (i - 1) / Rami)) {
+      Scambia(i, (i - 1) / Rami);
+      i = (i - 1) / Rami;
     }
   }
   void Giu(std::size_t i) {
     for (;;) {
       std::size_t minimo = i;
-      for (const std::size_t f : {2 * i + 1, 2 * i + 2}) {
-        if (f < mucchio.size() && Precede(f, minimo)) minimo = f;
+      const std::size_t fine = std::min(Rami * i + Rami + 1, mucchio.size());
+      for (std::size_t f = Rami * i + 1; f < fine; ++f) {
+        if (Precede(f, minimo)) minimo = f;
       }
       if (minimo == i) return;
       Scambia(i, minimo);
@@ -564,15 +627,15 @@ class grafo::Fronti {
   }
   void Togli(std::size_t i) {
     const std::size_t ultimo = mucchio.size() - 1;
-    posto[static_cast<std::size_t>(mucchio[i])] = -1;
+    posto[static_cast<std::size_t>(mucchio[i].sorgente)] = -1;
     if (i != ultimo) {
       mucchio[i] = mucchio[ultimo];
-      posto[static_cast<std::size_t>(mucchio[i])] = static_cast<std::int32_t>(i);
+      posto[static_cast<std::size_t>(mucchio[i].sorgente)] = static_cast<std::int32_t>(i);
     }
     mucchio.pop_back();
-    if (i < mucchio.size()) {
+    if (costruito && i < mucchio.size()) {
       Su(i);
-      Giu(static_cast<std::size_t>(posto[static_cast<std::size_t>(mucchio[i])]));
+      Giu(static_cast<std::size_t>(posto[static_cast<std::size_t>(mucchio[i].sorgente)]));
     }
   }
   int Trova(std::size_t nodo, std::int64_t inizio, std::int64_t fine, int da, int a,
@@ -583,10 +646,13 @@ class grafo::Fronti {
     const int r = Trova(2 * nodo, inizio, mezzo, da, a, bit);
     return r >= 0 ? r : Trova(2 * nodo + 1, mezzo, fine, da, a, bit);
   }
+  std::size_t Foglia(int s) const {
+    return static_cast<std::size_t>(foglie) + static_cast<std::size_t>(ordine.EstremoInLista(s));
+  }
 
-  std::vector<Fronte> fronte;
-  std::vector<std::int32_t> mucchio;  // a binary heap of ends by their fronts
-  std::vector<std::int32_t> posto;    // per end, its place in the heap, or -1
+  Ordine ordine;
+  std::vector<Voce> mucchio;          // a binary heap of the fronts
+  std::vector<std::int32_t> posto;    // per end, its front's place in the heap, or -1
   std::int64_t foglie = 1;            // a power of two; the ends may number up to 2^31 - 2
   std::vector<std::uint64_t> albero;  // the distance bits, leaf foglie + s for end s
   bool costruito = false;
@@ -631,7 +697,9 @@ bool grafo::Lasciato(const Chiave& c, int soglia) {
   const int e = c.sorgente % 2;
   const int j = c.bersaglio;
   const int specchio = 2 * j + c.tipo;
-  if (specchio < c.sorgente) return false;  // the mirror comes first
+  const int sorgenteInLista = fronti->EstremoInLista(c.sorgente);
+  const int specchioInLista = fronti->EstremoInLista(specchio);
+  if (specchioInLista < sorgenteInLista) return false;  // the mirror comes first
   const Nodo& bersaglio = nodi[static_cast<std::size_t>(j)];
   if ((c.tipo == 0 ? bersaglio.precedente : bersaglio.successivo) == d) return false;
   if (Lunghezza(d) != Lunghezza(j)) return false;
@@ -639,20 +707,21 @@ bool grafo::Lasciato(const Chiave& c, int soglia) {
   // and every candidate of the ends in between.
   bool tra = false;
   CandidatiDiEstremo(c.sorgente, soglia, [&](const Chiave& k) {
-    if (k.distanza == c.distanza && Prima(c, k)) tra = true;
+    if (k.distanza == c.distanza && fronti->Prima(c, k)) tra = true;
   });
   if (tra) return false;
   const Chiave m{c.distanza, specchio, d, e};
   CandidatiDiEstremo(specchio, soglia, [&](const Chiave& k) {
-    if (k.distanza == c.distanza && Prima(k, m)) tra = true;
+    if (k.distanza == c.distanza && fronti->Prima(k, m)) tra = true;
   });
   if (tra) return false;
-  return !CandidatoTra(c.sorgente + 1, specchio, c.distanza, soglia);
+  return !CandidatoTra(sorgenteInLista + 1, specchioInLista, c.distanza, soglia);
 }
 
 bool grafo::CandidatoTra(int da, int a, double d, int soglia) {
   const std::uint64_t bit = BitDistanza(d);
-  for (int s = fronti->Trova(da, a, bit); s >= 0; s = fronti->Trova(s + 1, a, bit)) {
+  for (int t = fronti->Trova(da, a, bit); t >= 0; t = fronti->Trova(t + 1, a, bit)) {
+    const int s = 2 * nodoDaLista[static_cast<std::size_t>(t / 2)] + t % 2;
     bool trovato = false;
     std::uint64_t distanze = 0;
     CandidatiDiEstremo(s, soglia, [&](const Chiave& k) {
@@ -690,7 +759,7 @@ void grafo::Ricalcola(int s, int soglia) {
     ProvaLato(p, lato, soglia, [&](double t, int tipo) {
       const Chiave k{t, s, j, tipo};
       distanze |= BitDistanza(t);
-      if (migliore && !Prima(k, *migliore)) return;
+      if (migliore && !fronti->Prima(k, *migliore)) return;
       if (!Riesce(k)) return;
       if (lasciati && fronti->lasciati.count(k) != 0) return;
       migliore = k;
@@ -716,14 +785,24 @@ Conclusione grafo::Calcola(int soglia, const Avanzamento& progresso) {
   if (numeroNodi < 2 || soglia <= 0) return Conclusione::Completato;
   avanzamento = &progresso;
   Conclusione conclusione = Conclusione::Completato;
-  try {
-    if (!Cerca(soglia)) conclusione = Conclusione::Annullato;
-  } catch (const std::bad_alloc&) {
-    conclusione = Conclusione::MemoriaEsaurita;
+  {
+    // However the passes end, the nodes are numbered as in the list again.
+    struct Chiusura {
+      grafo& g;
+      ~Chiusura() {
+        g.avanzamento = nullptr;
+        g.fronti.reset();
+        g.indice.reset();
+        g.RimettiInLista();
+      }
+    } chiusura{*this};
+    try {
+      Riordina();
+      if (!Cerca(soglia)) conclusione = Conclusione::Annullato;
+    } catch (const std::bad_alloc&) {
+      conclusione = Conclusione::MemoriaEsaurita;
+    }
   }
-  avanzamento = nullptr;
-  fronti.reset();
-  indice.reset();
   if (conclusione != Conclusione::Completato) {
     // The moves were only noted: the elements are as they were.
     spostamenti.clear();
@@ -739,6 +818,102 @@ void grafo::ApplicaSpostamenti() {
   spostamenti.clear();
 }
 
+namespace {
+
+// A point's place along a Z-order curve through the whole coordinate range: points near
+// each other mostly get places near each other.
+std::uint64_t PostoSullaCurva(Coord p) {
+  const auto sparsi = [](std::int32_t v) {
+    std::uint64_t x = static_cast<std::uint32_t>(v) ^ 0x80000000u;
+    x = (x | (x << 16)) & 0x0000FFFF0000FFFFull;
+    x = (x | (x << 8)) & 0x00FF00FF00FF00FFull;
+    x = (x | (x << 4)) & 0x0F0F0F0F0F0F0F0Full;
+    x = (x | (x << 2)) & 0x3333333333333333ull;
+    x = (x | (x << 1)) & 0x5555555555555555ull;
+    return x;
+  };
+  return sparsi(p.x) | sparsi(p.y) << 1;
+}
+
+}  // namespace
+
+// The elements in the order of their first side's start along the curve (in list order
+// where two share a place), each element's nodes still one run in their own order. The
+// nodes and elements in list order are kept aside as they were.
+void grafo::Riordina() {
+  const std::size_t numero = componenti.size();
+  // Everything that takes room comes first: a lack of memory changes nothing.
+  std::vector<std::pair<std::uint64_t, std::int32_t>> posti;
+  posti.reserve(numero);
+  for (std::size_t k = 0; k < numero; ++k) {
+    const Coord p = nodi[static_cast<std::size_t>(componenti[k].primo)].segmento.Inizio;
+    posti.push_back({PostoSullaCurva(p), static_cast<std::int32_t>(k)});
+  }
+  std::sort(posti.begin(), posti.end());
+  std::vector<std::int32_t> inLista(nodi.size());
+  std::vector<std::int32_t> daLista(nodi.size());
+  std::vector<std::int32_t> componenteLista(numero);
+  std::vector<Nodo> n(nodi.size());
+  std::vector<Componente> c(numero);
+  std::vector<int> di(nodi.size());
+
+  std::int32_t primo = 0;
+  for (std::size_t k = 0; k < numero; ++k) {
+    const std::int32_t l = posti[k].second;
+    componenteLista[k] = l;
+    c[k] = componenti[static_cast<std::size_t>(l)];
+    const std::int32_t vecchio = c[k].primo;
+    for (std::int32_t i = 0; i < c[k].numero; ++i) {
+      inLista[static_cast<std::size_t>(primo + i)] = vecchio + i;
+      daLista[static_cast<std::size_t>(vecchio + i)] = primo + i;
+      di[static_cast<std::size_t>(primo + i)] = static_cast<int>(k);
+    }
+    c[k].primo = primo;
+    primo += c[k].numero;
+  }
+  for (std::size_t i = 0; i < n.size(); ++i) {
+    Nodo& nodo = n[i];
+    nodo = nodi[static_cast<std::size_t>(inLista[i])];
+    if (nodo.precedente >= 0) nodo.precedente = daLista[static_cast<std::size_t>(nodo.precedente)];
+    if (nodo.successivo >= 0) nodo.successivo = daLista[static_cast<std::size_t>(nodo.successivo)];
+  }
+  nodiInLista = std::exchange(nodi, std::move(n));
+  componentiInLista = std::exchange(componenti, std::move(c));
+  componenteDiInLista = std::exchange(componenteDi, std::move(di));
+  nodoInLista = std::move(inLista);
+  nodoDaLista = std::move(daLista);
+  componenteInLista = std::move(componenteLista);
+  riordinato = true;
+}
+
+// What the passes change goes back to the nodes and elements in list order.
+void grafo::RimettiInLista() noexcept {
+  if (!riordinato) return;
+  riordinato = false;
+  for (std::size_t i = 0; i < nodi.size(); ++i) {
+    const Nodo& da = nodi[i];
+    Nodo& a = nodiInLista[static_cast<std::size_t>(nodoInLista[i])];
+    a.segmento = da.segmento;
+    a.bloccatoInizio = da.bloccatoInizio;
+    a.bloccatoFine = da.bloccatoFine;
+  }
+  for (std::size_t k = 0; k < componenti.size(); ++k) {
+    const Componente& da = componenti[k];
+    Componente& a = componentiInLista[static_cast<std::size_t>(componenteInLista[k])];
+    a.lunghezza = da.lunghezza;
+    a.mobile = da.mobile;
+  }
+  nodi = std::move(nodiInLista);
+  componenti = std::move(componentiInLista);
+  componenteDi = std::move(componenteDiInLista);
+  nodiInLista = {};
+  componentiInLista = {};
+  componenteDiInLista = {};
+  nodoInLista = {};
+  nodoDaLista = {};
+  componenteInLista = {};
+}
+
 bool grafo::Cerca(int soglia) {
   // Each element moves at most once, so noting a move never needs more room.
   spostamenti.reserve(componenti.size());
@@ -750,7 +925,7 @@ bool grafo::Cerca(int soglia) {
   totaleLavoro = numeroNodi + mobili;
 
   indice = std::make_unique<Indice>(nodi, soglia);
-  fronti = std::make_unique<Fronti>(2 * numeroNodi);
+  fronti = std::make_unique<Fronti>(2 * numeroNodi, Ordine{&nodoInLista});
   // Cell by cell, so that the ends of a cell read the same entries one after the other.
   std::int64_t fatti = 0;
   bool fermato = false;
@@ -766,7 +941,6 @@ bool grafo::Cerca(int soglia) {
   });
   if (fermato) return false;
   fronti->Costruisci();
-  fronti->Pronto();
 
   std::int64_t mossi = 0;
   while (mobili > 0) {
@@ -838,7 +1012,7 @@ void grafo::DopoSpostamento(int soglia) {
       --it;
       const Chiave specchio{it->distanza, 2 * it->bersaglio + it->tipo, it->sorgente / 2,
                             it->sorgente % 2};
-      if (Prima(k, specchio)) {
+      if (fronti->Prima(k, specchio)) {
         daRicalcolare.push_back(it->sorgente);
         fronti->lasciati.erase(it);
       }
@@ -852,7 +1026,7 @@ void grafo::DopoSpostamento(int soglia) {
     CandidatiVerso(j, soglia, c.primo, c.numero, [&](const Chiave& k) {
       fronti->AltraDistanza(k.sorgente, BitDistanza(k.distanza));
       if (!fronti->lasciati.empty()) nuovo(k);
-      if (fronti->HaFronte(k.sorgente) && !Prima(k, fronti->FronteDi(k.sorgente))) return;
+      if (fronti->HaFronte(k.sorgente) && !fronti->Prima(k, fronti->FronteDi(k.sorgente))) return;
       if (Riesce(k)) fronti->Imposta(k.sorgente, k);
     });
   }

@@ -86,6 +86,11 @@ class grafo {
     std::optional<bool> mobile;
   };
 
+  // While the passes run, the elements are numbered along a curve through the plane, so that
+  // sides near each other lie near each other in memory; the order of the passes still goes
+  // by the numbers in the list. RimettiInLista numbers them as in the list again.
+  void Riordina();
+  void RimettiInLista() noexcept;
   // The passes, on the nodes alone; the moves of the elements are noted in spostamenti.
   // False when avanzamento stops them.
   bool Cerca(int soglia);
@@ -99,7 +104,8 @@ class grafo {
   bool Riesce(const Chiave& c);
   // Whether the pass drops this candidate for its mirror image right after it.
   bool Lasciato(const Chiave& c, int soglia);
-  // Whether some end from da to a (excluded) has a candidate exactly d away.
+  // Whether some end from da to a (excluded), numbered as in the list, has a candidate
+  // exactly d away.
   bool CandidatoTra(int da, int a, double d, int soglia);
   // The first candidate of end s that would move an element and is not dropped, and the
   // distances of all its candidates.
@@ -123,6 +129,15 @@ class grafo {
 
   std::vector<int> componenteDi;  // per node
   std::vector<Componente> componenti;
+  // While Riordina's numbering holds: the nodes and elements in list order, and each node's
+  // and element's number in the list (and each listed node's number now).
+  bool riordinato = false;
+  std::vector<Nodo> nodiInLista;
+  std::vector<Componente> componentiInLista;
+  std::vector<int> componenteDiInLista;
+  std::vector<std::int32_t> nodoInLista;
+  std::vector<std::int32_t> nodoDaLista;
+  std::vector<std::int32_t> componenteInLista;
   std::unique_ptr<Indice> indice;  // exists only while Esegui runs
   std::unique_ptr<Fronti> fronti;  // likewise
   // The last move: its element and the sides as they were before it.

@@ -393,6 +393,47 @@ TEST_F(Assestamento, MatchesAFullSearchOfEveryPassOnCrowdedPlanes) {
   }
 }
 
+TEST_F(Assestamento, MatchesAFullSearchOnCrowdedPlacesFarApartAndMixedInTheList) {
+  // Small crowded places up to 2^30 pixels apart, their elements mixed in the list: the
+  // search numbers the elements by place, far from their order in the list, and finds the
+  // cells of so wide a plane through a table.
+  const Coord posti[] = {{0, 0}, {1 << 26, -(1 << 27)}, {-(1 << 29), 1 << 25}, {1 << 30, 1 << 30}};
+  for (std::uint32_t seme = 1; seme <= 150; ++seme) {
+    SCOPED_TRACE(seme);
+    Casuale caso(seme);
+    const int quanti = 2 + caso.Fino(3);
+    std::vector<ElementoPtr> elementi;
+    for (int k = 6 + caso.Fino(16); k > 0; --k) {
+      const Coord o = posti[caso.Fino(quanti)];
+      const auto punto = [&] {
+        return Coord{o.x + caso.Fino(10) * 4, o.y + caso.Fino(10) * 4 + caso.Fino(2)};
+      };
+      switch (caso.Fino(4)) {
+        case 0: {
+          const Coord a = punto();
+          const int lunghezza = 8 + caso.Fino(3);
+          elementi.push_back(caso.Fino(2) == 0 ? L(a.x, a.y, a.x + lunghezza, a.y)
+                                               : L(a.x, a.y, a.x, a.y + lunghezza));
+          break;
+        }
+        case 1:
+          elementi.push_back(S({punto(), punto(), punto()}));
+          break;
+        case 2:
+          elementi.push_back(Pol({punto(), punto(), punto()}));
+          break;
+        default: {
+          const Coord a = punto();
+          elementi.push_back(R(a.x, a.y, 8 + caso.Fino(3), 8, 0));
+          break;
+        }
+      }
+      if (caso.Fino(6) == 0) elementi.back()->SegnaSpostato();
+    }
+    ConfrontaColRiferimento(elementi, 3 + caso.Fino(12));
+  }
+}
+
 TEST_F(Assestamento, MatchesAFullSearchWhereGapsTieAndMirrorsAreFarApartInTheOrder) {
   // Planes where most gaps have the same length, between elements of the same length, so
   // that the order comes down to the node numbers and a gap's mirror image decides which
