@@ -227,8 +227,8 @@ TEST_F(ConImpostazioni, CercaContattoProprioFindsThePairThatEveryPairInTurnFinds
     for (int a = 0; a <= fine; ++a) {
       for (int b = 0; b <= fine; ++b) {
         const int e = n - 1 - b;
-        if (a + 1 < e && Distanza(s[static_cast<std::size_t>(a)],
-                                  s[static_cast<std::size_t>(e)]) <= 1.0) {
+        if (a + 1 < e &&
+            Distanza(s[static_cast<std::size_t>(a)], s[static_cast<std::size_t>(e)]) <= 1.0) {
           contatto = {a, e};
           return true;
         }
