@@ -1679,7 +1679,7 @@ bool grafico::CandidatiEsclusi(int i, const LimiteResiduo& residuo, int basso, i
                       L(yb) + std::fabs(L(yb)) * 0x1p-50L + 0x1p-50L};
   const long double rhoMassimo = rho;
   if (!qualcuno) return true;
-  return campioni && CampioniLontani(i, basso, budget, centri, rhoMassimo);
+  return campioni && CampioniNellaFinestra(i, basso, budget, centri, rhoMassimo);
 }
 
 bool grafico::ArchiEsclusi(int i, const LimiteResiduo& residuo, int basso, int alto,
@@ -1712,16 +1712,13 @@ bool grafico::ArchiEsclusi(int i, const LimiteResiduo& residuo, int basso, int a
   const Intero croce = Meno(Per(hx, jy), Per(hy, jx));
   const bool quasiAllineati = croce.da <= 0 && croce.a >= 0;
   const auto vicino = [](Intero u) { return u.da > 0 ? u.da : u.a < 0 ? -u.a : 0LL; };
-  if (quasiAllineati) {
-    // Only ends all farther from P than every middle point, at less than a right angle from
-    // them, are bounded below (see there).
+  // Only ends all farther from P than every middle point, at less than a right angle from
+  // them, are bounded below when nearly collinear (see there).
+  const bool lontane = quasiAllineati && [&] {
     const Intero a = Per(hx, jx), b = Per(hy, jy);
-    if (a.da + b.da <= 0) return false;
-    if (vicino(jx) * vicino(jx) + vicino(jy) * vicino(jy) <=
-        Grande(hx) * Grande(hx) + Grande(hy) * Grande(hy)) {
-      return false;
-    }
-  }
+    return a.da + b.da > 0 && vicino(jx) * vicino(jx) + vicino(jy) * vicino(jy) >
+                                  Grande(hx) * Grande(hx) + Grande(hy) * Grande(hy);
+  }();
   // The second pivot of the solver (below) is cross(P, h)/x_P.
   const Intero croceP = Meno(Per(Intero{px, px}, Intero{medi.ymin, medi.ymax}),
                              Per(Intero{py, py}, Intero{medi.xmin, medi.xmax}));
@@ -1729,6 +1726,13 @@ bool grafico::ArchiEsclusi(int i, const LimiteResiduo& residuo, int basso, int a
 
   const long double rho = residuo.Per(std::min(Assoluto(croceP.da), Assoluto(croceP.a)));
   if (!(rho >= 0.0L)) return false;
+  // Where the enclosure of the centres tells nothing, the samples may still be missed by
+  // every circle whose centre lies in the window.
+  const auto nellaFinestra = [&] {
+    constexpr long double tutto = HUGE_VALL;
+    return contaCampioni &&
+           CampioniNellaFinestra(i, basso, budget, {-tutto, tutto, -tutto, tutto}, rho);
+  };
   constexpr long double piu = 1.0L + 0x1p-50L;
   const long double wxa = static_cast<long double>(finestra.OrigineX() - 300);
   const long double wxb = static_cast<long double>(finestra.OrigineX() + 900);
@@ -1753,16 +1757,16 @@ bool grafico::ArchiEsclusi(int i, const LimiteResiduo& residuo, int basso, int a
     const long double hMassimo =
         std::sqrt(static_cast<long double>(Grande(hx) * Grande(hx) + Grande(hy) * Grande(hy))) *
         (1.0L + 0x1p-60L);
-    if (!(hMinimo > 0.0L)) return false;
+    if (!lontane || !(hMinimo > 0.0L)) return nellaFinestra();
     const long double scarto = (jMinimo - hMassimo) * 0.5L - rho / hMinimo - rho / jMinimo;
-    if (!(scarto > 0.0L)) return false;
+    if (!(scarto > 0.0L)) return nellaFinestra();
     const long double croceMassima = static_cast<long double>(Grande(croce));
     const long double distanza =
         scarto * hMinimo * jMinimo / (croceMassima * 1.4142135623730951L) * (1.0L - 0x1p-50L);
     const long double fx = std::max(std::fabs(wxa - px), std::fabs(wxb - px));
     const long double fy = std::max(std::fabs(wya - py), std::fabs(wyb - py));
     if (distanza * distanza > (fx * fx + fy * fy) * (1.0L + 0x1p-40L)) return true;
-    return false;
+    return nellaFinestra();
   }
   // Otherwise the exact circle has its centre at c = (|h|²·jy − |j|²·hy, |j|²·hx − |h|²·jx) /
   // (2·cross(h, j)), enclosed over the boxes by whole-number intervals (each product below
@@ -1793,7 +1797,7 @@ bool grafico::ArchiEsclusi(int i, const LimiteResiduo& residuo, int basso, int a
   cya -= ey;
   cyb += ey;
   if (!std::isfinite(cxa) || !std::isfinite(cxb) || !std::isfinite(cya) || !std::isfinite(cyb)) {
-    return false;
+    return nellaFinestra();
   }
 
   // Every centre outside the window.
@@ -1801,7 +1805,23 @@ bool grafico::ArchiEsclusi(int i, const LimiteResiduo& residuo, int basso, int a
     return true;
   }
   if (!contaCampioni) return false;
-  return CampioniLontani(i, basso, budget, {cxa, cxb, cya, cyb}, rho);
+  return CampioniNellaFinestra(i, basso, budget, {cxa, cxb, cya, cyb}, rho);
+}
+
+bool grafico::CampioniNellaFinestra(int i, int basso, long long budget, const Centri& centri,
+                                    long double rho) const {
+  // A candidate whose centre lies outside the window fails whatever its samples, so only
+  // the centres inside it need to miss them: the window relative to P, half a pixel beyond
+  // the centres whose pixel lies inside (the centre's pixel is ⌊c + 0.5⌋ of the centre c).
+  const Coord p = punti[static_cast<std::size_t>(i)];
+  const long double fxa = static_cast<long double>(finestra.OrigineX() - 300 - p.x);
+  const long double fxb = static_cast<long double>(finestra.OrigineX() + 900 - p.x);
+  const long double fya = static_cast<long double>(finestra.OrigineY() - 300 - p.y);
+  const long double fyb = static_cast<long double>(finestra.OrigineY() + 700 - p.y);
+  const Centri dentro{std::max(centri.xa, fxa), std::min(centri.xb, fxb), std::max(centri.ya, fya),
+                      std::min(centri.yb, fyb)};
+  if (!(dentro.xa <= dentro.xb && dentro.ya <= dentro.yb)) return true;
+  return CampioniLontani(i, basso, budget, dentro, rho);
 }
 
 bool grafico::CampioniLontani(int i, int basso, long long budget, const Centri& centri,

@@ -301,6 +301,10 @@ class grafico {
   // arc from point i to an end from basso on tests, that they spend the budget.
   bool CampioniLontani(int i, int basso, long long budget, const Centri& centri,
                        long double rho) const;
+  // CampioniLontani for the centres of centri that lie in the window, the only ones whose
+  // circles can fit; true as well when there are none.
+  bool CampioniNellaFinestra(int i, int basso, long long budget, const Centri& centri,
+                             long double rho) const;
   // Counts one try of a search; every few hundred asks continua. True once the work is to
   // stop.
   bool DaFermare();

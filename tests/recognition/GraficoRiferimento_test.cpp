@@ -583,6 +583,117 @@ TEST_F(GraficoRiferimentoTest, LongStrokesGiveTheSameArcsWhereWholeRangesOfEndsA
   }
 }
 
+// The stroke with a straight stretch added at its end that moves the window of centres so
+// that the pixel centro lies dentro pixels inside the window's edge on side lato (0 left,
+// 1 right, 2 top, 3 bottom; a negative dentro puts it outside). The window's pixels are
+// x − M within −599..599 and y − N within −499..499 of M, N the halves (toward −∞) of the
+// stroke's x and y extremes; the stretch moves one extreme, so it goes where M or N must.
+Tratto AlBordo(Tratto t, Coord centro, int lato, int dentro) {
+  int xmin = t.front().x, xmax = xmin, ymin = t.front().y, ymax = ymin;
+  for (const Coord& c : t) {
+    xmin = std::min(xmin, c.x);
+    xmax = std::max(xmax, c.x);
+    ymin = std::min(ymin, c.y);
+    ymax = std::max(ymax, c.y);
+  }
+  const bool lungoX = lato < 2;
+  const int mezzo = lungoX ? 599 : 499;
+  const int v = lungoX ? centro.x : centro.y;
+  // The half of the extremes that puts the edge there.
+  const int meta = lato % 2 == 0 ? v - dentro + mezzo : v + dentro - mezzo;
+  const int da = lungoX ? xmin : ymin, a = lungoX ? xmax : ymax;
+  const int ora = (da + a) >> 1;
+  EXPECT_NE(meta, ora);
+  // A lower half comes from a lower minimum, a higher one from a higher maximum.
+  const int estremo = meta < ora ? 2 * meta - a : 2 * meta - da;
+  // Pixel by pixel there (along y in a zig-zag of 200 pixels, which no arc follows), then
+  // back and forth by a pixel until the top's last point (arcs of the first 1300 points) is
+  // again one of the ends that the search tries from point 0.
+  const Coord ultimo = t.back();
+  const int passo = estremo > (lungoX ? ultimo.x : ultimo.y) ? 1 : -1;
+  for (int u = (lungoX ? ultimo.x : ultimo.y) + passo, k = 1; u != estremo + passo;
+       u += passo, ++k) {
+    const int fase = k % 400;
+    t.push_back(lungoX ? Coord{u, ultimo.y}
+                       : Coord{ultimo.x + (fase < 200 ? fase : 400 - fase), u});
+  }
+  for (int k = 0; (t.size() - 1300) % 5 != 0; ++k) t.push_back(t[t.size() - 2]);
+  return t;
+}
+
+TEST_F(GraficoRiferimentoTest, LongStrokesGiveTheSameArcsWhereOnlyCentresInTheWindowAreBounded) {
+  // The bounds over ranges of ends count only the circles whose centres lie in the window.
+  // Arcs that fit by a unit or a few of their budget with the centre on the last pixel
+  // inside each edge of the window, one pixel outside it, or a few pixels inside, and
+  // rectangles, near-rectangles (sides bowed by a few pixels) and scribbles of several
+  // sizes and places, larger than the window or about as large.
+  std::vector<Tratto> tratti;
+  struct Caso {
+    Coord c;
+    int margine, spostamento;
+  };
+  const Caso casi[] = {{{600, 900}, 1, 0}, {{-2500, 40000}, 5, 3}};
+  for (const Caso& caso : casi) {
+    const Tratto cima = ArcoAlLimite(caso.c, 700, 1300, caso.margine, 4, caso.spostamento);
+    // Upside down, without its tail, the top is the bottom of a circle, whose centre the
+    // window's top edge reaches with a short stretch down (one to the top edge of the top's
+    // window would make the stroke as long as a circle's circumference, and the whole stroke
+    // would be taken as one circle first).
+    Tratto fondo(cima.begin(), cima.begin() + 1300);
+    for (Coord& c : fondo) c.y = -c.y;
+    for (int lato = 0; lato < 4; ++lato) {
+      const Tratto& arco = lato == 2 ? fondo : cima;
+      double D = 0.0, E = 0.0, F = 0.0;
+      ASSERT_TRUE(CerchioPerTrePunti(arco[0], arco[649], arco[1299], D, E, F));
+      const Coord centro = CentroCerchio(D, E);
+      for (const int dentro : {0, -1, 3}) {
+        Tratto t = AlBordo(arco, centro, lato, dentro);
+        ASSERT_EQ(grafico(t).Finestra().Dentro(centro.x, centro.y), dentro >= 0)
+            << "side " << lato << " inside " << dentro;
+        // Where the centre lies inside, the top is the first arc.
+        if (dentro >= 0) {
+          grafico g(t);
+          g.Riconosci();
+          ASSERT_FALSE(g.Archi()->empty());
+          EXPECT_EQ(g.Archi()->front().Fine, arco[1299]) << "side " << lato;
+        }
+        tratti.push_back(std::move(t));
+      }
+    }
+  }
+  Casuale caso(31);
+  const int limite = 1 << 19;
+  for (const double s : {260.0, 420.0, 560.0}) {
+    tratti.push_back(Disegna(Forma::Rettangolo, s, {400, 300}, caso));
+  }
+  tratti.push_back(Disegna(Forma::Rettangolo, 420, {limite - 900, -limite + 500}, caso));
+  tratti.push_back(Disegna(Forma::Rettangolo, 380, {-7000, 2000}, caso));
+  tratti.push_back(Disegna(Forma::Scarabocchio, 1200, {400, 300}, caso));
+  // Near-rectangles: each side bowed outward or inward by a few pixels along a parabola.
+  for (const int freccia : {3, -2, 6}) {
+    Tratto t;
+    const int lati[4][2] = {{1200, 0}, {0, 600}, {-1200, 0}, {0, -600}};
+    Coord da{-200, -100};
+    for (const auto& l : lati) {
+      const int lunghezza = std::abs(l[0]) + std::abs(l[1]);
+      for (int k = 0; k < lunghezza; ++k) {
+        const double u = static_cast<double>(k) / lunghezza;
+        const int fuori = static_cast<int>(std::lround(4.0 * freccia * u * (1.0 - u)));
+        // Outward is left of the direction of travel, which goes clockwise on the screen.
+        const int nx = l[1] != 0 ? (l[1] > 0 ? fuori : -fuori) : 0;
+        const int ny = l[0] != 0 ? (l[0] > 0 ? -fuori : fuori) : 0;
+        t.push_back({da.x + l[0] * k / lunghezza + nx, da.y + l[1] * k / lunghezza + ny});
+      }
+      da = {da.x + l[0], da.y + l[1]};
+    }
+    Densifica(t);
+    tratti.push_back(t);
+  }
+  ConfrontaConRiferimento(tratti);
+  ImpostazioniCorrenti().VelocitaCurve = 1.0;
+  ConfrontaConRiferimento({tratti[0], tratti[2], tratti.back()});
+}
+
 // A run from P to Q whose points sum to exactly budget − 1 + margine of deviation, where the
 // bounds from the sums of the coordinates are tight: Q = P + (sx·b, sy) along x (b ≥ 2); a
 // point of kind '+' lies d below P (the chord's coordinate is whole there, so the point is
