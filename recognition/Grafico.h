@@ -258,9 +258,6 @@ class grafico {
     bool valido = false;
     long double Per(long long croceP) const;
   };
-  // What the arc search carries from one start to the next: how many batches of ends are
-  // still solved without enclosing their centres first, and how well the bounds over
-  // ranges of ends have done so far.
   // What ArcoMancato takes from a start point, made once for it.
   struct InizioArchi {
     int punto = -1;  // the start it was made for
@@ -284,6 +281,9 @@ class grafico {
   // exact centre in centro, Ignoto when there is no bound of the solver's error.
   Candidato Centro(const InizioArchi& inizio, const LimiteResiduo& residuo, int i, int h, int j,
                    CentroEsatto& centro) const;
+  // What the arc search carries from one start to the next: how many batches of ends are
+  // still solved without enclosing their centres first, and how well the bounds over
+  // ranges of ends have done so far.
   struct RicercaArchi {
     LimiteResiduo residuo;  // of the current start, once residuoPronto
     bool residuoPronto = false;
@@ -300,18 +300,19 @@ class grafico {
   int CercaArco(int i, int mDa, int mA, double t, const RigaCerchio& prima, RicercaArchi& stato,
                 ArcoStat& arco);
   // The ends da, da − 5, …, not below a, tried one by one in this order: the first whose arc
-  // from point i fits, or −1. stato.pausa carries over how many batches of ends are still
-  // solved without enclosing their centres first.
+  // from point i fits, or −1. Each is first told without solving where ArcoMancato can.
+  // stato.pausa carries over how many batches of ends are still solved without enclosing
+  // their centres first.
   int ProvaArchi(int i, int da, int a, double t, const RigaCerchio& prima, RicercaArchi& stato,
                  ArcoStat& arco);
   // The start's part of ArcoMancato, from the bound of the solver's error at start point i.
   InizioArchi Inizio(int i, const LimiteResiduo& residuo) const;
-  // Whether the arc test over i..last, against the circle that the solver fits through points
-  // i, h and j, is sure to fail, told without solving: the three points are collinear, the
-  // circle's centre certainly lies outside the window, or enough samples certainly cost 30.
   // What ArcoMancato tells: the test certainly fails; its samples were looked at without
   // telling (then ArcoEscluso, which looks at them alike, seldom tells either); or nothing.
   enum class Verdetto { Fallisce, Incerto, Nessuno };
+  // Whether the arc test over i..last, against the circle that the solver fits through points
+  // i, h and j, is sure to fail, told without solving: the three points are collinear, the
+  // circle's centre certainly lies outside the window, or enough samples certainly cost 30.
   Verdetto ArcoMancato(const InizioArchi& inizio, const LimiteResiduo& residuo, int i, int h, int j,
                        int last, long long budget) const;
   // True when the circle that the solver fits through points 0, h and j certainly cannot be
