@@ -130,17 +130,21 @@ int Allineato(long long k, long long b, int livelli) {
 // cover; a whole one is exact), so each deviation is the one the line equation gives. The
 // points are summed eight at a time, without a test after each; the eight that reach the
 // budget are summed again one by one, so that the scan stops where a point-by-point one does.
+// ⌊(ca·u + cc)/cb⌋ of the double quotient, minus the chord's coordinate at u (see SommaScarti).
+double PavimentoCorda(double u, double ca, double cb, double cc) {
+  constexpr double magico = 6755399441055744.0;  // 1.5·2^52: rounds to whole numbers
+  const double q = (ca * u + cc) / cb;
+  const double vicino = (q + magico) - magico;
+  return vicino > q ? vicino - 1.0 : vicino;
+}
+
 template <bool lungoX>
 long long SommaScarti(const Coord* punti, int da, int a, double ca, double cb, double cc,
                       long long budget) {
-  constexpr double magico = 6755399441055744.0;  // 1.5·2^52: rounds to whole numbers
   const auto scarto = [=](Coord c) {
     const double u = lungoX ? c.x : c.y;
     const double w = lungoX ? c.y : c.x;
-    const double q = (ca * u + cc) / cb;
-    const double vicino = (q + magico) - magico;
-    const double pavimento = vicino > q ? vicino - 1.0 : vicino;
-    return std::fabs(pavimento + w);
+    return std::fabs(PavimentoCorda(u, ca, cb, cc) + w);
   };
   constexpr int insieme = 8;
   long long sum = 0;
@@ -712,18 +716,12 @@ int grafico::CercaRetta(int i, int passo, int mDa, int mA, Adattamento& esito) c
     return static_cast<int>(static_cast<long long>(punti.size()) - 1 -
                             static_cast<long long>(m) * passo);
   };
+  if (pixel.Pronta()) return CercaRettaPerPixel(i, passo, mDa, mA, esito);
   constexpr int foglia = 64;
   if (mA - mDa < foglia) {
     // Near point i, where the ends lie all about it, first whatever the direction.
     if (mA - mDa >= 8 && NessunaRetta(i, fine(mA), 3LL * (fine(mDa) - i))) return -1;
-    for (int m = mDa; m <= mA; ++m) {
-      const int j = fine(m);
-      // A candidate that a lower bound excludes is not scanned; its error is not needed.
-      if (RettaEsclusa(i, j, 3LL * (j - i))) continue;
-      esito = ProvaRetta(i, j, 3LL * (j - i), true);
-      if (esito.adatta) return j;
-    }
-    return -1;
+    return ProvaRette(i, passo, mDa, mA, esito);
   }
   const int alto = fine(mDa);
   const int basso = fine(mA);
@@ -743,6 +741,20 @@ int grafico::CercaRetta(int i, int passo, int mDa, int mA, Adattamento& esito) c
   const int mezzo = mDa + (mA - mDa) / 2;
   const int j = CercaRetta(i, passo, mDa, mezzo, esito);
   return j >= 0 ? j : CercaRetta(i, passo, mezzo + 1, mA, esito);
+}
+
+int grafico::ProvaRette(int i, int passo, int mDa, int mA, Adattamento& esito) const {
+  for (int m = mDa; m <= mA; ++m) {
+    const int j = static_cast<int>(static_cast<long long>(punti.size()) - 1 -
+                                   static_cast<long long>(m) * passo);
+    const long long budget = 3LL * (j - i);
+    // A candidate that a lower bound excludes is not scanned; its error is not needed.
+    const std::optional<long long> somma = SommaRetta(i, j);
+    if (somma ? *somma >= budget : RettaEsclusa(i, j, budget)) continue;
+    esito = ProvaRetta(i, j, budget, true);
+    if (esito.adatta) return j;
+  }
+  return -1;
 }
 
 std::optional<std::vector<Retta>> grafico::Rette() const {
@@ -873,7 +885,8 @@ void grafico::TrovaRette() {
       // Next to a fitting end most candidates fit too: only the bound over the whole run,
       // which costs no pass over the points, before the scan; a failing candidate's error is
       // not needed.
-      if (RettaEsclusa(i, c, 3LL * (c - i), false)) continue;
+      const std::optional<long long> somma = SommaRetta(i, c);
+      if (somma ? *somma >= 3LL * (c - i) : RettaEsclusa(i, c, 3LL * (c - i), false)) continue;
       const Adattamento r = AdattaRetta(i, c, 3LL * (c - i));
       if (!r.adatta) continue;
       if (!(r.errore < erroreMigliore)) break;
@@ -1119,10 +1132,10 @@ bool grafico::Pixel::Prepara(const std::vector<Coord>& punti, const Ingombro& tu
   // Worth it where the points outnumber the columns many times over; the table holds at most
   // 2^22 counts, a stretch at most 1024 points.
   constexpr long long conteggiMassimi = 1LL << 22;
-  if (w > 4096 || h > 4096 || n < 12 * w) return false;
+  if (w > 4096 || h > 4096 || n < 12 * w || n > (1LL << 32) / 4096) return false;
   area = w * h;
   passo = 16;
-  while (passo <= 1024 && 3 * (n / passo + 1) * area > conteggiMassimi) passo *= 2;
+  while (passo <= 1024 && 7 * (n / passo + 1) * area > conteggiMassimi) passo *= 2;
   if (passo > 1024) return false;
   primaX = tutto.xmin;
   primaY = tutto.ymin;
@@ -1138,11 +1151,180 @@ bool grafico::Pixel::Prepara(const std::vector<Coord>& punti, const Ingombro& tu
       ++riga[static_cast<std::size_t>((k % 3) * area + (c.x - primaX) * h + (c.y - primaY))];
     }
   }
+  // The counts of each column.
+  totali.assign(static_cast<std::size_t>(3 * tratti * w), 0);
+  for (long long t = 0; t < 3 * tratti; ++t) {
+    const std::uint32_t* r = tabella.data() + static_cast<std::size_t>(t * area);
+    for (long long x = 0; x < w; ++x) {
+      std::uint32_t c = 0;
+      for (long long y = 0; y < h; ++y) c += r[x * h + y];
+      totali[static_cast<std::size_t>(t * w + x)] = c;
+    }
+  }
+  // The run tables, cumulated down each column and along each row.
+  cumulate.assign(static_cast<std::size_t>(4 * tratti * area), 0);
+  for (long long t = 0; t < tratti; ++t) {
+    const std::uint32_t* r = Riga(t, 0);
+    const auto conta = [&](long long x, long long y) {
+      const std::size_t k = static_cast<std::size_t>(x * h + y);
+      return r[k] + r[k + static_cast<std::size_t>(area)] +
+             r[k + static_cast<std::size_t>(2 * area)];
+    };
+    std::uint32_t* cc = cumulate.data() + static_cast<std::size_t>(4 * t * area);
+    std::uint32_t* sc = cc + area;
+    std::uint32_t* cr = sc + area;
+    std::uint32_t* sr = cr + area;
+    for (long long x = 0; x < w; ++x) {
+      std::uint32_t c = 0, somma = 0;
+      for (long long y = 0; y < h; ++y) {
+        const std::uint32_t q = conta(x, y);
+        c += q;
+        somma += q * static_cast<std::uint32_t>(y);
+        cc[x * h + y] = c;
+        sc[x * h + y] = somma;
+      }
+    }
+    for (long long y = 0; y < h; ++y) {
+      std::uint32_t c = 0, somma = 0;
+      for (long long x = 0; x < w; ++x) {
+        const std::uint32_t q = conta(x, y);
+        c += q;
+        somma += q * static_cast<std::uint32_t>(x);
+        cr[y * w + x] = c;
+        sr[y * w + x] = somma;
+      }
+    }
+  }
   return true;
 }
 
-std::optional<long long> grafico::MinimoArco(double D, double E, double F, int first,
-                                             int last) const {
+std::optional<long long> grafico::SommaRetta(int i, int j) const {
+  if (!pixel.Pronta() || !corde) return std::nullopt;
+  const Coord p = punti[static_cast<std::size_t>(i)];
+  const Coord q = punti[static_cast<std::size_t>(j)];
+  const long long dx = Assoluto(static_cast<long long>(p.x) - q.x);
+  const long long dy = Assoluto(static_cast<long long>(p.y) - q.y);
+  const bool perX = dx > dy;
+  // Columns along x, rows along y: u runs across them, w along them.
+  const long long linee = perX ? pixel.Larghezza() : pixel.Altezza();
+  const long long lungo = perX ? pixel.Altezza() : pixel.Larghezza();
+  if (static_cast<long long>(j) - i < 4 * linee) return std::nullopt;
+  const EquazioneRetta retta(p, q);
+  const double divisore = perX ? retta.B : retta.A;
+  if (divisore == 0.0) return std::nullopt;
+  // As ProvaRetta takes the chord: whole coefficients with a positive divisor.
+  const double segno = divisore < 0.0 ? -1.0 : 1.0;
+  const double ca = segno * (perX ? retta.A : retta.B);
+  const double cb = segno * divisore;
+  const double cc = segno * retta.C;
+  const long long passo = pixel.Passo();
+  const long long t1 = (static_cast<long long>(i) + passo - 1) / passo;
+  const long long t2 = (static_cast<long long>(j) + 1) / passo;
+  if (t1 >= t2) return std::nullopt;
+  const auto scarto = [&](long long k) {
+    const Coord c = punti[static_cast<std::size_t>(k)];
+    const double u = perX ? c.x : c.y;
+    const double w = perX ? c.y : c.x;
+    return static_cast<long long>(std::fabs(PavimentoCorda(u, ca, cb, cc) + w));
+  };
+  long long somma = 0;
+  for (long long k = i; k < t1 * passo; ++k) somma += scarto(k);
+  for (long long k = t2 * passo; k <= j; ++k) somma += scarto(k);
+  // The points of the whole stretches column by column: with f the chord's coordinate
+  // there, those up to f deviate by f − w, the others by w − f; C and S count them and sum
+  // their w up to a row, from the cumulated tables.
+  const std::uint32_t* c1 = pixel.Conteggi(t1, perX);
+  const std::uint32_t* c2 = pixel.Conteggi(t2, perX);
+  const std::uint32_t* s1 = pixel.Somme(t1, perX);
+  const std::uint32_t* s2 = pixel.Somme(t2, perX);
+  const long long u0 = perX ? pixel.PrimaX() : pixel.PrimaY();
+  const long long w0 = perX ? pixel.PrimaY() : pixel.PrimaX();
+  for (long long u = 0; u < linee; ++u) {
+    const std::size_t base = static_cast<std::size_t>(u * lungo);
+    const std::size_t ultima = base + static_cast<std::size_t>(lungo - 1);
+    const long long tutti = static_cast<long long>(c2[ultima]) - c1[ultima];
+    if (tutti == 0) continue;
+    const long long tuttiW = static_cast<long long>(s2[ultima]) - s1[ultima];
+    const long long f =
+        -static_cast<long long>(PavimentoCorda(static_cast<double>(u0 + u), ca, cb, cc)) - w0;
+    long long sotto = 0, sottoW = 0;
+    if (f >= 0) {
+      const std::size_t k = base + static_cast<std::size_t>(std::min(f, lungo - 1));
+      sotto = static_cast<long long>(c2[k]) - c1[k];
+      sottoW = static_cast<long long>(s2[k]) - s1[k];
+    }
+    somma += f * sotto - sottoW + (tuttiW - sottoW) - f * (tutti - sotto);
+  }
+  return somma;
+}
+
+long long grafico::MinimoRette(int i, int basso, long long fino) const {
+  if (!pixel.Pronta()) return 0;
+  const long long passo = pixel.Passo();
+  const long long t1 = (static_cast<long long>(i) + passo - 1) / passo;
+  const long long t2 = (static_cast<long long>(basso) + 1) / passo;
+  if (t1 >= t2) return 0;
+  // Across x (a chord along x) and across y; a chord's coordinate is a whole number, and the
+  // whole number nearest in sum to a column's points is their median.
+  long long minimo = -1;
+  for (const bool perX : {true, false}) {
+    const long long linee = perX ? pixel.Larghezza() : pixel.Altezza();
+    const long long lungo = perX ? pixel.Altezza() : pixel.Larghezza();
+    const std::uint32_t* c1 = pixel.Conteggi(t1, perX);
+    const std::uint32_t* c2 = pixel.Conteggi(t2, perX);
+    const std::uint32_t* s1 = pixel.Somme(t1, perX);
+    const std::uint32_t* s2 = pixel.Somme(t2, perX);
+    long long somma = 0;
+    for (long long u = 0; u < linee && somma < fino; ++u) {
+      const std::size_t base = static_cast<std::size_t>(u * lungo);
+      const auto fino_a = [&](long long f) {
+        const std::size_t k = base + static_cast<std::size_t>(f);
+        return static_cast<long long>(c2[k]) - c1[k];
+      };
+      const long long tutti = fino_a(lungo - 1);
+      if (tutti == 0) continue;
+      const std::size_t ultima = base + static_cast<std::size_t>(lungo - 1);
+      const long long tuttiW = static_cast<long long>(s2[ultima]) - s1[ultima];
+      // The least row f holding at least half of them, (tutti + 1)/2.
+      long long da = 0, a = lungo - 1;
+      while (da < a) {
+        const long long mezzo = da + (a - da) / 2;
+        if (fino_a(mezzo) >= (tutti + 1) / 2) {
+          a = mezzo;
+        } else {
+          da = mezzo + 1;
+        }
+      }
+      const long long f = da;
+      const long long sotto = fino_a(f);
+      const std::size_t k = base + static_cast<std::size_t>(f);
+      const long long sottoW = static_cast<long long>(s2[k]) - s1[k];
+      somma += f * sotto - sottoW + (tuttiW - sottoW) - f * (tutti - sotto);
+    }
+    minimo = minimo < 0 ? somma : std::min(minimo, somma);
+  }
+  return minimo;
+}
+
+int grafico::CercaRettaPerPixel(int i, int passo, int mDa, int mA, Adattamento& esito) const {
+  const long long n = static_cast<long long>(punti.size());
+  for (long long m = mDa; m <= mA;) {
+    const long long alto = n - 1 - m * passo;
+    const long long limite = i + (alto - i) * 7 / 8;
+    const long long mFine = std::min<long long>(std::max((n - 1 - limite) / passo, m + 7), mA);
+    const long long basso = n - 1 - mFine * passo;
+    const long long budget = 3 * (alto - i);
+    if (MinimoRette(i, static_cast<int>(basso), budget) < budget) {
+      const int j = ProvaRette(i, passo, static_cast<int>(m), static_cast<int>(mFine), esito);
+      if (j >= 0) return j;
+    }
+    m = mFine + 1;
+  }
+  return -1;
+}
+
+std::optional<long long> grafico::MinimoArco(double D, double E, double F, int first, int last,
+                                             long long fino) const {
   const long long campioni = (static_cast<long long>(last) - first + 1) / 3;
   if (!pixel.Pronta() || campioni < 4LL * pixel.Larghezza()) return std::nullopt;
   const RadiciArco radici(D, E, F, coordinataMassima);
@@ -1150,19 +1332,29 @@ std::optional<long long> grafico::MinimoArco(double D, double E, double F, int f
   const std::int32_t x0 = pixel.PrimaX(), y0 = pixel.PrimaY();
   const std::int32_t w = pixel.Larghezza(), h = pixel.Altezza();
   colonnePixel.resize(static_cast<std::size_t>(w));
-  for (std::int32_t x = 0; x < w; ++x) {
-    ColonnaPixel& c = colonnePixel[static_cast<std::size_t>(x)];
-    c.ha = radici.Veloci(x0 + x, c.y1, c.y2);
+  if (++turnoPixel == 0) {
+    for (ColonnaPixel& c : colonnePixel) c.turno = 0;
+    turnoPixel = 1;
   }
+  // A column's two y, taken at its first need in this test.
+  const auto colonna = [&](std::int32_t x) -> const ColonnaPixel& {
+    ColonnaPixel& c = colonnePixel[static_cast<std::size_t>(x)];
+    if (c.turno != turnoPixel) {
+      c.turno = turnoPixel;
+      c.ha = radici.Veloci(x0 + x, c.y1, c.y2);
+    }
+    return c;
+  };
   // The least cost of a sample at c.
   const auto minimo = [&](Coord c) -> long long {
-    const ColonnaPixel& colonna = colonnePixel[static_cast<std::size_t>(c.x - x0)];
-    if (!colonna.ha) return 30;
+    const ColonnaPixel& k = colonna(c.x - x0);
+    if (!k.ha) return 30;
     const double y = c.y;
-    return std::min(costoArco(std::fabs(colonna.y1 - y)), costoArco(std::fabs(colonna.y2 - y)));
+    return std::min(costoArco(std::fabs(k.y1 - y)), costoArco(std::fabs(k.y2 - y)));
   };
   // The samples are first + 1, first + 4, … below last; those in the whole stretches
-  // t1·passo … t2·passo − 1 are counted pixel by pixel, the others one by one.
+  // t1·passo … t2·passo − 1 are counted pixel by pixel, the others one by one. Every part
+  // adds a cost, so the sum can stop wherever it reaches fino.
   const long long passo = pixel.Passo();
   const long long s0 = static_cast<long long>(first) + 1;
   const long long resto = s0 % 3;
@@ -1170,52 +1362,113 @@ std::optional<long long> grafico::MinimoArco(double D, double E, double F, int f
   const long long t2 = last / passo;
   long long somma = 0;
   if (t1 >= t2) {
-    for (long long k = s0; k < last; k += 3) somma += minimo(punti[static_cast<std::size_t>(k)]);
+    for (long long k = s0; k < last && somma < fino; k += 3) {
+      somma += minimo(punti[static_cast<std::size_t>(k)]);
+    }
     return somma;
   }
-  for (long long k = s0; k < t1 * passo; k += 3)
-    somma += minimo(punti[static_cast<std::size_t>(k)]);
-  // The first sample at or after t2·passo.
-  for (long long k = t2 * passo + (resto - t2 * passo % 3 + 3) % 3; k < last; k += 3) {
-    somma += minimo(punti[static_cast<std::size_t>(k)]);
-  }
-  // Within the whole stretches every sample costs 30 but those near one of the circle's
-  // two y at their column, within 2 pixels.
-  const auto contati = [&](long long da, long long a) {  // k ≡ resto in da..a − 1
-    const long long primo = da + (resto - da % 3 + 3) % 3;
-    return primo < a ? (a - 1 - primo) / 3 + 1 : 0;
-  };
-  somma += 30 * contati(t1 * passo, t2 * passo);
+  // Within the whole stretches, column by column, every sample costs 30 but those near one
+  // of the circle's two y at their column, within 2 pixels.
   const std::uint32_t* prima = pixel.Riga(t1, resto);
   const std::uint32_t* dopo = pixel.Riga(t2, resto);
-  const double alto = static_cast<double>(h) + 2.0;
-  for (std::int32_t x = 0; x < w; ++x) {
-    const ColonnaPixel& c = colonnePixel[static_cast<std::size_t>(x)];
+  const std::uint32_t* totaliPrima = pixel.Totali(t1, resto);
+  const std::uint32_t* totaliDopo = pixel.Totali(t2, resto);
+  for (std::int32_t x = 0; x < w && somma < fino; ++x) {
+    const long long quanti = static_cast<long long>(totaliDopo[x]) - totaliPrima[x];
+    if (quanti == 0) continue;
+    somma += 30 * quanti;
+    const ColonnaPixel& c = colonna(x);
     if (!c.ha) continue;
     const std::size_t base = static_cast<std::size_t>(x) * static_cast<std::size_t>(h);
-    // Rows relative to the box, kept within it.
-    const double r1 = std::clamp(c.y1 - y0, -3.0, alto);
-    const double r2 = std::clamp(c.y2 - y0, -3.0, alto);
-    const auto risparmio = [&](std::int32_t da, std::int32_t a) {
+    // Rows relative to the box, kept within 3 of it: beyond, no row of it comes nearer.
+    const int r1 = static_cast<int>(std::clamp(c.y1 - y0, -3.0, h + 2.0));
+    const int r2 = static_cast<int>(std::clamp(c.y2 - y0, -3.0, h + 2.0));
+    const auto risparmio = [&](int da, int a) {
       long long r = 0;
-      for (std::int32_t y = std::max(da, 0); y <= std::min(a, h - 1); ++y) {
-        const long long quanti = static_cast<long long>(dopo[base + static_cast<std::size_t>(y)]) -
-                                 prima[base + static_cast<std::size_t>(y)];
-        const double v = y;
-        const long long costo =
-            std::min(costoArco(std::fabs(r1 - v)), costoArco(std::fabs(r2 - v)));
-        r += quanti * (30 - costo);
+      for (int y = std::max(da, 0); y <= std::min(a, h - 1); ++y) {
+        const long long q = static_cast<long long>(dopo[base + static_cast<std::size_t>(y)]) -
+                            prima[base + static_cast<std::size_t>(y)];
+        r += q * (30 - std::min(costoArco(std::abs(r1 - y)), costoArco(std::abs(r2 - y))));
       }
       return r;
     };
-    const std::int32_t a1 = static_cast<std::int32_t>(r1), a2 = static_cast<std::int32_t>(r2);
-    if (a1 - a2 <= 4) {
-      somma -= risparmio(a2 - 2, a1 + 2);
-    } else {
-      somma -= risparmio(a2 - 2, a2 + 2) + risparmio(a1 - 2, a1 + 2);
-    }
+    somma -= r1 - r2 <= 4 ? risparmio(r2 - 2, r1 + 2)
+                          : risparmio(r2 - 2, r2 + 2) + risparmio(r1 - 2, r1 + 2);
+  }
+  for (long long k = s0; k < t1 * passo && somma < fino; k += 3) {
+    somma += minimo(punti[static_cast<std::size_t>(k)]);
+  }
+  // From the first sample at or after t2·passo.
+  for (long long k = t2 * passo + (resto - t2 * passo % 3 + 3) % 3; k < last && somma < fino;
+       k += 3) {
+    somma += minimo(punti[static_cast<std::size_t>(k)]);
   }
   return somma;
+}
+
+long long grafico::MinimoArchi(int i, int basso, long long fino) const {
+  if (!pixel.Pronta()) return 0;
+  // The samples i + 1, i + 4, … below basso within the whole stretches t1·passo …
+  // t2·passo − 1, pixel by pixel. Against any circle a sample costs 30 but where its y lies
+  // within 2 rows of one of the circle's two y at its column, where it saves 30, 27 or 24 of
+  // them by its distance: the samples of a column save at most twice what the best window
+  // of five rows holds, so weighted, and at most 30 each.
+  const long long passo = pixel.Passo();
+  const long long s0 = static_cast<long long>(i) + 1;
+  const long long resto = s0 % 3;
+  const long long t1 = (s0 + passo - 1) / passo;
+  const long long t2 = basso / passo;
+  if (t1 >= t2) return 0;
+  const std::uint32_t* prima = pixel.Riga(t1, resto);
+  const std::uint32_t* dopo = pixel.Riga(t2, resto);
+  const std::int32_t w = pixel.Larghezza(), h = pixel.Altezza();
+  // Two empty rows beyond each side.
+  righePixel.assign(static_cast<std::size_t>(h) + 4, 0);
+  const long long* r = righePixel.data() + 2;
+  long long somma = 0;
+  for (std::int32_t x = 0; x < w && somma < fino; ++x) {
+    const std::size_t base = static_cast<std::size_t>(x) * static_cast<std::size_t>(h);
+    long long quanti = 0;
+    for (std::int32_t y = 0; y < h; ++y) {
+      const long long q = static_cast<long long>(dopo[base + static_cast<std::size_t>(y)]) -
+                          prima[base + static_cast<std::size_t>(y)];
+      righePixel[static_cast<std::size_t>(y) + 2] = q;
+      quanti += q;
+    }
+    if (quanti == 0) continue;
+    long long massimo = 0;
+    for (std::int32_t y = 0; y < h; ++y) {
+      massimo =
+          std::max(massimo, 30 * r[y] + 27 * (r[y - 1] + r[y + 1]) + 24 * (r[y - 2] + r[y + 2]));
+    }
+    somma += 30 * quanti - std::min(30 * quanti, 2 * massimo);
+  }
+  return somma;
+}
+
+int grafico::CercaArcoPerPixel(int i, int mDa, int mA, double t, const RigaCerchio& prima,
+                               RicercaArchi& stato, ArcoStat& arco) {
+  const long long n = static_cast<long long>(punti.size());
+  // The bound needs many samples in each column: nearer ends are only tried.
+  const long long vicini = 6LL * pixel.Larghezza();
+  for (long long m = mDa; m <= mA;) {
+    const long long alto = n - 1 - 5 * m;
+    const long long limite = i + (alto - i) * 7 / 8;
+    const long long mFine = std::min<long long>(std::max((n - 1 - limite) / 5, m + 7), mA);
+    const long long basso = n - 1 - 5 * mFine;
+    if (DaFermare()) return -1;
+    // The budget grows with the end; a setting outside 0..1 may turn that round.
+    const long long budget = std::max(BudgetArco(i, static_cast<int>(alto), t),
+                                      BudgetArco(i, static_cast<int>(basso), t));
+    if (budget > 0 &&
+        (basso - i < vicini || MinimoArchi(i, static_cast<int>(basso), budget) < budget)) {
+      const int j =
+          ProvaArchi(i, static_cast<int>(alto), static_cast<int>(basso), t, prima, stato, arco);
+      if (j >= 0 || fermato) return j;
+    }
+    m = mFine + 1;
+  }
+  return -1;
 }
 
 bool grafico::ArcoEscluso(double D, double E, double F, int first, int last,
@@ -1223,7 +1476,7 @@ bool grafico::ArcoEscluso(double D, double E, double F, int first, int last,
   if (budget <= 0) return true;
   // The least sum decides as well as the bounds below would, and sooner: each of them counts
   // samples that cost 30 whichever y the test follows.
-  if (const std::optional<long long> minimo = MinimoArco(D, E, F, first, last)) {
+  if (const std::optional<long long> minimo = MinimoArco(D, E, F, first, last, budget)) {
     return *minimo >= budget;
   }
   // The samples' x², D·x and F, and E², stay below 2^44: the test's q and disc, each rounded
@@ -1491,6 +1744,7 @@ int grafico::ProvaArchi(int i, int da, int a, double t, const RigaCerchio& prima
 int grafico::CercaArco(int i, int mDa, int mA, double t, const RigaCerchio& prima,
                        RicercaArchi& stato, ArcoStat& arco) {
   const int n = static_cast<int>(punti.size());
+  if (pixel.Pronta()) return CercaArcoPerPixel(i, mDa, mA, t, prima, stato, arco);
   const int alto = n - 1 - 5 * mDa;
   const int basso = n - 1 - 5 * mA;
   // Below this many ends a range is sooner tried than bounded.

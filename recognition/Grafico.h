@@ -167,9 +167,23 @@ class grafico {
   // For a stroke folded into a small box, a lower bound of the arc test's whole sum over
   // first..last: each sample costs at least what it costs against the nearer of the circle's
   // two y at its column (30 where it has none), whichever of them the test follows; this sum
-  // exactly. None where it is not worth taking this way (a stroke not folded, a test with few
-  // samples beside the stroke's columns, a circle beyond the bounds of the double arithmetic).
-  std::optional<long long> MinimoArco(double D, double E, double F, int first, int last) const;
+  // exactly, or taken until it reaches fino. None where it is not worth taking this way (a
+  // stroke not folded, a test with few samples beside the stroke's columns, a circle beyond
+  // the bounds of the double arithmetic).
+  std::optional<long long> MinimoArco(double D, double E, double F, int first, int last,
+                                      long long fino = INT64_MAX) const;
+  // For such a stroke, a lower bound of the sum that the arc test of any circle whatever
+  // makes over the samples i + 1, i + 4, … below basso, which every arc from point i to an
+  // end from basso on tests: no more than two y per column can come near its samples. Taken
+  // until it reaches fino; 0 where there is no table.
+  long long MinimoArchi(int i, int basso, long long fino) const;
+  // For such a stroke, the run test's whole deviation sum over i..j from the table; none
+  // where it does not serve (a stroke not folded or beyond 2^24, a short run, two equal ends).
+  std::optional<long long> SommaRetta(int i, int j) const;
+  // For such a stroke, a lower bound of the deviation sum of the points i..basso from any
+  // line whatever, across either axis: in each column (row) they deviate at least as much as
+  // from their median there. Taken until it reaches fino; 0 where there is no table.
+  long long MinimoRette(int i, int basso, long long fino) const;
 
   // True when the arc from a through m to b about centro runs with a growing polar angle
   // (clockwise on the screen).
@@ -365,21 +379,49 @@ class grafico {
     const std::uint32_t* Riga(long long tratto, long long resto) const {
       return tabella.data() + static_cast<std::size_t>((3 * tratto + resto) * area);
     }
+    // The same counts summed over each column.
+    const std::uint32_t* Totali(long long tratto, long long resto) const {
+      return totali.data() + static_cast<std::size_t>((3 * tratto + resto) * larghezza);
+    }
+    // For the points k < tratto·passo, column after column, how many lie on the rows up to
+    // each one and the sum of their rows (from the box's top); then the same row after row
+    // over the columns (Colonne false).
+    const std::uint32_t* Conteggi(long long tratto, bool perColonne) const {
+      return cumulate.data() + static_cast<std::size_t>((4 * tratto + (perColonne ? 0 : 2)) * area);
+    }
+    const std::uint32_t* Somme(long long tratto, bool perColonne) const {
+      return Conteggi(tratto, perColonne) + area;
+    }
 
    private:
     long long passo = 0;
     std::int32_t primaX = 0, primaY = 0, larghezza = 0, altezza = 0;
     long long area = 0;
     std::vector<std::uint32_t> tabella;
+    std::vector<std::uint32_t> cumulate;
+    std::vector<std::uint32_t> totali;
   };
   Pixel pixel;
   // What the bound pixel by pixel takes from each column for one test: whether the circle has
   // a point there, and its two y.
   struct ColonnaPixel {
+    std::uint32_t turno = 0;  // the test it was taken for
     bool ha = false;
     double y1 = 0.0, y2 = 0.0;
   };
   mutable std::vector<ColonnaPixel> colonnePixel;
+  mutable std::uint32_t turnoPixel = 0;
+  mutable std::vector<long long> righePixel;  // a column's counts for MinimoArchi
+  // The arc search from point i over the ends n − 1 − 5m, m = mDa, …, mA, on such a stroke:
+  // from the farthest ends down in ranges whose nearest end lies at least 7/8 as far from
+  // point i as their farthest, each rejected by MinimoArchi or tried end by end.
+  int CercaArcoPerPixel(int i, int mDa, int mA, double t, const RigaCerchio& prima,
+                        RicercaArchi& stato, ArcoStat& arco);
+  // The same for the runs, with MinimoRette.
+  int CercaRettaPerPixel(int i, int passo, int mDa, int mA, Adattamento& esito) const;
+  // The ends n − 1 − m·passo, m = mDa, …, mA, tried one by one in this order: the first
+  // whose run from point i fits, with its outcome; −1 when none fits.
+  int ProvaRette(int i, int passo, int mDa, int mA, Adattamento& esito) const;
 
   std::vector<Coord> punti;
   const std::function<bool()>* continua = nullptr;  // during Riconosci, when given

@@ -1123,6 +1123,61 @@ TEST_F(GraficoRiferimentoTest, FoldedStrokesGiveTheSameArcsAndFits) {
   }
 }
 
+// The least cost of every sample first + 1, first + 4, … below last against the circle, as the
+// arc test's own arithmetic gives its two y.
+long long MinimoCampioni(const Tratto& t, double D, double E, double F, int first, int last) {
+  const long double e = L(E);
+  long long somma = 0;
+  for (int k = first + 1; k < last; k += 3) {
+    const Coord c = t[static_cast<std::size_t>(k)];
+    const long double x = c.x;
+    const double q = static_cast<double>(x * x + L(D) * x + L(F));
+    const double disc = static_cast<double>(e * e - L(4) * L(q));
+    if (disc < 0.0) {
+      somma += 30;
+      continue;
+    }
+    const long double radice = std::sqrt(L(disc));
+    const long double y1 = std::floor((radice - e) * L(0.5) + L(0.5));
+    const long double y2 = std::floor((-e - radice) * L(0.5) + L(0.5));
+    const auto costo = [&](long double y) {
+      const long double dev = std::fabs(y - static_cast<long double>(c.y));
+      return dev < 1.0L ? 0 : dev < 2.0L ? 3 : dev < 3.0L ? 6 : 30;
+    };
+    somma += std::min(costo(y1), costo(y2));
+  }
+  return somma;
+}
+
+// The plain run test's whole deviation sum over i..j.
+long long SommaSemplice(const Tratto& t, int i, int j) {
+  constexpr long long grande = 1LL << 62;
+  const Adattamento a = semplice::Retta(t, i, j, grande);
+  return static_cast<long long>(static_cast<long double>(a.errore) *
+                                static_cast<long double>(grande));
+}
+
+// Folded strokes of many shapes for the bounds taken pixel by pixel: boxes of 3 to 40 pixels
+// at both signs of the coordinates, a box 5 wide and 70 tall, and a stroke on a single row.
+std::vector<Tratto> TrattiRipiegati(Casuale& caso) {
+  std::vector<Tratto> tratti;
+  for (const auto& [lato, passo, passi] :
+       {std::array{3, 2, 900}, std::array{9, 8, 400}, std::array{16, 15, 250},
+        std::array{30, 29, 150}, std::array{40, 7, 700}}) {
+    tratti.push_back(Ripiegato({300, 250}, lato, passo, passi, caso));
+    tratti.push_back(Ripiegato({-700, -20}, lato, passo, passi, caso));
+  }
+  Tratto alto;
+  for (int k = 0; k < 3000; ++k) {
+    alto.push_back({40 + (k / 70) % 5, 10 + (k % 140 < 70 ? k % 70 : 139 - k % 140)});
+  }
+  tratti.push_back(alto);
+  Tratto riga;
+  for (int k = 0; k < 3000; ++k) riga.push_back({k % 40 < 20 ? k % 20 : 39 - k % 40, 77});
+  tratti.push_back(riga);
+  return tratti;
+}
+
 // An arc of radius r about c from angle a0 to a1 through pixel neighbours. Its first, middle
 // and last points stay where they are, so that the arc search's first circle passes through
 // them; every other point is moved to 2 pixels off the y that the arc test follows there
@@ -1193,43 +1248,8 @@ TEST_F(GraficoRiferimentoTest, FoldedStrokesBoundTheArcTestByEachSamplesLeastCos
   // small ones inside the box, ones whose centre lies far away or just beyond an edge, and
   // stretches that start and end on every side of the table's stretches.
   Casuale caso(47);
-  std::vector<Tratto> tratti;
-  for (const auto& [lato, passo, passi] :
-       {std::array{3, 2, 900}, std::array{9, 8, 400}, std::array{16, 15, 250},
-        std::array{30, 29, 150}, std::array{40, 7, 700}}) {
-    tratti.push_back(Ripiegato({300, 250}, lato, passo, passi, caso));
-    tratti.push_back(Ripiegato({-700, -20}, lato, passo, passi, caso));
-  }
-  Tratto alto;  // a box 5 wide and 70 tall
-  for (int k = 0; k < 3000; ++k)
-    alto.push_back({40 + (k / 70) % 5, 10 + (k % 140 < 70 ? k % 70 : 139 - k % 140)});
-  tratti.push_back(alto);
-  // The least cost of every sample, as the test's own arithmetic gives its two y.
-  const auto minimo = [](const Tratto& t, double D, double E, double F, int first, int last) {
-    const long double e = L(E);
-    long long somma = 0;
-    for (int k = first + 1; k < last; k += 3) {
-      const Coord c = t[static_cast<std::size_t>(k)];
-      const long double x = c.x;
-      const double q = static_cast<double>(x * x + L(D) * x + L(F));
-      const double disc = static_cast<double>(e * e - L(4) * L(q));
-      if (disc < 0.0) {
-        somma += 30;
-        continue;
-      }
-      const long double radice = std::sqrt(L(disc));
-      const long double y1 = std::floor((radice - e) * L(0.5) + L(0.5));
-      const long double y2 = std::floor((-e - radice) * L(0.5) + L(0.5));
-      const auto costo = [&](long double y) {
-        const long double dev = std::fabs(y - static_cast<long double>(c.y));
-        return dev < 1.0L ? 0 : dev < 2.0L ? 3 : dev < 3.0L ? 6 : 30;
-      };
-      somma += std::min(costo(y1), costo(y2));
-    }
-    return somma;
-  };
   long long risposte = 0;
-  for (const Tratto& t : tratti) {
+  for (const Tratto& t : TrattiRipiegati(caso)) {
     SCOPED_TRACE(Descrivi(t));
     const grafico g(t);
     const int n = static_cast<int>(t.size());
@@ -1262,11 +1282,154 @@ TEST_F(GraficoRiferimentoTest, FoldedStrokesBoundTheArcTestByEachSamplesLeastCos
       const std::optional<long long> m = g.MinimoArco(D, E, F, i, j);
       if (!m) continue;
       ++risposte;
-      ASSERT_EQ(*m, minimo(t, D, E, F, i, j))
+      ASSERT_EQ(*m, MinimoCampioni(t, D, E, F, i, j))
           << i << ".." << j << " D " << D << " E " << E << " F " << F;
     }
   }
   EXPECT_GT(risposte, 1000);
+}
+
+TEST_F(GraficoRiferimentoTest, FoldedStrokesBoundEveryArcAndRunOverTheirCommonPoints) {
+  // A range of ends is rejected from what any circle, or any line, must leave over the
+  // points that all of its candidates test. Each bound must stay at or below the least sum
+  // of circles through the start and points beyond, of near-straight circles along the
+  // stroke's rows, and of chords from the start to every end from the range's nearest on;
+  // the run test's sum taken pixel by pixel must be the plain scan's. A stroke on a single
+  // row fits a straight circle exactly: its arc bound must be 0 there.
+  Casuale caso(53);
+  long long archi = 0, rette = 0, somme = 0;
+  for (const Tratto& t : TrattiRipiegati(caso)) {
+    SCOPED_TRACE(Descrivi(t));
+    const grafico g(t);
+    const int n = static_cast<int>(t.size());
+    const auto vicino = [&](int k) { return std::clamp(k, 0, n - 1); };
+    for (int prova = 0; prova < 150; ++prova) {
+      int i = caso.Intero(0, n / 2);
+      if (prova % 3 == 0) i = vicino(caso.Intero(0, n / 32) * 32 + caso.Intero(-2, 1));
+      int basso = caso.Intero(i + 1, n - 1);
+      if (prova % 2 == 0) basso = vicino(caso.Intero(0, n / 16) * 16 + caso.Intero(-2, 1));
+      if (basso <= i || basso >= n) continue;
+      const long long minimoArchi = g.MinimoArchi(i, basso, INT64_MAX);
+      const long long minimoRette = g.MinimoRette(i, basso, INT64_MAX);
+      archi += minimoArchi > 0 ? 1 : 0;
+      rette += minimoRette > 0 ? 1 : 0;
+      for (int k = 0; k < 12; ++k) {
+        const int j = k == 0 ? basso : caso.Intero(basso, n - 1);
+        const Coord pi = t[static_cast<std::size_t>(i)];
+        const Coord pj = t[static_cast<std::size_t>(j)];
+        double D = 0.0, E = 0.0, F = 0.0;
+        if (k % 3 == 2) {
+          // Nearly straight along a row of the stroke, bending either way.
+          const Coord a = t[static_cast<std::size_t>(caso.Intero(i, n - 1))];
+          const double r = 2000.0 + caso.Intero(0, 3000);
+          const double cx = a.x + caso.Intero(-20, 20);
+          const double cy = a.y + (k % 2 == 0 ? r : -r) + caso.Intero(-1, 1) * 0.5;
+          D = -2.0 * cx;
+          E = -2.0 * cy;
+          F = cx * cx + cy * cy - r * r;
+        } else if (!semplice::Cerchio(pi, t[static_cast<std::size_t>((i + j) / 2)], pj, D, E, F)) {
+          D = E = F = 0.0;
+        }
+        if (D != 0.0 || E != 0.0 || F != 0.0) {
+          ASSERT_LE(minimoArchi, MinimoCampioni(t, D, E, F, i, j))
+              << i << " " << basso << ".." << j;
+        }
+        const long long somma = SommaSemplice(t, i, j);
+        ASSERT_LE(minimoRette, somma) << i << " " << basso << ".." << j;
+        if (const std::optional<long long> s = g.SommaRetta(i, j)) {
+          ++somme;
+          ASSERT_EQ(*s, somma) << i << ".." << j;
+        }
+      }
+      if (t.front().y == t.back().y && t.front().y == t[static_cast<std::size_t>(n / 2)].y) {
+        ASSERT_EQ(minimoArchi, 0) << i << " " << basso;
+      }
+      if (prova % 10 == 0) {
+        // Neither bound reads a point that its candidates need not test: the points before
+        // the arcs' first sample and from basso on, before the runs' start and after basso,
+        // reversed in place (the box stays the same).
+        Tratto altro = t;
+        std::reverse(altro.begin(), altro.begin() + i + 1);
+        std::reverse(altro.begin() + basso, altro.end());
+        ASSERT_EQ(grafico(altro).MinimoArchi(i, basso, INT64_MAX), minimoArchi)
+            << i << " " << basso;
+        altro = t;
+        std::reverse(altro.begin(), altro.begin() + i);
+        std::reverse(altro.begin() + basso + 1, altro.end());
+        ASSERT_EQ(grafico(altro).MinimoRette(i, basso, INT64_MAX), minimoRette)
+            << i << " " << basso;
+      }
+    }
+  }
+  EXPECT_GT(archi, 100);
+  EXPECT_GT(rette, 100);
+  EXPECT_GT(somme, 1000);
+}
+
+TEST_F(GraficoRiferimentoTest, FoldedStrokesBoundsMeetTheCircleAndTheLineMadeToReachThem) {
+  // Strokes built so that a bound is reached over whole columns that start and end with
+  // whole stretches of the tables (multiples of 64 points). The arc bound equals the least
+  // sum of a circle whose two y at every column hold, each, rows 4 above to 4 below them
+  // alike and more on the y itself (every point three times, so that each residue of the
+  // samples sees the same rows: 96 points a column). The run bound equals the sum of a level
+  // chord along the median row of a band whose rows spread alike about it (64 points a
+  // column, the first two and the last two on that row).
+  const double cx = 20.3, cy = 25.6, r = 14.2;
+  const double D = -2.0 * cx, E = -2.0 * cy, F = cx * cx + cy * cy - r * r;
+  Tratto cerchio;
+  for (int giro = 0; giro < 6; ++giro) {
+    for (int x = 0; x <= 40; ++x) {
+      // The y as the arc test takes them.
+      const long double e = L(E);
+      const double q = static_cast<double>(L(x) * x + L(D) * x + L(F));
+      const double disc = static_cast<double>(e * e - L(4) * L(q));
+      if (disc < 0.0) continue;
+      const long double radice = std::sqrt(L(disc));
+      const int y1 = static_cast<int>(std::floor((radice - e) * L(0.5) + L(0.5)));
+      const int y2 = static_cast<int>(std::floor((-e - radice) * L(0.5) + L(0.5)));
+      if (y1 - y2 < 9) continue;
+      for (const int d : {-4, -3, -2, -1, 0, 1, 2, 3, 4, 0, 0, 0, 0, 0, 0, 0}) {
+        for (const int y : {y1 + d, y2 + d}) {
+          for (int volta = 0; volta < 3; ++volta) cerchio.push_back({x, y});
+        }
+      }
+    }
+  }
+  Tratto fascia;
+  for (int giro = 0; fascia.size() < 6000; ++giro) {
+    for (int x = 0; x < 20; ++x) {
+      for (const int y : {50, 50}) fascia.push_back({x, y});
+      for (int k = 0; k < 30; ++k) {
+        const int d = 1 + (k + x) % 3;
+        fascia.push_back({x, 50 + d});
+        fascia.push_back({x, 50 - d});
+      }
+      for (const int y : {50, 50}) fascia.push_back({x, y});
+    }
+  }
+  {
+    const grafico g(cerchio);
+    const int n = static_cast<int>(cerchio.size());
+    for (int i = 191; i + 192 < n; i += 192 * 2) {
+      for (int basso = i + 1 + 192; basso < n; basso += 192 * 3) {
+        const long long atteso = MinimoCampioni(cerchio, D, E, F, i, basso);
+        ASSERT_GT(atteso, 0);
+        ASSERT_EQ(g.MinimoArchi(i, basso, INT64_MAX), atteso) << i << ".." << basso;
+      }
+    }
+  }
+  {
+    const grafico g(fascia);
+    const int n = static_cast<int>(fascia.size());
+    // Over all 20 columns at least, or the rows bound a chord across y by less.
+    for (int i = 0; i + 1280 < n; i += 64 * 7) {
+      for (int basso = i + 1279; basso < n; basso += 64 * 5) {
+        const long long atteso = SommaSemplice(fascia, i, basso);
+        ASSERT_GT(atteso, 0);
+        ASSERT_EQ(g.MinimoRette(i, basso, INT64_MAX), atteso) << i << ".." << basso;
+      }
+    }
+  }
 }
 
 TEST_F(GraficoRiferimentoTest, GeometryGivesTheSameCirclesAndChords) {
