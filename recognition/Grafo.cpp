@@ -46,8 +46,10 @@ constexpr std::int64_t MassimoNodi = INT_MAX / 2;
 // whose widened box would meet too many cells are kept apart and looked at from every end.
 class grafo::Indice {
  public:
-  Indice(const std::vector<Nodo>& n, int soglia)
-      : nodi(n), margine(soglia), grande(n.size(), false), spostato(n.size(), false) {
+  Indice(const std::vector<Nodo>& nodi, int soglia)
+      : margine(soglia), grande(nodi.size(), false), spostato(nodi.size(), false) {
+    segmenti.reserve(nodi.size());
+    for (const Nodo& nodo : nodi) segmenti.push_back(nodo.segmento);
     // Cells about as large as a typical side, and never smaller than the widening.
     std::vector<std::int64_t> estensioni;
     estensioni.reserve(nodi.size());
@@ -62,67 +64,54 @@ class grafo::Indice {
     estensioni = {};
     ScegliRiquadro();
 
-    // Counted first, then laid out cell by cell.
-    std::vector<std::uint32_t> contaLati(numeroCelle, 0);
-    std::vector<std::uint32_t> contaEstremi(numeroCelle, 0);
-    const auto conta = [&](std::vector<std::uint32_t>& v, std::int32_t cella) {
-      if (static_cast<std::size_t>(cella) >= contaLati.size()) {
-        contaLati.push_back(0);
-        contaEstremi.push_back(0);
-      }
-      ++v[static_cast<std::size_t>(cella)];
-    };
-    for (std::size_t i = 0; i < nodi.size(); ++i) {
-      const Retta& s = nodi[i].segmento;
-      Celle celle;
-      if (CelleDi(s, celle)) {
-        for (std::int64_t x = celle.x0; x <= celle.x1; ++x) {
-          for (std::int64_t y = celle.y0; y <= celle.y1; ++y) conta(contaLati, Aggiungi(x, y));
+    // Counted first, then laid out cell by cell: each cell's count becomes the end of its
+    // run, and the run is filled from the end back, the nodes taken from the last.
+    if (colonne > 0) celle.assign(numeroCelle, Cella{});
+    for (std::size_t i = 0; i < segmenti.size(); ++i) {
+      const Retta& s = segmenti[i];
+      Celle riquadroLato;
+      if (CelleDi(s, riquadroLato)) {
+        for (std::int64_t y = riquadroLato.y0; y <= riquadroLato.y1; ++y) {
+          for (std::int64_t x = riquadroLato.x0; x <= riquadroLato.x1; ++x)
+            ++celle[static_cast<std::size_t>(Aggiungi(x, y))].lati;
         }
       } else {
         grandi.push_back(static_cast<std::int32_t>(i));
         grande[i] = true;
       }
-      conta(contaEstremi, Aggiungi(CellaDi(s.Inizio)));
-      conta(contaEstremi, Aggiungi(CellaDi(s.Fine)));
+      ++celle[static_cast<std::size_t>(Aggiungi(CellaDi(s.Inizio)))].estremi;
+      ++celle[static_cast<std::size_t>(Aggiungi(CellaDi(s.Fine)))].estremi;
     }
-    const std::size_t fatte = contaLati.size();
-    inizioLati.assign(fatte + 1, 0);
-    inizioEstremi.assign(fatte + 1, 0);
-    for (std::size_t c = 0; c < fatte; ++c) {
+    std::uint64_t totaleLati = 0;
+    std::uint64_t totaleEstremi = 0;
+    for (Cella& c : celle) {
+      totaleLati += c.lati;
+      totaleEstremi += c.estremi;
       // Entries are numbered in 32 bits; more would need far more memory than there is.
-      if (std::uint64_t{inizioLati[c]} + contaLati[c] > UINT32_MAX) throw std::bad_alloc();
-      inizioLati[c + 1] = inizioLati[c] + contaLati[c];
-      inizioEstremi[c + 1] = inizioEstremi[c] + contaEstremi[c];
+      if (totaleLati > UINT32_MAX || totaleEstremi > UINT32_MAX) throw std::bad_alloc();
+      c.lati = static_cast<std::uint32_t>(totaleLati);
+      c.estremi = static_cast<std::uint32_t>(totaleEstremi);
     }
-    lati.resize(inizioLati[fatte]);
-    estremi.resize(inizioEstremi[fatte]);
-    // The counts become the next free place of each cell.
-    std::vector<std::uint32_t>& prossimoLato = contaLati;
-    std::vector<std::uint32_t>& prossimoEstremo = contaEstremi;
-    for (std::size_t c = 0; c < fatte; ++c) {
-      prossimoLato[c] = inizioLati[c];
-      prossimoEstremo[c] = inizioEstremi[c];
-    }
-    for (std::size_t i = 0; i < nodi.size(); ++i) {
-      const Retta& s = nodi[i].segmento;
+    // The last cell's run ends where this one's begins.
+    celle.push_back({static_cast<std::uint32_t>(totaleLati),
+                     static_cast<std::uint32_t>(totaleEstremi), -1, -1});
+    lati.resize(totaleLati);
+    estremi.resize(totaleEstremi);
+    for (std::size_t i = segmenti.size(); i-- > 0;) {
+      const Retta& s = segmenti[i];
       const std::int32_t j = static_cast<std::int32_t>(i);
-      Celle celle;
-      if (CelleDi(s, celle)) {
-        for (std::int64_t x = celle.x0; x <= celle.x1; ++x) {
-          for (std::int64_t y = celle.y0; y <= celle.y1; ++y)
-            lati[prossimoLato[static_cast<std::size_t>(Trova(x, y))]++] = j;
+      Celle riquadroLato;
+      if (CelleDi(s, riquadroLato)) {
+        for (std::int64_t y = riquadroLato.y0; y <= riquadroLato.y1; ++y) {
+          for (std::int64_t x = riquadroLato.x0; x <= riquadroLato.x1; ++x)
+            lati[--celle[static_cast<std::size_t>(Trova(x, y))].lati] = j;
         }
       }
-      estremi[prossimoEstremo[static_cast<std::size_t>(Trova(CellaDi(s.Inizio)))]++] = {s.Inizio,
-                                                                                        2 * j};
-      estremi[prossimoEstremo[static_cast<std::size_t>(Trova(CellaDi(s.Fine)))]++] = {s.Fine,
-                                                                                      2 * j + 1};
+      estremi[--celle[static_cast<std::size_t>(Trova(CellaDi(s.Fine)))].estremi] = {s.Fine,
+                                                                                    2 * j + 1};
+      estremi[--celle[static_cast<std::size_t>(Trova(CellaDi(s.Inizio)))].estremi] = {s.Inizio,
+                                                                                      2 * j};
     }
-    contaLati = {};
-    contaEstremi = {};
-    testaLati.assign(fatte, -1);
-    testaEstremi.assign(fatte, -1);
     pronto = true;
   }
 
@@ -130,15 +119,16 @@ class grafo::Indice {
   void Sposta(int i, const Retta& s) {
     Verifica(!spostato[static_cast<std::size_t>(i)], "a side moves at most once");
     spostato[static_cast<std::size_t>(i)] = true;
-    Celle celle;
+    segmenti[static_cast<std::size_t>(i)] = s;
+    Celle riquadroLato;
     if (grande[static_cast<std::size_t>(i)]) {
       // Still looked at from every end, at its present place.
-    } else if (CelleDi(s, celle)) {
-      for (std::int64_t x = celle.x0; x <= celle.x1; ++x) {
-        for (std::int64_t y = celle.y0; y <= celle.y1; ++y) {
+    } else if (CelleDi(s, riquadroLato)) {
+      for (std::int64_t y = riquadroLato.y0; y <= riquadroLato.y1; ++y) {
+        for (std::int64_t x = riquadroLato.x0; x <= riquadroLato.x1; ++x) {
           const std::size_t c = static_cast<std::size_t>(Aggiungi(x, y));
-          latiNuovi.push_back({i, testaLati[c]});
-          testaLati[c] = static_cast<std::int32_t>(latiNuovi.size() - 1);
+          latiNuovi.push_back({i, celle[c].latiNuovi});
+          celle[c].latiNuovi = static_cast<std::int32_t>(latiNuovi.size() - 1);
         }
       }
     } else {
@@ -148,8 +138,8 @@ class grafo::Indice {
     for (const int e : {0, 1}) {
       const Coord p = e == 0 ? s.Inizio : s.Fine;
       const std::size_t c = static_cast<std::size_t>(Aggiungi(CellaDi(p)));
-      estremiNuovi.push_back({p, 2 * i + e, testaEstremi[c]});
-      testaEstremi[c] = static_cast<std::int32_t>(estremiNuovi.size() - 1);
+      estremiNuovi.push_back({p, 2 * i + e, celle[c].estremiNuovi});
+      celle[c].estremiNuovi = static_cast<std::int32_t>(estremiNuovi.size() - 1);
     }
   }
 
@@ -165,19 +155,19 @@ class grafo::Indice {
       x1 = std::max(x1, xb);
       y1 = std::max(y1, yb);
     };
-    for (const Nodo& nodo : nodi) {
-      const Retta& s = nodo.segmento;
-      Celle celle;
-      if (CelleDi(s, celle)) includi(celle.x0, celle.y0, celle.x1, celle.y1);
+    for (const Retta& s : segmenti) {
+      Celle riquadroLato;
+      if (CelleDi(s, riquadroLato))
+        includi(riquadroLato.x0, riquadroLato.y0, riquadroLato.x1, riquadroLato.y1);
       for (const Coord p : {s.Inizio, s.Fine}) {
         const Cella64 c = CellaDi(p);
         includi(c.x, c.y, c.x, c.y);
       }
     }
-    if (nodi.empty()) return;
+    if (segmenti.empty()) return;
     const std::int64_t larghezza = x1 - x0 + 3;
     const std::int64_t altezza = y1 - y0 + 3;
-    const std::int64_t massimo = 4 * static_cast<std::int64_t>(nodi.size()) + 4096;
+    const std::int64_t massimo = 4 * static_cast<std::int64_t>(segmenti.size()) + 4096;
     if (larghezza > massimo || altezza > massimo || larghezza * altezza > massimo) return;
     riquadro = {x0 - 1, y0 - 1, x1 + 1, y1 + 1};
     colonne = larghezza;
@@ -188,20 +178,17 @@ class grafo::Indice {
   // once.
   template <typename F>
   void PerLatiVicini(Coord p, F&& f) const {
-    for (const std::int32_t j : grandi) f(j, nodi[static_cast<std::size_t>(j)].segmento);
+    for (const std::int32_t j : grandi) f(j, segmenti[static_cast<std::size_t>(j)]);
     const std::int32_t c = Trova(CellaDi(p));
     if (c < 0) return;
     const std::size_t cella = static_cast<std::size_t>(c);
-    if (cella + 1 < inizioLati.size()) {
-      for (std::uint32_t k = inizioLati[cella]; k < inizioLati[cella + 1]; ++k) {
-        const std::int32_t j = lati[k];
-        if (!spostato[static_cast<std::size_t>(j)])
-          f(j, nodi[static_cast<std::size_t>(j)].segmento);
-      }
+    for (std::uint32_t k = celle[cella].lati; k < celle[cella + 1].lati; ++k) {
+      const std::int32_t j = lati[k];
+      if (!spostato[static_cast<std::size_t>(j)]) f(j, segmenti[static_cast<std::size_t>(j)]);
     }
-    for (std::int32_t k = testaLati[cella]; k >= 0;) {
+    for (std::int32_t k = celle[cella].latiNuovi; k >= 0;) {
       const LatoNuovo& l = latiNuovi[static_cast<std::size_t>(k)];
-      f(l.j, nodi[static_cast<std::size_t>(l.j)].segmento);
+      f(l.j, segmenti[static_cast<std::size_t>(l.j)]);
       k = l.prossimo;
     }
   }
@@ -210,16 +197,16 @@ class grafo::Indice {
   // of s (and some others), each once.
   template <typename F>
   void PerEstremiVicini(const Retta& s, F&& f) const {
-    Celle celle;
-    if (!CelleDi(s, celle)) {
-      for (std::size_t i = 0; i < nodi.size(); ++i) {
-        f(static_cast<int>(2 * i), nodi[i].segmento.Inizio);
-        f(static_cast<int>(2 * i + 1), nodi[i].segmento.Fine);
+    Celle riquadroLato;
+    if (!CelleDi(s, riquadroLato)) {
+      for (std::size_t i = 0; i < segmenti.size(); ++i) {
+        f(static_cast<int>(2 * i), segmenti[i].Inizio);
+        f(static_cast<int>(2 * i + 1), segmenti[i].Fine);
       }
       return;
     }
-    for (std::int64_t x = celle.x0; x <= celle.x1; ++x) {
-      for (std::int64_t y = celle.y0; y <= celle.y1; ++y) {
+    for (std::int64_t y = riquadroLato.y0; y <= riquadroLato.y1; ++y) {
+      for (std::int64_t x = riquadroLato.x0; x <= riquadroLato.x1; ++x) {
         const std::int32_t c = Trova(x, y);
         if (c >= 0) PerEstremiDellaCella(static_cast<std::size_t>(c), f);
       }
@@ -229,7 +216,7 @@ class grafo::Indice {
   // Calls f(code) for every end, cell by cell.
   template <typename F>
   void PerOgniEstremo(F&& f) const {
-    for (std::size_t c = 0; c < testaEstremi.size(); ++c)
+    for (std::size_t c = 0; c < numeroCelle; ++c)
       PerEstremiDellaCella(c, [&f](int codice, Coord) { f(codice); });
   }
 
@@ -260,18 +247,24 @@ class grafo::Indice {
   struct Celle {
     std::int64_t x0 = 0, y0 = 0, x1 = -1, y1 = -1;
   };
+  // A cell: where its runs of entries begin (each ends where the next cell's begins), and
+  // the last entry of a moved side or end added to it, each naming the one before, or -1.
+  struct Cella {
+    std::uint32_t lati = 0;
+    std::uint32_t estremi = 0;
+    std::int32_t latiNuovi = -1;
+    std::int32_t estremiNuovi = -1;
+  };
   // The cells a widened box may meet before its side is kept apart.
   static constexpr std::int64_t MassimoCelle = 4096;
 
   template <typename F>
   void PerEstremiDellaCella(std::size_t cella, F&& f) const {
-    if (cella + 1 < inizioEstremi.size()) {
-      for (std::uint32_t k = inizioEstremi[cella]; k < inizioEstremi[cella + 1]; ++k) {
-        const Estremo& e = estremi[k];
-        if (!spostato[static_cast<std::size_t>(e.codice / 2)]) f(e.codice, e.p);
-      }
+    for (std::uint32_t k = celle[cella].estremi; k < celle[cella + 1].estremi; ++k) {
+      const Estremo& e = estremi[k];
+      if (!spostato[static_cast<std::size_t>(e.codice / 2)]) f(e.codice, e.p);
     }
-    for (std::int32_t k = testaEstremi[cella]; k >= 0;) {
+    for (std::int32_t k = celle[cella].estremiNuovi; k >= 0;) {
       const EstremoNuovo& e = estremiNuovi[static_cast<std::size_t>(k)];
       f(e.codice, e.p);
       k = e.prossimo;
@@ -287,13 +280,13 @@ class grafo::Indice {
   };
   Cella64 CellaDi(Coord p) const { return {Cella1(p.x), Cella1(p.y)}; }
 
-  bool CelleDi(const Retta& s, Celle& celle) const {
-    celle.x0 = Cella1(std::int64_t{std::min(s.Inizio.x, s.Fine.x)} - margine);
-    celle.x1 = Cella1(std::int64_t{std::max(s.Inizio.x, s.Fine.x)} + margine);
-    celle.y0 = Cella1(std::int64_t{std::min(s.Inizio.y, s.Fine.y)} - margine);
-    celle.y1 = Cella1(std::int64_t{std::max(s.Inizio.y, s.Fine.y)} + margine);
-    const std::int64_t nx = celle.x1 - celle.x0 + 1;
-    const std::int64_t ny = celle.y1 - celle.y0 + 1;
+  bool CelleDi(const Retta& s, Celle& r) const {
+    r.x0 = Cella1(std::int64_t{std::min(s.Inizio.x, s.Fine.x)} - margine);
+    r.x1 = Cella1(std::int64_t{std::max(s.Inizio.x, s.Fine.x)} + margine);
+    r.y0 = Cella1(std::int64_t{std::min(s.Inizio.y, s.Fine.y)} - margine);
+    r.y1 = Cella1(std::int64_t{std::max(s.Inizio.y, s.Fine.y)} + margine);
+    const std::int64_t nx = r.x1 - r.x0 + 1;
+    const std::int64_t ny = r.y1 - r.y0 + 1;
     return nx <= MassimoCelle && ny <= MassimoCelle && nx * ny <= MassimoCelle;
   }
 
@@ -336,8 +329,11 @@ class grafo::Indice {
         posto = {{static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)},
                  static_cast<std::int32_t>(numeroCelle++)};
         if (pronto) {
-          testaLati.push_back(-1);
-          testaEstremi.push_back(-1);
+          // The end of the runs becomes the new cell's, with no entries, and is copied on.
+          const Cella fine = celle.back();
+          celle.push_back(fine);
+        } else {
+          celle.push_back(Cella{});
         }
         return posto.cella;
       }
@@ -356,7 +352,7 @@ class grafo::Indice {
     }
   }
 
-  const std::vector<Nodo>& nodi;
+  std::vector<Retta> segmenti;  // per node, where its side lies now
   std::int64_t margine;
   std::int64_t lato = 1;
   // Either every cell of a box, row by row, or the cells met, found through the table.
@@ -364,14 +360,11 @@ class grafo::Indice {
   std::int64_t colonne = 0;   // of the box; none while 0
   std::vector<Posto> tavola;  // open addressing, a power of two in size
   std::size_t numeroCelle = 0;
-  // The cells as built: the entries of cell c from inizio[c] to inizio[c + 1].
-  std::vector<std::uint32_t> inizioLati;
-  std::vector<std::uint32_t> inizioEstremi;
+  // The cells, and one more where the last one's runs end; the entries as built, cell by
+  // cell, and those of the moved sides.
+  std::vector<Cella> celle;
   std::vector<std::int32_t> lati;
   std::vector<Estremo> estremi;
-  // The entries of the moved sides: per cell the last one added, each naming the one before.
-  std::vector<std::int32_t> testaLati;
-  std::vector<std::int32_t> testaEstremi;
   std::vector<LatoNuovo> latiNuovi;
   std::vector<EstremoNuovo> estremiNuovi;
   std::vector<std::int32_t> grandi;
@@ -382,6 +375,10 @@ class grafo::Indice {
 
 // The nodes are made as the elements are read, each element looked at once.
 grafo::grafo(std::vector<ElementoPtr>& elementi) {
+  // Most elements are lines, of one side each.
+  nodi.reserve(elementi.size());
+  componenti.reserve(elementi.size());
+  componenteDi.reserve(elementi.size());
   std::int64_t totale = 0;
   for (ElementoPtr& e : elementi) {
     Verifica(e != nullptr, "a plane holds no absent element");
@@ -510,10 +507,13 @@ class grafo::Fronti {
     foglie = 1;
     while (foglie < estremi) foglie *= 2;
     albero.assign(2 * static_cast<std::size_t>(foglie), 0);
+    distanze.assign(static_cast<std::size_t>(estremi), 0);
   }
 
   // After every end's front and distances are set.
   void Costruisci() {
+    for (std::size_t s = 0; s < distanze.size(); ++s)
+      albero[Foglia(static_cast<int>(s))] = distanze[s];
     for (std::size_t i = static_cast<std::size_t>(foglie) - 1; i >= 1; --i)
       albero[i] = albero[2 * i] | albero[2 * i + 1];
     for (std::size_t i = mucchio.size() / Rami + 1; i-- > 0;) Giu(i);
@@ -555,12 +555,16 @@ class grafo::Fronti {
   // The end whose front comes first, or -1.
   int Primo() const { return mucchio.empty() ? -1 : mucchio.front().sorgente; }
 
-  // The distances of the candidates of end s: exactly these, or these besides the others.
+  // The distances of the candidates of end s: exactly these (as a range check finds them),
+  // or these besides the others. The bits of candidates gone are left in the tree until a
+  // range check meets them: the tree only has to hold every distance there may be.
   void Distanze(int s, std::uint64_t bit) {
-    std::size_t i = Foglia(s);
-    if (albero[i] == bit) return;
-    albero[i] = bit;
+    std::uint64_t& d = distanze[static_cast<std::size_t>(s)];
+    if (d == bit) return;
+    d = bit;
     if (!costruito) return;
+    std::size_t i = Foglia(s);
+    albero[i] = bit;
     // Above a node that stays as it was nothing changes either.
     for (i /= 2; i >= 1; i /= 2) {
       const std::uint64_t v = albero[2 * i] | albero[2 * i + 1];
@@ -569,6 +573,10 @@ class grafo::Fronti {
     }
   }
   void AltraDistanza(int s, std::uint64_t bit) {
+    std::uint64_t& d = distanze[static_cast<std::size_t>(s)];
+    if ((d & bit) == bit) return;
+    d |= bit;
+    if (!costruito) return;
     for (std::size_t i = Foglia(s); i >= 1 && (albero[i] & bit) != bit; i /= 2) albero[i] |= bit;
   }
   // The first end from da to a (excluded), numbered as in the list, that may have a candidate
@@ -651,10 +659,13 @@ class grafo::Fronti {
   }
 
   Ordine ordine;
-  std::vector<Voce> mucchio;          // a binary heap of the fronts
-  std::vector<std::int32_t> posto;    // per end, its front's place in the heap, or -1
-  std::int64_t foglie = 1;            // a power of two; the ends may number up to 2^31 - 2
-  std::vector<std::uint64_t> albero;  // the distance bits, leaf foglie + s for end s
+  std::vector<Voce> mucchio;        // a binary heap of the fronts
+  std::vector<std::int32_t> posto;  // per end, its front's place in the heap, or -1
+  std::int64_t foglie = 1;          // a power of two; the ends may number up to 2^31 - 2
+  // The distance bits per end, and the tree over them in list order: leaf foglie + t for the
+  // end numbered t in the list.
+  std::vector<std::uint64_t> distanze;
+  std::vector<std::uint64_t> albero;
   bool costruito = false;
 };
 
@@ -768,7 +779,7 @@ void grafo::Ricalcola(int s, int soglia) {
     });
   });
   fronti->Imposta(s, migliore);
-  fronti->Distanze(s, saltato ? ~std::uint64_t{0} : distanze);
+  fronti->AltraDistanza(s, saltato ? ~std::uint64_t{0} : distanze);
 }
 
 bool grafo::Esegui(int soglia) { return Esegui(soglia, Avanzamento{}) == Conclusione::Completato; }
@@ -853,6 +864,8 @@ void grafo::Riordina() {
   std::vector<std::int32_t> inLista(nodi.size());
   std::vector<std::int32_t> daLista(nodi.size());
   std::vector<std::int32_t> componenteLista(numero);
+  std::vector<std::int32_t> mosse;
+  mosse.reserve(numero);
   std::vector<Nodo> n(nodi.size());
   std::vector<Componente> c(numero);
   std::vector<int> di(nodi.size());
@@ -883,25 +896,28 @@ void grafo::Riordina() {
   nodoInLista = std::move(inLista);
   nodoDaLista = std::move(daLista);
   componenteInLista = std::move(componenteLista);
+  componentiMosse = std::move(mosse);
   riordinato = true;
 }
 
-// What the passes change goes back to the nodes and elements in list order.
+// What the passes change, the elements that moved, goes back to the nodes and elements in
+// list order.
 void grafo::RimettiInLista() noexcept {
   if (!riordinato) return;
   riordinato = false;
-  for (std::size_t i = 0; i < nodi.size(); ++i) {
-    const Nodo& da = nodi[i];
-    Nodo& a = nodiInLista[static_cast<std::size_t>(nodoInLista[i])];
-    a.segmento = da.segmento;
-    a.bloccatoInizio = da.bloccatoInizio;
-    a.bloccatoFine = da.bloccatoFine;
-  }
-  for (std::size_t k = 0; k < componenti.size(); ++k) {
-    const Componente& da = componenti[k];
-    Componente& a = componentiInLista[static_cast<std::size_t>(componenteInLista[k])];
+  for (const std::int32_t k : componentiMosse) {
+    const Componente& da = componenti[static_cast<std::size_t>(k)];
+    Componente& a =
+        componentiInLista[static_cast<std::size_t>(componenteInLista[static_cast<std::size_t>(k)])];
     a.lunghezza = da.lunghezza;
     a.mobile = da.mobile;
+    for (std::int32_t i = 0; i < da.numero; ++i) {
+      const Nodo& n = nodi[static_cast<std::size_t>(da.primo + i)];
+      Nodo& m = nodiInLista[static_cast<std::size_t>(a.primo + i)];
+      m.segmento = n.segmento;
+      m.bloccatoInizio = n.bloccatoInizio;
+      m.bloccatoFine = n.bloccatoFine;
+    }
   }
   nodi = std::move(nodiInLista);
   componenti = std::move(componentiInLista);
@@ -912,6 +928,7 @@ void grafo::RimettiInLista() noexcept {
   nodoInLista = {};
   nodoDaLista = {};
   componenteInLista = {};
+  componentiMosse = {};
 }
 
 bool grafo::Cerca(int soglia) {
@@ -980,7 +997,7 @@ void grafo::DopoSpostamento(int soglia) {
   const auto lato = [this, &c](int k) -> Retta& {
     return nodi[static_cast<std::size_t>(c.primo + k)].segmento;
   };
-  std::vector<int> daRicalcolare;
+  daRicalcolare.clear();
   for (int s = 2 * c.primo; s < 2 * (c.primo + c.numero); ++s) daRicalcolare.push_back(s);
 
   // Where the element was: the ends whose front went to it, and the dropped candidates that
@@ -1006,7 +1023,7 @@ void grafo::DopoSpostamento(int soglia) {
 
   // Where it is now: a new candidate that comes between a dropped one and its mirror brings
   // that one back; one that moves an element may become its end's front.
-  const auto nuovo = [this, &daRicalcolare](const Chiave& k) {
+  const auto nuovo = [this](const Chiave& k) {
     auto it = fronti->lasciati.lower_bound(k);
     if (it != fronti->lasciati.begin()) {
       --it;

@@ -138,8 +138,9 @@ class grafo {
   std::vector<std::int32_t> nodoInLista;
   std::vector<std::int32_t> nodoDaLista;
   std::vector<std::int32_t> componenteInLista;
-  std::unique_ptr<Indice> indice;  // exists only while Esegui runs
-  std::unique_ptr<Fronti> fronti;  // likewise
+  std::vector<std::int32_t> componentiMosse;  // room for every element
+  std::unique_ptr<Indice> indice;             // exists only while Esegui runs
+  std::unique_ptr<Fronti> fronti;             // likewise
   // The last move: its element and the sides as they were before it.
   int ultimaComponente = -1;
   std::vector<Retta> segmentiPrima;
@@ -152,4 +153,8 @@ class grafo {
   std::vector<Spostamento> spostamenti;
   const Avanzamento* avanzamento = nullptr;  // set while Esegui runs
   std::int64_t totaleLavoro = 0;
+  // Room kept from one walk or move to the next: the nodes a walk has still to visit, and
+  // the ends to search again after a move.
+  std::vector<int> pila;
+  std::vector<int> daRicalcolare;
 };

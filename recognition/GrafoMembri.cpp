@@ -41,7 +41,7 @@ void grafo::AzzeraVisite(const Componente& c) {
 template <typename Visita>
 void grafo::Percorri(const Componente& c, int n, Visita&& visita) {
   AzzeraVisite(c);
-  std::vector<int> pila{n};
+  pila.assign(1, n);
   while (!pila.empty()) {
     const int i = pila.back();
     pila.pop_back();
@@ -103,6 +103,7 @@ void grafo::Sposta(int n, int dx, int dy) {
   c.lunghezza.reset();  // saturation at the edge of the coordinate range may change it
   c.mobile.reset();
   ultimaComponente = componenteDi[static_cast<std::size_t>(n)];
+  if (riordinato) componentiMosse.push_back(ultimaComponente);
 }
 
 // The element that should move may be blocked while the candidate's end on it is free (no
