@@ -1578,7 +1578,7 @@ constexpr int lunghezzaMinimaCandidatiOltre = 100;
 constexpr int lunghezzaMinimaOltre = 200;
 
 // Ranges of fewer ends than this are bounded candidate by candidate.
-constexpr int candidatiUnoAUno = 64;
+constexpr int candidatiUnoAUno = 32;
 
 }  // namespace
 
