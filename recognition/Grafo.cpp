@@ -427,11 +427,14 @@ grafo::~grafo() = default;
 namespace {
 
 // The order of the passes: by distance, then by source end, target node and target point,
-// ends and nodes numbered as in the list (lista gives a node's number there).
+// ends and nodes numbered as in the list (lista gives a node's number there; when empty, the
+// nodes are numbered as in the list).
 struct Ordine {
   const std::vector<std::int32_t>* lista = nullptr;
 
-  int NodoInLista(int n) const { return (*lista)[static_cast<std::size_t>(n)]; }
+  int NodoInLista(int n) const {
+    return lista->empty() ? n : (*lista)[static_cast<std::size_t>(n)];
+  }
   int EstremoInLista(int s) const { return 2 * NodoInLista(s / 2) + s % 2; }
   template <typename K>
   bool operator()(const K& a, const K& b) const {
@@ -732,7 +735,8 @@ bool grafo::Lasciato(const Chiave& c, int soglia) {
 bool grafo::CandidatoTra(int da, int a, double d, int soglia) {
   const std::uint64_t bit = BitDistanza(d);
   for (int t = fronti->Trova(da, a, bit); t >= 0; t = fronti->Trova(t + 1, a, bit)) {
-    const int s = 2 * nodoDaLista[static_cast<std::size_t>(t / 2)] + t % 2;
+    const int s =
+        nodoDaLista.empty() ? t : 2 * nodoDaLista[static_cast<std::size_t>(t / 2)] + t % 2;
     bool trovato = false;
     std::uint64_t distanze = 0;
     CandidatiDiEstremo(s, soglia, [&](const Chiave& k) {
@@ -861,6 +865,11 @@ void grafo::Riordina() {
     posti.push_back({PostoSullaCurva(p), static_cast<std::int32_t>(k)});
   }
   std::sort(posti.begin(), posti.end());
+  // Elements already in order along the curve, such as a single polyline, stay as they are.
+  bool inOrdine = true;
+  for (std::size_t k = 0; k < numero && inOrdine; ++k)
+    inOrdine = posti[k].second == static_cast<std::int32_t>(k);
+  if (inOrdine) return;
   std::vector<std::int32_t> inLista(nodi.size());
   std::vector<std::int32_t> daLista(nodi.size());
   std::vector<std::int32_t> componenteLista(numero);

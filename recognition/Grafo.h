@@ -88,7 +88,8 @@ class grafo {
 
   // While the passes run, the elements are numbered along a curve through the plane, so that
   // sides near each other lie near each other in memory; the order of the passes still goes
-  // by the numbers in the list. RimettiInLista numbers them as in the list again.
+  // by the numbers in the list. RimettiInLista numbers them as in the list again. Elements
+  // already in that order stay as they are, with no copy.
   void Riordina();
   void RimettiInLista() noexcept;
   // The passes, on the nodes alone; the moves of the elements are noted in spostamenti.
