@@ -1130,13 +1130,24 @@ bool grafico::Pixel::Prepara(const std::vector<Coord>& punti, const Ingombro& tu
   const long long w = static_cast<long long>(tutto.xmax) - tutto.xmin + 1;
   const long long h = static_cast<long long>(tutto.ymax) - tutto.ymin + 1;
   // Worth it where the points outnumber the columns many times over; the table holds at most
-  // 2^22 counts, a stretch at most 1024 points.
+  // 2^22 counts, a stretch at most 1024 points. Where that leaves it too large, a box with
+  // at least one point for every two of its pixels gets a table of bands of 8 rows for the
+  // arcs alone, in stretches of up to 8192 points.
   constexpr long long conteggiMassimi = 1LL << 22;
   if (w > 4096 || h > 4096 || n < 12 * w || n > (1LL << 32) / 4096) return false;
+  banda = 1;
   area = w * h;
   passo = 16;
   while (passo <= 1024 && 7 * (n / passo + 1) * area > conteggiMassimi) passo *= 2;
-  if (passo > 1024) return false;
+  if (passo > 1024) {
+    if (2 * n < w * h) return false;
+    banda = 8;
+    area = w * ((h + banda - 1) / banda);
+    passo = 64;
+    while (passo <= 8192 && 3 * (n / passo + 1) * area > conteggiMassimi) passo *= 2;
+    if (passo > 8192) return false;
+  }
+  bande = static_cast<std::int32_t>(area / w);
   primaX = tutto.xmin;
   primaY = tutto.ymin;
   larghezza = static_cast<std::int32_t>(w);
@@ -1148,9 +1159,11 @@ bool grafico::Pixel::Prepara(const std::vector<Coord>& punti, const Ingombro& tu
     std::copy_n(riga - 3 * area, 3 * area, riga);
     for (long long k = (t - 1) * passo; k < t * passo; ++k) {
       const Coord c = punti[static_cast<std::size_t>(k)];
-      ++riga[static_cast<std::size_t>((k % 3) * area + (c.x - primaX) * h + (c.y - primaY))];
+      ++riga[static_cast<std::size_t>((k % 3) * area + (c.x - primaX) * bande +
+                                      (c.y - primaY) / banda)];
     }
   }
+  if (banda > 1) return true;
   // The counts of each column.
   totali.assign(static_cast<std::size_t>(3 * tratti * w), 0);
   for (long long t = 0; t < 3 * tratti; ++t) {
@@ -1407,7 +1420,7 @@ std::optional<long long> grafico::MinimoArco(double D, double E, double F, int f
 }
 
 long long grafico::MinimoArchi(int i, int basso, long long fino) const {
-  if (!pixel.Pronta()) return 0;
+  if (!pixel.PerArchi()) return 0;
   // The samples i + 1, i + 4, … below basso within the whole stretches t1·passo …
   // t2·passo − 1, pixel by pixel. Against any circle a sample costs 30 but where its y lies
   // within 2 rows of one of the circle's two y at its column, where it saves 30, 27 or 24 of
@@ -1421,7 +1434,7 @@ long long grafico::MinimoArchi(int i, int basso, long long fino) const {
   if (t1 >= t2) return 0;
   const std::uint32_t* prima = pixel.Riga(t1, resto);
   const std::uint32_t* dopo = pixel.Riga(t2, resto);
-  const std::int32_t w = pixel.Larghezza(), h = pixel.Altezza();
+  const std::int32_t w = pixel.Larghezza(), h = pixel.Bande();
   // Two empty rows beyond each side.
   righePixel.assign(static_cast<std::size_t>(h) + 4, 0);
   const long long* r = righePixel.data() + 2;
@@ -1437,6 +1450,12 @@ long long grafico::MinimoArchi(int i, int basso, long long fino) const {
     }
     if (quanti == 0) continue;
     long long massimo = 0;
+    if (pixel.Banda() > 1) {
+      // Bands of 8 rows: the five rows about a y lie within two bands next to each other.
+      for (std::int32_t y = 0; y < h; ++y) massimo = std::max(massimo, 30 * (r[y] + r[y + 1]));
+      somma += 30 * quanti - std::min(30 * quanti, 2 * massimo);
+      continue;
+    }
     for (std::int32_t y = 0; y < h; ++y) {
       massimo =
           std::max(massimo, 30 * r[y] + 27 * (r[y - 1] + r[y + 1]) + 24 * (r[y - 2] + r[y + 2]));
@@ -1744,7 +1763,7 @@ int grafico::ProvaArchi(int i, int da, int a, double t, const RigaCerchio& prima
 int grafico::CercaArco(int i, int mDa, int mA, double t, const RigaCerchio& prima,
                        RicercaArchi& stato, ArcoStat& arco) {
   const int n = static_cast<int>(punti.size());
-  if (pixel.Pronta()) return CercaArcoPerPixel(i, mDa, mA, t, prima, stato, arco);
+  if (pixel.PerArchi()) return CercaArcoPerPixel(i, mDa, mA, t, prima, stato, arco);
   const int alto = n - 1 - 5 * mDa;
   const int basso = n - 1 - 5 * mA;
   // Below this many ends a range is sooner tried than bounded.

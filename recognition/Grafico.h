@@ -369,13 +369,21 @@ class grafico {
     // Makes the table when the stroke is folded enough for it and it stays small; false
     // otherwise.
     bool Prepara(const std::vector<Coord>& punti, const Ingombro& tutto);
-    bool Pronta() const { return !tabella.empty(); }
+    // The table counts each pixel on its own: every bound below serves.
+    bool Pronta() const { return !tabella.empty() && banda == 1; }
+    // A table, possibly of bands of rows (a wider box): the bound of MinimoArchi serves.
+    bool PerArchi() const { return !tabella.empty(); }
+    // The rows that a band of the table holds (1, or 8 in a wider box), and the bands of a
+    // column.
+    std::int32_t Banda() const { return banda; }
+    std::int32_t Bande() const { return bande; }
     long long Passo() const { return passo; }
     std::int32_t PrimaX() const { return primaX; }
     std::int32_t PrimaY() const { return primaY; }
     std::int32_t Larghezza() const { return larghezza; }
     std::int32_t Altezza() const { return altezza; }
-    // The counts, column after column, of the points k < tratto·passo with k ≡ resto (mod 3).
+    // The counts, column after column and band after band, of the points k < tratto·passo
+    // with k ≡ resto (mod 3).
     const std::uint32_t* Riga(long long tratto, long long resto) const {
       return tabella.data() + static_cast<std::size_t>((3 * tratto + resto) * area);
     }
@@ -396,6 +404,7 @@ class grafico {
    private:
     long long passo = 0;
     std::int32_t primaX = 0, primaY = 0, larghezza = 0, altezza = 0;
+    std::int32_t banda = 1, bande = 0;
     long long area = 0;
     std::vector<std::uint32_t> tabella;
     std::vector<std::uint32_t> cumulate;

@@ -1158,7 +1158,8 @@ long long SommaSemplice(const Tratto& t, int i, int j) {
 }
 
 // Folded strokes of many shapes for the bounds taken pixel by pixel: boxes of 3 to 40 pixels
-// at both signs of the coordinates, a box 5 wide and 70 tall, and a stroke on a single row.
+// at both signs of the coordinates, a box 5 wide and 70 tall, a stroke on a single row, and a
+// box of 200 pixels.
 std::vector<Tratto> TrattiRipiegati(Casuale& caso) {
   std::vector<Tratto> tratti;
   for (const auto& [lato, passo, passi] :
@@ -1175,6 +1176,9 @@ std::vector<Tratto> TrattiRipiegati(Casuale& caso) {
   Tratto riga;
   for (int k = 0; k < 3000; ++k) riga.push_back({k % 40 < 20 ? k % 20 : 39 - k % 40, 77});
   tratti.push_back(riga);
+  // A box of 200 pixels with gaps of 64: too wide for a table of every pixel, its arc bound
+  // counts bands of rows.
+  tratti.push_back(Ripiegato({100, 100}, 200, 64, 400, caso));
   return tratti;
 }
 
@@ -1364,6 +1368,13 @@ TEST_F(GraficoRiferimentoTest, FoldedStrokesBoundEveryArcAndRunOverTheirCommonPo
   EXPECT_GT(archi, 100);
   EXPECT_GT(rette, 100);
   EXPECT_GT(somme, 1000);
+  // The box of 200 pixels has the table of bands: an arc bound, and none of the others.
+  const Tratto largo = TrattiRipiegati(caso).back();
+  const grafico g(largo);
+  const int n = static_cast<int>(largo.size());
+  EXPECT_GT(g.MinimoArchi(0, n - 1, INT64_MAX), 0);
+  EXPECT_EQ(g.MinimoRette(0, n - 1, INT64_MAX), 0);
+  EXPECT_FALSE(g.SommaRetta(0, n - 1).has_value());
 }
 
 TEST_F(GraficoRiferimentoTest, FoldedStrokesBoundsMeetTheCircleAndTheLineMadeToReachThem) {
