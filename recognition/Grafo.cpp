@@ -143,10 +143,11 @@ class grafo::Indice {
     }
   }
 
-  // When the cells a plane's sides and ends meet, and those next to them, fill most of their
-  // box, every cell of the box is made at once and numbered row by row, so that cells near
-  // each other lie near each other and a cell is found without a table. A side moves by
-  // less than soglia, at most half a cell, so its cells stay within the box.
+  // When the box of the cells a plane's sides and ends meet, with the cells next to them, has
+  // no more cells than twice the entries they get, every cell of the box is made at once and
+  // numbered row by row, so that cells near each other lie near each other and a cell is
+  // found without a table. A side moves by less than soglia, at most half a cell, so its
+  // cells stay within the box.
   void ScegliRiquadro() {
     std::int64_t x0 = INT64_MAX, y0 = INT64_MAX, x1 = INT64_MIN, y1 = INT64_MIN;
     const auto includi = [&](std::int64_t xa, std::int64_t ya, std::int64_t xb, std::int64_t yb) {
@@ -155,10 +156,14 @@ class grafo::Indice {
       x1 = std::max(x1, xb);
       y1 = std::max(y1, yb);
     };
+    std::int64_t voci = 0;
     for (const Retta& s : segmenti) {
       Celle riquadroLato;
-      if (CelleDi(s, riquadroLato))
+      if (CelleDi(s, riquadroLato)) {
         includi(riquadroLato.x0, riquadroLato.y0, riquadroLato.x1, riquadroLato.y1);
+        voci += (riquadroLato.x1 - riquadroLato.x0 + 1) * (riquadroLato.y1 - riquadroLato.y0 + 1);
+      }
+      voci += 2;
       for (const Coord p : {s.Inizio, s.Fine}) {
         const Cella64 c = CellaDi(p);
         includi(c.x, c.y, c.x, c.y);
@@ -167,7 +172,7 @@ class grafo::Indice {
     if (segmenti.empty()) return;
     const std::int64_t larghezza = x1 - x0 + 3;
     const std::int64_t altezza = y1 - y0 + 3;
-    const std::int64_t massimo = 4 * static_cast<std::int64_t>(segmenti.size()) + 4096;
+    const std::int64_t massimo = 2 * voci + 4096;
     if (larghezza > massimo || altezza > massimo || larghezza * altezza > massimo) return;
     riquadro = {x0 - 1, y0 - 1, x1 + 1, y1 + 1};
     colonne = larghezza;
