@@ -273,12 +273,29 @@ bool CercaContattoProprio(const Tratto& s, int limite, ContattoProprio& contatto
   const int m = numeri::ArrotondaInt(L(n) * L(ImpostazioniCorrenti().PrecisioneFiltro));
   // Neither index leaves the stroke; a pair must lie at least two positions apart anyway.
   const int fine = std::min({m, limite, n - 1});
+  // The largest step (larger coordinate difference) between neighbouring points among the
+  // last fine + 1. Points in contact differ by at most 1 in each coordinate: an end at d ≥ 2
+  // from a point leaves the next (d − 2)/passo ends at least 2 away as well, none of them
+  // in contact, and the search passes over them.
+  const auto lontananza = [](const Coord& a, const Coord& b) {
+    return std::max(std::abs(std::int64_t{a.x} - b.x), std::abs(std::int64_t{a.y} - b.y));
+  };
+  std::int64_t passo = 0;
+  for (int b = 0; b < fine; ++b) {
+    passo = std::max(passo, lontananza(s[static_cast<std::size_t>(n - 1 - b)],
+                                       s[static_cast<std::size_t>(n - 2 - b)]));
+  }
   for (int a = 0; a <= fine; ++a) {
+    const Coord p = s[static_cast<std::size_t>(a)];
     for (int b = 0; b <= fine; ++b) {
       const int e = n - 1 - b;
       // A point paired with itself or with its direct neighbour is no contact.
       if (a + 1 >= e) continue;
-      if (InContatto(s[static_cast<std::size_t>(a)], s[static_cast<std::size_t>(e)])) {
+      const Coord q = s[static_cast<std::size_t>(e)];
+      const std::int64_t d = lontananza(p, q);
+      if (d >= 2) {
+        b += passo > 0 ? static_cast<int>(std::min<std::int64_t>((d - 2) / passo, fine)) : fine;
+      } else if (InContatto(p, q)) {
         contatto = {a, e};
         return true;
       }

@@ -1610,11 +1610,19 @@ void grafico::TrovaArchi() {
     return CerchioPerTrePunti(punto(i), punto(h), punto(j), D, E, F) && CentroInFinestra(D, E);
   };
 
-  // The whole stroke as one circle, when its length matches the circumference.
+  // The whole stroke as one circle, when its length matches the circumference. Circles
+  // certainly out of measure are passed over without solving.
   const long double lati = static_cast<long double>(n - 1);
+  LimiteResiduo residuoPrimo;
+  InizioArchi inizioPrimo;
+  if (famiglie && n > 0) {
+    residuoPrimo = Residuo(RigaCerchio(punto(0)));
+    inizioPrimo = Inizio(0, residuoPrimo);
+  }
   for (int j = numeri::TroncaInt(numeri::Arrotonda(lati * L(0.75))); 5 < j; j -= 10) {
     if (DaFermare()) return;
     const int h = j / 2;
+    if (inizioPrimo.valido && CerchioFuoriMisura(inizioPrimo, residuoPrimo, h, j, lati)) continue;
     if (!candidato(0, h, j)) continue;
     const int r = RaggioCerchio(D, E, F);
     const double circonferenza = static_cast<double>(static_cast<long double>(r) * L(6.283185308));
@@ -1732,9 +1740,12 @@ int grafico::ProvaArchi(int i, int da, int a, double t, const RigaCerchio& prima
     }
     const bool fuori = scarta[lotto];
     ++lotto;
-    if (fuori || (senzaCerchio && ArcoMancato(stato.inizio, stato.residuo, i, h, j, j, budget)) ||
+    const Verdetto verdetto = senzaCerchio
+                                  ? ArcoMancato(stato.inizio, stato.residuo, i, h, j, j, budget)
+                                  : Verdetto::Nessuno;
+    if (fuori || verdetto == Verdetto::Fallisce ||
         !CerchioPerTrePunti(prima, punto(h), punto(j), D, E, F) || !CentroInFinestra(D, E) ||
-        ArcoEscluso(D, E, F, i, j, budget)) {
+        (verdetto == Verdetto::Nessuno && ArcoEscluso(D, E, F, i, j, budget))) {
       continue;
     }
     const Adattamento prova = AdattaArco(D, E, F, i, j, budget);
@@ -2204,7 +2215,8 @@ grafico::InizioArchi grafico::Inizio(int i, const LimiteResiduo& residuo) const 
   inizio.fxb = static_cast<double>(finestra.OrigineX() + 900 - px);
   inizio.fya = static_cast<double>(finestra.OrigineY() - 300 - py);
   inizio.fyb = static_cast<double>(finestra.OrigineY() + 700 - py);
-  const Ingombro tutto = Riquadro(0, static_cast<long long>(punti.size()) - 1);
+  // The top of the pyramid is the box of the whole stroke.
+  const Ingombro tutto = piramide.empty() ? Scatola(0, 0) : piramide.back().front();
   inizio.lx = static_cast<double>(std::max(tutto.xmax - px, px - tutto.xmin));
   inizio.ly = static_cast<double>(std::max(tutto.ymax - py, py - tutto.ymin) + 3);
   // Only circles whose centre lies inside the window can fit: their |D|, |E| and |F| are
@@ -2221,15 +2233,18 @@ grafico::InizioArchi grafico::Inizio(int i, const LimiteResiduo& residuo) const 
       (xP * xP + yP * yP + xP * dMassimo + yP * eMassimo) * (1.0L + 0x1p-40L) + 1.0L;
   const long double grandezza = X * X + dMassimo * X + fMassimo + eMassimo * eMassimo;
   inizio.valido = grandezza <= 17592186044416.0L * (1.0L - 0x1p-30L);  // 2^44
+  // The bound only falls as the second pivot cross(P, h)/x_P grows: one for all from 1 up.
+  const long long croceMinima = std::max<long long>(Assoluto(px), 1);
+  const long double rho = residuo.Per(croceMinima);
+  if (rho >= 0.0L && rho <= 1.0L) {
+    inizio.croceMinima = croceMinima;
+    inizio.rho = static_cast<double>(rho) * (1.0 + 0x1p-50);
+  }
   return inizio;
 }
 
-bool grafico::ArcoMancato(const InizioArchi& inizio, const LimiteResiduo& residuo, int i, int h,
-                          int j, int last, long long budget) const {
-  if (budget <= 0) return true;
-  // A test that needs many samples of 30 is sooner told by ArcoEscluso's boxes of blocks.
-  constexpr long long servonoAlPiu = 24;
-  if (budget > 30 * servonoAlPiu) return false;
+grafico::Candidato grafico::Centro(const InizioArchi& inizio, const LimiteResiduo& residuo, int i,
+                                   int h, int j, CentroEsatto& centro) const {
   const Coord p = punti[static_cast<std::size_t>(i)];
   const Coord ph = punti[static_cast<std::size_t>(h)];
   const Coord pj = punti[static_cast<std::size_t>(j)];
@@ -2238,24 +2253,49 @@ bool grafico::ArcoMancato(const InizioArchi& inizio, const LimiteResiduo& residu
   // The solver's determinant is this cross product (coordinates below 2^20): at 0 it finds
   // no circle.
   const long long croce = hx * jy - hy * jx;
-  if (croce == 0) return true;
-  const long double rho = residuo.Per(Assoluto(px * ph.y - py * ph.x));
-  if (!(rho >= 0.0L && rho <= 1.0L)) return false;
-  // The exact centre relative to P and the solver's distance from it, as in CandidatiEsclusi.
+  if (croce == 0) return Candidato::Fallisce;
+  const long long croceP = Assoluto(px * ph.y - py * ph.x);
+  if (croceP >= inizio.croceMinima) {
+    centro.rho = inizio.rho;
+  } else {
+    const long double rho = residuo.Per(croceP);
+    if (!(rho >= 0.0L && rho <= 1.0L)) return Candidato::Ignoto;
+    centro.rho = static_cast<double>(rho) * (1.0 + 0x1p-50);
+  }
+  // The exact centre and the solver's distance from it, as in CandidatiEsclusi.
   const long long h2 = hx * hx + hy * hy, j2 = jx * jx + jy * jy;
   const double inverso = 1.0 / (2.0 * static_cast<double>(croce));
   const double cx = static_cast<double>(h2 * jy - j2 * hy) * inverso;
   const double cy = static_cast<double>(j2 * hx - h2 * jx) * inverso;
-  const double e = static_cast<double>(rho) * (2.0 + 0x1p-40) * std::fabs(inverso);
+  const double e = centro.rho * (2.0 + 0x1p-40) * std::fabs(inverso);
   const double ex =
       e * static_cast<double>(Assoluto(hy) + Assoluto(jy)) + std::fabs(cx) * 0x1p-50 + 0x1p-50;
   const double ey =
       e * static_cast<double>(Assoluto(hx) + Assoluto(jx)) + std::fabs(cy) * 0x1p-50 + 0x1p-50;
   if (cx + ex < inizio.fxa || cx - ex > inizio.fxb || cy + ey < inizio.fya ||
       cy - ey > inizio.fyb) {
-    return true;
+    return Candidato::Fallisce;
   }
-  if (!(std::fabs(cx) + ex <= 0x1p21 && std::fabs(cy) + ey <= 0x1p21)) return false;
+  centro = {cx, cy, ex, ey, centro.rho};
+  return Candidato::Noto;
+}
+
+grafico::Verdetto grafico::ArcoMancato(const InizioArchi& inizio, const LimiteResiduo& residuo,
+                                       int i, int h, int j, int last, long long budget) const {
+  if (budget <= 0) return Verdetto::Fallisce;
+  // A test that needs many samples of 30 is sooner told by ArcoEscluso's boxes of blocks.
+  constexpr long long servonoAlPiu = 24;
+  if (budget > 30 * servonoAlPiu) return Verdetto::Nessuno;
+  CentroEsatto centro;
+  const Candidato candidato = Centro(inizio, residuo, i, h, j, centro);
+  if (candidato != Candidato::Noto) {
+    return candidato == Candidato::Fallisce ? Verdetto::Fallisce : Verdetto::Nessuno;
+  }
+  const double cx = centro.cx, cy = centro.cy, ex = centro.ex, ey = centro.ey;
+  const double rho = centro.rho;
+  const Coord p = punti[static_cast<std::size_t>(i)];
+  const long long px = p.x, py = p.y;
+  if (!(std::fabs(cx) + ex <= 0x1p21 && std::fabs(cy) + ey <= 0x1p21)) return Verdetto::Nessuno;
   // The solver's circle has its centre at c + δ, δ within (ex, ey), and the power |π| ≤ ρ at
   // P: the power of a point q (relative to P) is |q − c|² − |c|² − 2·q·δ + π. A sample that
   // does not cost 30 has its y at most 2 from the test's y, which lies within 0.625 of a
@@ -2268,8 +2308,8 @@ bool grafico::ArcoMancato(const InizioArchi& inizio, const LimiteResiduo& residu
   // together well within 1/4.
   const double r2 = cx * cx + cy * cy;
   const double pendenza = 2.0 * (inizio.lx * ex + inizio.ly * ey) * (1.0 + 0x1p-40);
-  const double oltre = r2 + static_cast<double>(rho) + 0x1p-6 + 0.25 + pendenza;
-  const double entro = r2 - static_cast<double>(rho) - 0.25 - pendenza;
+  const double oltre = r2 + rho + 0x1p-6 + 0.25 + pendenza;
+  const double entro = r2 - rho - 0.25 - pendenza;
   const double Cx = static_cast<double>(px) + cx;
   const double Cy = static_cast<double>(py) + cy;
   // As in ArcoEscluso: until the samples of 30 spend the budget or those left cannot, or as
@@ -2277,7 +2317,7 @@ bool grafico::ArcoMancato(const InizioArchi& inizio, const LimiteResiduo& residu
   const long long campioni = last > i + 1 ? (static_cast<long long>(last) - i - 2) / 3 + 1 : 0;
   long long servono = (budget + 29) / 30;
   long long concessi = std::min(campioni - servono, servono + 16);
-  if (concessi < 0) return false;
+  if (concessi < 0) return Verdetto::Nessuno;
   for (int k = i + 1; k < last; k += 3) {
     const Coord c = punti[static_cast<std::size_t>(k)];
     const double u = static_cast<double>(c.x) - Cx;
@@ -2285,12 +2325,30 @@ bool grafico::ArcoMancato(const InizioArchi& inizio, const LimiteResiduo& residu
     const double m = std::max(w - 2.75, 0.0);
     const double u2 = u * u;
     if (u2 + m * m > oltre || u2 + (w + 2.75) * (w + 2.75) < entro) {
-      if (--servono == 0) return true;
+      if (--servono == 0) return Verdetto::Fallisce;
     } else if (--concessi < 0) {
-      return false;
+      return Verdetto::Incerto;
     }
   }
-  return false;
+  return Verdetto::Incerto;
+}
+
+bool grafico::CerchioFuoriMisura(const InizioArchi& inizio, const LimiteResiduo& residuo, int h,
+                                 int j, long double lati) const {
+  CentroEsatto centro;
+  const Candidato candidato = Centro(inizio, residuo, 0, h, j, centro);
+  if (candidato != Candidato::Noto) return candidato == Candidato::Fallisce;
+  // The solver's radius² is |c + δ|² − π (the power π of point 0, |π| ≤ ρ): its radius lies
+  // within |δ| + √ρ of |c|. Taken through single precision and rounded to the nearest, the
+  // whole radius r lies within another 3/4 of that: beyond a pixel more on either side the
+  // circumference r·6.283185308 is certainly outside 0.8·lati .. 1.2·lati.
+  const double raggio = std::sqrt(centro.cx * centro.cx + centro.cy * centro.cy);
+  const double scarto = centro.ex + centro.ey + std::sqrt(centro.rho) + 1.0;
+  constexpr double giro = 6.283185308;
+  const double corto = static_cast<double>(L(0.8) * lati) * (1.0 - 0x1p-20);
+  const double lungo = static_cast<double>(L(1.2) * lati) * (1.0 + 0x1p-20);
+  return (raggio + scarto) * giro * (1.0 + 0x1p-40) < corto ||
+         (raggio - scarto) * giro * (1.0 - 0x1p-40) > lungo;
 }
 
 bool grafico::Chiuso() const {

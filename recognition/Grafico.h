@@ -267,7 +267,23 @@ class grafico {
     bool valido = false;
     double fxa = 0.0, fxb = 0.0, fya = 0.0, fyb = 0.0;  // the window relative to the start
     double lx = 0.0, ly = 0.0;  // |x − px| and |y − py| + 3 are at most these over the stroke
+    // The bound of the power of the start for every circle whose middle point h has
+    // |cross(P, h)| of at least croceMinima.
+    long long croceMinima = INT64_MAX;
+    double rho = 0.0;
   };
+  // The exact centre (cx, cy), relative to the start, of a circle through the start and two
+  // points, how far (ex, ey) the solver's centre may lie from it, and the bound rho of the
+  // power of the start for the solver's circle.
+  struct CentroEsatto {
+    double cx = 0.0, cy = 0.0, ex = 0.0, ey = 0.0, rho = 0.0;
+  };
+  enum class Candidato { Fallisce, Noto, Ignoto };
+  // The circle that the solver fits through points i, h and j: Fallisce when it certainly
+  // fails (three collinear points, a centre certainly outside the window), Noto with its
+  // exact centre in centro, Ignoto when there is no bound of the solver's error.
+  Candidato Centro(const InizioArchi& inizio, const LimiteResiduo& residuo, int i, int h, int j,
+                   CentroEsatto& centro) const;
   struct RicercaArchi {
     LimiteResiduo residuo;  // of the current start, once residuoPronto
     bool residuoPronto = false;
@@ -290,12 +306,19 @@ class grafico {
                  ArcoStat& arco);
   // The start's part of ArcoMancato, from the bound of the solver's error at start point i.
   InizioArchi Inizio(int i, const LimiteResiduo& residuo) const;
-  // True when the arc test over i..last, against the circle that the solver fits through
-  // points i, h and j, is sure to fail, told without solving: the three points are collinear,
-  // the circle's centre certainly lies outside the window, or enough samples certainly cost
-  // 30. No answer (false) says nothing.
-  bool ArcoMancato(const InizioArchi& inizio, const LimiteResiduo& residuo, int i, int h, int j,
-                   int last, long long budget) const;
+  // Whether the arc test over i..last, against the circle that the solver fits through points
+  // i, h and j, is sure to fail, told without solving: the three points are collinear, the
+  // circle's centre certainly lies outside the window, or enough samples certainly cost 30.
+  // What ArcoMancato tells: the test certainly fails; its samples were looked at without
+  // telling (then ArcoEscluso, which looks at them alike, seldom tells either); or nothing.
+  enum class Verdetto { Fallisce, Incerto, Nessuno };
+  Verdetto ArcoMancato(const InizioArchi& inizio, const LimiteResiduo& residuo, int i, int h, int j,
+                       int last, long long budget) const;
+  // True when the circle that the solver fits through points 0, h and j certainly cannot be
+  // the whole stroke's: no centre in the window, or a radius whose circumference is not
+  // within 0.8 to 1.2 times lati, as TrovaArchi takes it. No answer (false) says nothing.
+  bool CerchioFuoriMisura(const InizioArchi& inizio, const LimiteResiduo& residuo, int h, int j,
+                          long double lati) const;
   LimiteResiduo Residuo(const RigaCerchio& prima) const;
   // True when no arc from point i to an end in basso..alto, through its middle point, fits
   // with a budget of at most budget: every such circle certainly has its centre outside the

@@ -2,11 +2,14 @@
 // behind them: end steps, extensions, contact searches and translations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <utility>
 #include <vector>
 
 #include "geometry/Geometria.h"
+#include "geometry/Numeri.h"
 #include "model/Impostazioni.h"
 #include "model/Schizzo.h"
 #include "recognition/ConcatenaTratti.h"
@@ -209,6 +212,68 @@ TEST_F(ConImpostazioni, PointsTouchAtMostOnePixelApart) {
     EXPECT_EQ(CercaContattoProprio(t, 40, c), Distanza(a, b) <= 1.0)
         << a.x << "," << a.y << " " << b.x << "," << b.y;
   }
+}
+
+TEST_F(ConImpostazioni, CercaContattoProprioFindsThePairThatEveryPairInTurnFinds) {
+  // The search passes over ends too far from a point to touch it, by the largest step
+  // between neighbouring ends: against every pair tried in turn, on strokes of neighbouring
+  // pixels that wind back on themselves, with repeated points, with jumps of a few pixels
+  // and of thousands, far out in the coordinate range, under several depths and limits.
+  const auto ognuna = [](const Tratto& s, int limite, ContattoProprio& contatto) {
+    const int n = static_cast<int>(s.size());
+    const int m = static_cast<int>(
+        std::floor(static_cast<long double>(n) * ImpostazioniCorrenti().PrecisioneFiltro + 0.5L));
+    const int fine = std::min({m, limite, n - 1});
+    for (int a = 0; a <= fine; ++a) {
+      for (int b = 0; b <= fine; ++b) {
+        const int e = n - 1 - b;
+        if (a + 1 < e &&
+            Distanza(s[static_cast<std::size_t>(a)], s[static_cast<std::size_t>(e)]) <= 1.0) {
+          contatto = {a, e};
+          return true;
+        }
+      }
+    }
+    return false;
+  };
+  std::uint64_t stato = 12345;
+  const auto caso = [&](int da, int a) {
+    stato = stato * 6364136223846793005ULL + 1442695040888963407ULL;
+    return da + static_cast<int>((stato >> 33) % static_cast<std::uint64_t>(a - da + 1));
+  };
+  int trovati = 0;
+  for (int prova = 0; prova < 3000; ++prova) {
+    const int salto = prova % 5 == 0 ? 5000 : prova % 5 == 1 ? 4 : prova % 5 == 2 ? 2 : 1;
+    const Coord origine = prova % 7 == 0 ? Coord{2147480000, -2147480000} : Coord{300, 200};
+    Tratto t{origine};
+    const int lunghezza = caso(4, 160);
+    for (int k = 1; k < lunghezza; ++k) {
+      const Coord u = t.back();
+      if (caso(0, 9) == 0) {
+        t.push_back(u);  // a repeated point
+        continue;
+      }
+      const int passo = caso(0, 19) == 0 ? salto : 1;
+      t.push_back({numeri::Somma(u.x, caso(-passo, passo)), numeri::Somma(u.y, caso(-1, 1))});
+    }
+    // Half of them bent back to pass near their start.
+    if (prova % 2 == 0 && t.size() > 10) {
+      const Coord v = t[static_cast<std::size_t>(caso(0, 3))];
+      t.back() = {numeri::Somma(v.x, caso(-2, 2)), numeri::Somma(v.y, caso(-2, 2))};
+    }
+    ImpostazioniCorrenti().PrecisioneFiltro = prova % 3 == 0 ? 1.0 : prova % 3 == 1 ? 0.15 : 0.4;
+    const int limite = caso(0, 60);
+    ContattoProprio atteso;
+    ContattoProprio trovato;
+    const bool c = ognuna(t, limite, atteso);
+    ASSERT_EQ(CercaContattoProprio(t, limite, trovato), c) << "stroke " << prova;
+    if (c) {
+      ++trovati;
+      EXPECT_EQ(trovato.primo, atteso.primo) << "stroke " << prova;
+      EXPECT_EQ(trovato.ultimo, atteso.ultimo) << "stroke " << prova;
+    }
+  }
+  EXPECT_GT(trovati, 500);
 }
 
 TEST_F(ConImpostazioni, CercaContattoGoesAsDeepAsTheFractionAndTheLimit) {

@@ -1242,6 +1242,30 @@ TEST_F(GraficoRiferimentoTest, FoldedStrokesBoundTheArcTestByEachSamplesLeastCos
   EXPECT_GT(risposte, 1000);
 }
 
+TEST_F(GraficoRiferimentoTest, WholeCirclesAtTheEdgesOfTheirMeasureAreTheSame) {
+  // A stroke is one circle when a circle through three of its points has a circumference of
+  // 0.8 to 1.2 times its length; circles far out of that measure are passed over without
+  // solving. Pixel circles of a few radii, drawn over 0.85 to 1.45 turns in small steps, so
+  // that their circumference crosses both ends of the measure, near the origin and at
+  // negative coordinates.
+  std::vector<Tratto> tratti;
+  for (const int r : {8, 20, 45, 90}) {
+    for (const Coord c : {Coord{300, 220}, Coord{-2000, -700}}) {
+      for (int giri = 85; giri <= 145; ++giri) {
+        Tratto t;
+        const double fine = 6.283185307179586 * giri / 100.0;
+        for (double a = 0.0; a <= fine; a += 0.3 / r) {
+          const Coord p{c.x + static_cast<int>(std::lround(r * std::cos(a))),
+                        c.y + static_cast<int>(std::lround(r * std::sin(a)))};
+          if (t.empty() || !(t.back() == p)) t.push_back(p);
+        }
+        tratti.push_back(t);
+      }
+    }
+  }
+  ConfrontaConRiferimento(tratti);
+}
+
 TEST_F(GraficoRiferimentoTest, FoldedStrokesBoundEveryArcAndRunOverTheirCommonPoints) {
   // A range of ends is rejected from what any circle, or any line, must leave over the
   // points that all of its candidates test. Each bound must stay at or below the least sum
