@@ -1589,12 +1589,15 @@ constexpr int lottiSenzaRacchiudere = 8;
 
 // Ends less than this many points beyond the start are tried one by one, and so are those
 // less than lunghezzaMinima beyond it but in ranges bounded by boxes: such ranges are seldom
-// rejected.
+// rejected. On a stroke that reaches beyond the window of centres in some direction, many
+// circles near the start have their centres outside it: there the bounds start sooner.
 constexpr int lunghezzaMinimaCandidati = 400;
 constexpr int lunghezzaMinima = 1000;
+constexpr int lunghezzaMinimaCandidatiOltre = 100;
+constexpr int lunghezzaMinimaOltre = 200;
 
 // Ranges of fewer ends than this are bounded candidate by candidate.
-constexpr int candidatiUnoAUno = 64;
+constexpr int candidatiUnoAUno = 32;
 
 }  // namespace
 
@@ -1646,6 +1649,13 @@ void grafico::TrovaArchi() {
   // Consecutive arcs, each the longest fitting stretch from its start.
   int i = 0;
   RicercaArchi stato;
+  {
+    const Ingombro tutto = piramide.empty() ? Scatola(0, 0) : piramide.back().front();
+    const bool oltre = static_cast<long long>(tutto.xmax) - tutto.xmin >= 1200 ||
+                       static_cast<long long>(tutto.ymax) - tutto.ymin >= 1000;
+    stato.vicinoCandidati = oltre ? lunghezzaMinimaCandidatiOltre : lunghezzaMinimaCandidati;
+    stato.vicinoScatole = oltre ? lunghezzaMinimaOltre : lunghezzaMinima;
+  }
   // The boxes of aligned stretches of ends, m = k·2^l, …, (k + 1)·2^l − 1 (end n − 1 − 5m),
   // for the bounds over ranges of them.
   piramideFini.clear();
@@ -1768,9 +1778,9 @@ int grafico::CercaArco(int i, int mDa, int mA, double t, const RigaCerchio& prim
   const int alto = n - 1 - 5 * mDa;
   const int basso = n - 1 - 5 * mA;
   // Below this many ends a range is sooner tried than bounded.
-  constexpr int foglia = 32;
-  if (mA - mDa < foglia || alto - i < lunghezzaMinimaCandidati ||
-      (alto - i < lunghezzaMinima && mA - mDa >= candidatiUnoAUno)) {
+  constexpr int foglia = 16;
+  if (mA - mDa < foglia || alto - i < stato.vicinoCandidati ||
+      (alto - i < stato.vicinoScatole && mA - mDa >= candidatiUnoAUno)) {
     return ProvaArchi(i, alto, basso, t, prima, stato, arco);
   }
   // Where the bounds reject seldom (strokes that wind about within the window), they cost
@@ -2165,8 +2175,8 @@ bool grafico::CampioniLontani(int i, int basso, long long budget, const Centri& 
   };
   const int livelli = static_cast<int>(piramide.size());
   const long long n = static_cast<long long>(punti.size());
-  // Boxes below 8 points are not tested; after 16 box tests that have not decided, the range
-  // is sooner split than searched further.
+  // Boxes below 8 points are not tested (their samples count as lost); after 16 box tests
+  // that have not decided, the range is sooner split than searched further.
   constexpr int livelloMinimo = 3;
   constexpr int sforzoMassimo = 16;
   int sforzo = 0;
@@ -2188,6 +2198,11 @@ bool grafico::CampioniLontani(int i, int basso, long long budget, const Centri& 
       const long long fine = std::min(n, (voce.numero + 1) << voce.livello) - 1;
       const long long quanti = campioniFinoA(fine) - campioniFinoA(primo - 1);
       if (quanti == 0) continue;
+      if (voce.livello < livelloMinimo) {
+        persi += quanti;
+        if (30 * (campioni - persi) < budget) return false;
+        continue;
+      }
       if (++sforzo > sforzoMassimo) return false;
       if (manca(Scatola(voce.livello, voce.numero))) {
         lontani += quanti;

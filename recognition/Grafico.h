@@ -292,6 +292,9 @@ class grafico {
     long long escluse = 0;  // ranges rejected
     long long tenute = 0;   // ranges bounded in vain
     long long prove = 0;    // ranges met since the bounds did poorly
+    // Ends nearer the start than these are tried one by one (the second for ranges bounded
+    // by boxes).
+    int vicinoCandidati = 0, vicinoScatole = 0;
   };
   // The first of the ends n − 1 − 5m, m = mDa, …, mA, whose arc from point i fits (with its
   // record in arco); −1 when none fits, or when the work is to stop. Whole ranges of ends are

@@ -427,13 +427,15 @@ TEST_F(GraficoRiferimentoTest, LongStrokesGiveTheSameRunsWhereWholeRangesOfEndsA
 // away from it that no arc reaches. The arc search's circle from the first point through the
 // middle and the last one of the top is nearly the circle itself, and every other point is
 // placed by the test's own rounded y on it: on it (a sample there costs 0) but for a
-// stretch from the start lontano below (costing 30 from 3 on), then a stretch 2 below
+// stretch lontano below (costing 30 from 3 on) from the start, or from sulCerchio points
+// after it, then a stretch 2 below
 // (costing 6) and a few samples 1 below (costing 3): together they bring the top to margine
 // below its budget (above it, for a negative margin). The middle points of the ends from
 // the second third of the top on lie on the circle. The tail is as long that
 // the end of the top is the farthest end of the second half of the ends that the search tries from
 // the first point, give or take spostamento ends.
-Tratto ArcoAlLimite(Coord c, int r, int colonne, int margine, int lontano, int spostamento) {
+Tratto ArcoAlLimite(Coord c, int r, int colonne, int margine, int lontano, int spostamento,
+                    int sulCerchio = 0) {
   int coda = colonne - 60;
   while (coda < colonne + 60) {
     const int ultimo = (colonne + coda - 7) / 5;
@@ -468,9 +470,11 @@ Tratto ArcoAlLimite(Coord c, int r, int colonne, int margine, int lontano, int s
     const double disc = static_cast<double>(L(E) * L(E) - L(4) * L(q));
     const long double y = std::floor((-L(E) - std::sqrt(L(disc))) * L(0.5) + L(0.5));
     int d = 0;
-    if (k < 3 * lontani) {
+    if (k <= sulCerchio) {
+      d = 0;
+    } else if (k < sulCerchio + 3 * lontani) {
       d = lontano;
-    } else if (k < 3 * (lontani + vicini)) {
+    } else if (k < sulCerchio + 3 * (lontani + vicini)) {
       d = 2;
     } else if (k % 3 == 1 && terzi > 0) {
       d = 1;
@@ -588,7 +592,7 @@ TEST_F(GraficoRiferimentoTest, LongStrokesGiveTheSameArcsWhereWholeRangesOfEndsA
 // 1 right, 2 top, 3 bottom; a negative dentro puts it outside). The window's pixels are
 // x − M within −599..599 and y − N within −499..499 of M, N the halves (toward −∞) of the
 // stroke's x and y extremes; the stretch moves one extreme, so it goes where M or N must.
-Tratto AlBordo(Tratto t, Coord centro, int lato, int dentro) {
+Tratto AlBordo(Tratto t, Coord centro, int lato, int dentro, int colonne = 1300) {
   int xmin = t.front().x, xmax = xmin, ymin = t.front().y, ymax = ymin;
   for (const Coord& c : t) {
     xmin = std::min(xmin, c.x);
@@ -607,7 +611,7 @@ Tratto AlBordo(Tratto t, Coord centro, int lato, int dentro) {
   // A lower half comes from a lower minimum, a higher one from a higher maximum.
   const int estremo = meta < ora ? 2 * meta - a : 2 * meta - da;
   // Pixel by pixel there (along y in a zig-zag of 200 pixels, which no arc follows), then
-  // back and forth by a pixel until the top's last point (arcs of the first 1300 points) is
+  // back and forth by a pixel until the top's last point (the first colonne points) is
   // again one of the ends that the search tries from point 0.
   const Coord ultimo = t.back();
   const int passo = estremo > (lungoX ? ultimo.x : ultimo.y) ? 1 : -1;
@@ -617,7 +621,9 @@ Tratto AlBordo(Tratto t, Coord centro, int lato, int dentro) {
     t.push_back(lungoX ? Coord{u, ultimo.y}
                        : Coord{ultimo.x + (fase < 200 ? fase : 400 - fase), u});
   }
-  for (int k = 0; (t.size() - 1300) % 5 != 0; ++k) t.push_back(t[t.size() - 2]);
+  for (int k = 0; (t.size() - static_cast<std::size_t>(colonne)) % 5 != 0; ++k) {
+    t.push_back(t[t.size() - 2]);
+  }
   return t;
 }
 
@@ -630,11 +636,15 @@ TEST_F(GraficoRiferimentoTest, LongStrokesGiveTheSameArcsWhereOnlyCentresInTheWi
   std::vector<Tratto> tratti;
   struct Caso {
     Coord c;
-    int margine, spostamento;
+    int margine, spostamento, sulCerchio;
   };
-  const Caso casi[] = {{{600, 900}, 1, 0}, {{-2500, 40000}, 5, 3}};
+  const Caso casi[] = {{{600, 900}, 1, 0, 0}, {{-2500, 40000}, 5, 3, 0}, {{600, 900}, 1, -3, 20}};
   for (const Caso& caso : casi) {
-    const Tratto cima = ArcoAlLimite(caso.c, 700, 1300, caso.margine, 4, caso.spostamento);
+    // With sulCerchio, the points next to the start lie on the circle and the far ones
+    // after them: the samples that every circle of a range misses then lie beyond the
+    // smallest boxes about the start.
+    const Tratto cima = ArcoAlLimite(caso.c, 700, 1300, caso.margine, caso.sulCerchio ? 200 : 4,
+                                     caso.spostamento, caso.sulCerchio);
     // Upside down, without its tail, the top is the bottom of a circle, whose centre the
     // window's top edge reaches with a short stretch down (one to the top edge of the top's
     // window would make the stroke as long as a circle's circumference, and the whole stroke
@@ -661,8 +671,49 @@ TEST_F(GraficoRiferimentoTest, LongStrokesGiveTheSameArcsWhereOnlyCentresInTheWi
       }
     }
   }
+  // Short arcs on strokes wider than the window, where ranges of ends from 100 points beyond
+  // the start on are bounded: fitting by one unit of budget, or failing by one.
+  for (const int colonne : {300, 640}) {
+    for (const int margine : {1, -1}) {
+      const Tratto arco = ArcoAlLimite({600, 900}, 700, colonne, margine, 4, 0);
+      double D = 0.0, E = 0.0, F = 0.0;
+      ASSERT_TRUE(CerchioPerTrePunti(arco[0], arco[static_cast<std::size_t>((colonne - 1) / 2)],
+                                     arco[static_cast<std::size_t>(colonne - 1)], D, E, F));
+      const Coord centro = CentroCerchio(D, E);
+      for (const int lato : {0, 1}) {
+        // Down first, the window's bottom edge 100 pixels below the centre, then along x.
+        Tratto t = AlBordo(AlBordo(arco, centro, 3, 100, colonne), centro, lato, 3, colonne);
+        ASSERT_TRUE(grafico(t).Finestra().Dentro(centro.x, centro.y));
+        const auto [xmin, xmax] = std::minmax_element(
+            t.begin(), t.end(), [](const Coord& a, const Coord& b) { return a.x < b.x; });
+        ASSERT_GE(xmax->x - xmin->x, 1200);
+        if (margine > 0) {
+          grafico g(t);
+          g.Riconosci();
+          ASSERT_FALSE(g.Archi()->empty());
+          EXPECT_EQ(g.Archi()->front().Fine, arco[static_cast<std::size_t>(colonne - 1)]);
+        }
+        tratti.push_back(std::move(t));
+      }
+    }
+  }
   Casuale caso(31);
   const int limite = 1 << 19;
+  // Rectangles as wide as the window or wider, flat and tall.
+  for (const Coord lati : {Coord{1300, 160}, Coord{1250, 1050}, Coord{200, 1100}}) {
+    Tratto t;
+    const Coord angoli[] = {{0, 0}, {lati.x, 0}, {lati.x, lati.y}, {0, lati.y}, {0, 3}};
+    for (int k = 0; k + 1 < 5; ++k) {
+      const Coord da = angoli[k], a = angoli[k + 1];
+      const int passi = std::abs(a.x - da.x) + std::abs(a.y - da.y);
+      for (int p = 0; p < passi; p += 3) {
+        t.push_back({da.x + (a.x - da.x) * p / passi + caso.Intero(-1, 1) - 300,
+                     da.y + (a.y - da.y) * p / passi + caso.Intero(-1, 1) + 200});
+      }
+    }
+    Densifica(t);
+    tratti.push_back(t);
+  }
   for (const double s : {260.0, 420.0, 560.0}) {
     tratti.push_back(Disegna(Forma::Rettangolo, s, {400, 300}, caso));
   }
