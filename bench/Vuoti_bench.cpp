@@ -68,11 +68,11 @@ std::vector<Tratto> Scarabocchio(int passo) {
 }
 
 // One stroke of random steps of `passo` pixels along its larger coordinate, in a new
-// direction at every step, inside a box of 1,000 pixels, until the file reaches about 10 KB.
-std::vector<Tratto> Cammino(int passo) {
+// direction at every step, inside a box of `lato` pixels, until the file reaches about 10 KB.
+std::vector<Tratto> Cammino(int passo, int lato = 1000) {
   Tratto t;
   std::uint32_t stato = 11;
-  int x = 500, y = 500;
+  int x = lato / 2, y = lato / 2;
   while (Testo({t}).size() < 10000) {
     stato = stato * 1664525u + 1013904223u;
     const double direzione = static_cast<double>(stato >> 8) / 16777216.0 * 6.283185307179586;
@@ -80,7 +80,7 @@ std::vector<Tratto> Cammino(int passo) {
     const double m = std::max(std::fabs(c), std::fabs(s));
     const int nx = x + static_cast<int>(std::lround(passo * c / m));
     const int ny = y + static_cast<int>(std::lround(passo * s / m));
-    if (nx < 0 || nx > 999 || ny < 0 || ny > 999) continue;
+    if (nx < 0 || nx > lato - 1 || ny < 0 || ny > lato - 1) continue;
     x = nx;
     y = ny;
     t.push_back({x, y});
@@ -128,6 +128,7 @@ void BM_FileVuoti65536(benchmark::State& state) { Riconosci(state, Quadrati()); 
 void BM_FileVuoti16(benchmark::State& state) { Riconosci(state, Scarabocchio(16)); }
 void BM_FileVuoti64(benchmark::State& state) { Riconosci(state, Scarabocchio(64)); }
 void BM_FileCammino64(benchmark::State& state) { Riconosci(state, Cammino(64)); }
+void BM_FileCammino64In300(benchmark::State& state) { Riconosci(state, Cammino(64, 300)); }
 void BM_FileRipiegato(benchmark::State& state) {
   Riconosci(state, Ripiegato(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
 }
@@ -137,12 +138,17 @@ void BM_FileRipiegato(benchmark::State& state) {
 BENCHMARK(BM_FileVuoti65536)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FileVuoti16)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FileVuoti64)->Unit(benchmark::kMillisecond)->Iterations(1);
-// The slowest kinds of 10 KB files found: gaps of 64 in every direction, and strokes folded
-// into small boxes (gaps of 8 in 9 × 9, 29 in 30 × 30, 16 in 99 × 99 pixels).
+// The slowest kinds of 10 KB files found: gaps of 64 in every direction (in boxes of 1,000
+// and of 300 pixels), and strokes folded into small boxes (gaps of 8 in 9 × 9, 15 in
+// 16 × 16, 29 in 30 × 30, 16 in 99 × 99, 64 in 65 × 65 and in 200 × 200 pixels).
 BENCHMARK(BM_FileCammino64)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FileCammino64In300)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_FileRipiegato)
     ->Args({9, 8})
+    ->Args({16, 15})
     ->Args({30, 29})
     ->Args({99, 16})
+    ->Args({65, 64})
+    ->Args({200, 64})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
