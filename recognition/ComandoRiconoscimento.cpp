@@ -1,6 +1,8 @@
 // The recognition command over the current plane, and the settings it starts from.
 #include "recognition/ComandoRiconoscimento.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <optional>
@@ -41,9 +43,11 @@ ElementoPtr RiconosciTratto(const Tratto& tratto, const Penna& pen) {
 }
 
 std::optional<ElementoPtr> RiconosciTratto(const Tratto& tratto, const Penna& pen,
-                                           const std::function<bool()>& continua) {
+                                           const std::function<bool(double)>& continua) {
   grafico g(tratto);
-  g.Riconosci(continua);
+  std::function<bool()> chiedi;
+  if (continua) chiedi = [&] { return continua(g.Avanzato()); };
+  g.Riconosci(chiedi);
   if (g.Fermato()) return std::nullopt;
   return ElementoDi(g, tratto, pen);
 }
@@ -78,17 +82,24 @@ std::optional<RiconoscimentoPronto> Prepara(const PianoLavoro& piano,
     const auto totale = static_cast<std::int64_t>(esportazione.tratti.size());
     r.elementi.reserve(esportazione.tratti.size());
     std::int64_t k = 0;
-    // A long stroke is asked about inside its segmentation too.
-    std::function<bool()> continua;
-    if (avanzamento) continua = [&] { return avanzamento(k, totale); };
+    // A long stroke is asked about inside its segmentation too, the progress told in
+    // 1/1024 of a stroke.
+    constexpr std::int64_t parti = 1024;
+    std::function<bool(double)> continua;
+    if (avanzamento) {
+      continua = [&](double parte) {
+        const auto dentro = static_cast<std::int64_t>(std::clamp(parte, 0.0, 1.0) * (parti - 1));
+        return avanzamento(k * parti + dentro, totale * parti);
+      };
+    }
     for (; k < totale; ++k) {
-      if (!Continua(avanzamento, k, totale)) return std::nullopt;
+      if (!Continua(avanzamento, k * parti, totale * parti)) return std::nullopt;
       const Tratto& tratto = esportazione.tratti[static_cast<std::size_t>(k)];
       std::optional<ElementoPtr> e = RiconosciTratto(tratto, PennaCorrente(), continua);
       if (!e) return std::nullopt;
       r.elementi.push_back(std::move(*e));
     }
-    if (!Continua(avanzamento, totale, totale)) return std::nullopt;
+    if (!Continua(avanzamento, totale * parti, totale * parti)) return std::nullopt;
   }
   return r;
 }

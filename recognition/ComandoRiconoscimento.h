@@ -65,10 +65,10 @@ Riconoscimento ApplicaRiconoscimento(Piani& piani, RiconoscimentoPronto pronto, 
 // The element of one prepared stroke: the builder's for a polygonal stroke, a curve of its
 // arcs otherwise; none when the stroke gives no element.
 ElementoPtr RiconosciTratto(const Tratto& tratto, const Penna& pen);
-// The same, asking continua now and then during the stroke's segmentation; none once it
-// answers false.
+// The same, asking continua now and then during the stroke's segmentation, with the share of
+// it done (0 to 1); none once it answers false.
 std::optional<ElementoPtr> RiconosciTratto(const Tratto& tratto, const Penna& pen,
-                                           const std::function<bool()>& continua);
+                                           const std::function<bool(double)>& continua);
 
 // Puts the recognition settings back to the values the editor starts with.
 void ImpostazioniDiAvvio();

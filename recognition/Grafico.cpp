@@ -865,6 +865,7 @@ void grafico::TrovaRette() {
 
   int i = 0;
   while (static_cast<long long>(i) < static_cast<long long>(n) - passo - 1) {
+    percorso = i;
     if (DaFermare()) return;
     // The ends n − 1, n − 1 − passo, … above i + passo are tried in this order; the first
     // that fits is taken. After giving up, j is the end below them, the last one tried.
@@ -1613,6 +1614,7 @@ void grafico::TrovaArchi() {
     return CerchioPerTrePunti(punto(i), punto(h), punto(j), D, E, F) && CentroInFinestra(D, E);
   };
 
+  percorso = n;
   // The whole stroke as one circle, when its length matches the circumference. Circles
   // certainly out of measure are passed over without solving.
   const long double lati = static_cast<long double>(n - 1);
@@ -1675,6 +1677,7 @@ void grafico::TrovaArchi() {
     }
   }
   while (i < n - 6) {
+    percorso = static_cast<long long>(n) + i;
     // The ends n − 1, n − 6, … above i + 5 are tried in this order; the first that fits is
     // taken. After giving up, j is the end below them, the last one tried.
     const int ultimo = (n - 7 - i) / 5;

@@ -132,6 +132,13 @@ class grafico {
   // the verdict then mean nothing.
   void Riconosci(const std::function<bool()>& continua);
   bool Fermato() const { return fermato; }
+  // How far Riconosci has got, 0 to 1: the runs' start point, then the arcs' one, each over
+  // half the stroke.
+  double Avanzato() const {
+    return punti.empty()
+               ? 0.0
+               : static_cast<double>(percorso) / (2.0 * static_cast<double>(punti.size()));
+  }
 
   // True from construction until Riconosci gives the verdict.
   bool Poligonale() const { return poligonale; }
@@ -460,6 +467,8 @@ class grafico {
   const std::function<bool()>* continua = nullptr;  // during Riconosci, when given
   unsigned tentativi = 0;
   bool fermato = false;
+  long long percorso = 0;  // the start point of the runs' search, then the stroke's length
+                           // and the start point of the arcs' one
   std::vector<Ingombro> blocchi;
   std::vector<Ingombro> gruppi;
   // piramideFini[l − 1] holds the boxes of the aligned stretches of 2^l arc ends, while the

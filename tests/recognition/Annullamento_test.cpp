@@ -6,8 +6,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "files/FilePTI.h"
@@ -147,13 +149,26 @@ TEST(AnnullamentoTrattoLungo, AStopInsideOneLongStrokeEndsItsWorkAndChangesNothi
   std::ostringstream logCompleto;
   disegno(completo, logCompleto);
   std::int64_t chiamate = 0;
+  std::vector<std::pair<std::int64_t, std::int64_t>> detti;
   EXPECT_EQ(RiconosciCorrente(completo, logCompleto, {},
-                              [&chiamate](std::int64_t, std::int64_t) {
+                              [&chiamate, &detti](std::int64_t f, std::int64_t t) {
                                 ++chiamate;
+                                detti.emplace_back(f, t);
                                 return true;
                               })
                 .conclusione,
             Conclusione::Completato);
+  // The progress moves inside the one stroke, never back, and ends at the whole.
+  std::set<std::int64_t> dentro;
+  for (std::size_t i = 0; i < detti.size(); ++i) {
+    EXPECT_EQ(detti[i].second, detti.front().second);
+    if (i > 0) {
+      EXPECT_GE(detti[i].first, detti[i - 1].first);
+    }
+    if (0 < detti[i].first && detti[i].first < detti[i].second) dentro.insert(detti[i].first);
+  }
+  EXPECT_GE(dentro.size(), 3u);
+  EXPECT_EQ(detti.back().first, detti.back().second);
   Piani semplice;
   std::ostringstream logSemplice;
   disegno(semplice, logSemplice);
