@@ -1089,10 +1089,7 @@ TFinestraAiuto& TMainForm::Guida() {
   return *FinestraAiuto;
 }
 
-void TMainForm::RicordaPostoAiuto(QPoint posizione) {
-  postoAiuto = posizione;
-  if (FinestraAiuto && !FinestraAiuto->Collocata()) FinestraAiuto->Colloca(posizione);
-}
+void TMainForm::RicordaPostoAiuto(QPoint posizione) { postoAiuto = posizione; }
 
 std::optional<QPoint> TMainForm::PostoAiuto() const {
   if (FinestraAiuto && FinestraAiuto->Collocata()) return FinestraAiuto->pos();

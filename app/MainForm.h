@@ -146,8 +146,8 @@ class TMainForm : public QMainWindow {
   void RipristinaDisegno(Piani piani, const QString& nomeFile = QString());
   // Opens the manual at the topic of a help context.
   void MostraAiuto(int contesto);
-  // The help window opens at this place, remembered from an earlier run; its place once it
-  // has one, to be remembered for the next run.
+  // The help window, when it is made, opens at this place, remembered from an earlier run;
+  // its place once it has one, to be remembered for the next run.
   void RicordaPostoAiuto(QPoint posizione);
   std::optional<QPoint> PostoAiuto() const;
 

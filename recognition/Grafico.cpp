@@ -1941,7 +1941,6 @@ bool grafico::CandidatiEsclusi(int i, const LimiteResiduo& residuo, int basso, i
   const double fxb = static_cast<double>(finestra.OrigineX() + 900 - px);
   const double fya = static_cast<double>(finestra.OrigineY() - 300 - py);
   const double fyb = static_cast<double>(finestra.OrigineY() + 700 - py);
-  const double errore = static_cast<double>(rho) * (2.0 + 0x1p-40);
   double xa = 0.0, xb = 0.0, ya = 0.0, yb = 0.0;
   bool qualcuno = false;
   for (int j = alto; j >= basso; j -= 5) {
@@ -1950,17 +1949,8 @@ bool grafico::CandidatiEsclusi(int i, const LimiteResiduo& residuo, int basso, i
     const long long hx = ph.x - px, hy = ph.y - py, jx = pj.x - px, jy = pj.y - py;
     const long long croce = hx * jy - hy * jx;
     if (croce == 0) continue;
-    // In doubles: the whole numerators rounded once, the quotient once more, each within
-    // 2^-53 of its size; the sums of the error below round within its spare 2^-40.
-    const long long h2 = hx * hx + hy * hy, j2 = jx * jx + jy * jy;
-    const double inverso = 1.0 / (2.0 * static_cast<double>(croce));
-    const double cx = static_cast<double>(h2 * jy - j2 * hy) * inverso;
-    const double cy = static_cast<double>(j2 * hx - h2 * jx) * inverso;
-    const double e = errore * std::fabs(inverso);
-    const double ex =
-        e * static_cast<double>(Assoluto(hy) + Assoluto(jy)) + std::fabs(cx) * 0x1p-50 + 0x1p-50;
-    const double ey =
-        e * static_cast<double>(Assoluto(hx) + Assoluto(jx)) + std::fabs(cy) * 0x1p-50 + 0x1p-50;
+    const auto [cx, cy, ex, ey, r] =
+        CentroRelativo(hx, hy, jx, jy, croce, static_cast<double>(rho));
     if (cx + ex < fxa || cx - ex > fxb || cy + ey < fya || cy - ey > fyb) continue;
     xa = qualcuno ? std::min(xa, cx - ex) : cx - ex;
     xb = qualcuno ? std::max(xb, cx + ex) : cx + ex;
@@ -1974,9 +1964,7 @@ bool grafico::CandidatiEsclusi(int i, const LimiteResiduo& residuo, int basso, i
                       L(xb) + std::fabs(L(xb)) * 0x1p-50L + 0x1p-50L,
                       L(ya) - std::fabs(L(ya)) * 0x1p-50L - 0x1p-50L,
                       L(yb) + std::fabs(L(yb)) * 0x1p-50L + 0x1p-50L};
-  const long double rhoMassimo = rho;
-  if (!qualcuno) return true;
-  return campioni && CampioniNellaFinestra(i, basso, budget, centri, rhoMassimo);
+  return campioni && CampioniNellaFinestra(i, basso, budget, centri, rho);
 }
 
 bool grafico::ArchiEsclusi(int i, const LimiteResiduo& residuo, int basso, int alto,
@@ -2280,22 +2268,30 @@ grafico::Candidato grafico::Centro(const InizioArchi& inizio, const LimiteResidu
     if (!(rho >= 0.0L && rho <= 1.0L)) return Candidato::Ignoto;
     centro.rho = static_cast<double>(rho) * (1.0 + 0x1p-50);
   }
-  // The exact centre and the solver's distance from it, as in CandidatiEsclusi.
+  const CentroEsatto c = CentroRelativo(hx, hy, jx, jy, croce, centro.rho);
+  if (c.cx + c.ex < inizio.fxa || c.cx - c.ex > inizio.fxb || c.cy + c.ey < inizio.fya ||
+      c.cy - c.ey > inizio.fyb) {
+    return Candidato::Fallisce;
+  }
+  centro = c;
+  return Candidato::Noto;
+}
+
+grafico::CentroEsatto grafico::CentroRelativo(long long hx, long long hy, long long jx,
+                                              long long jy, long long croce, double rho) {
+  // c = (|h|²·jy − |j|²·hy, |j|²·hx − |h|²·jx) / (2·cross(h, j)) in doubles: the whole
+  // numerators rounded once, the quotient once more, each within 2^-53 of its size; the sums
+  // of the error below round within its spare 2^-40.
   const long long h2 = hx * hx + hy * hy, j2 = jx * jx + jy * jy;
   const double inverso = 1.0 / (2.0 * static_cast<double>(croce));
   const double cx = static_cast<double>(h2 * jy - j2 * hy) * inverso;
   const double cy = static_cast<double>(j2 * hx - h2 * jx) * inverso;
-  const double e = centro.rho * (2.0 + 0x1p-40) * std::fabs(inverso);
+  const double e = rho * (2.0 + 0x1p-40) * std::fabs(inverso);
   const double ex =
       e * static_cast<double>(Assoluto(hy) + Assoluto(jy)) + std::fabs(cx) * 0x1p-50 + 0x1p-50;
   const double ey =
       e * static_cast<double>(Assoluto(hx) + Assoluto(jx)) + std::fabs(cy) * 0x1p-50 + 0x1p-50;
-  if (cx + ex < inizio.fxa || cx - ex > inizio.fxb || cy + ey < inizio.fya ||
-      cy - ey > inizio.fyb) {
-    return Candidato::Fallisce;
-  }
-  centro = {cx, cy, ex, ey, centro.rho};
-  return Candidato::Noto;
+  return {cx, cy, ex, ey, rho};
 }
 
 grafico::Verdetto grafico::ArcoMancato(const InizioArchi& inizio, const LimiteResiduo& residuo,

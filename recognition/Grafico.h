@@ -282,6 +282,11 @@ class grafico {
   struct CentroEsatto {
     double cx = 0.0, cy = 0.0, ex = 0.0, ey = 0.0, rho = 0.0;
   };
+  // The exact centre, relative to P, of the circle through P, P + h and P + j (croce =
+  // cross(h, j), not 0), and how far in x and in y the solver's centre may lie from it when
+  // the power of P for the solver's circle is at most rho.
+  static CentroEsatto CentroRelativo(long long hx, long long hy, long long jx, long long jy,
+                                     long long croce, double rho);
   enum class Candidato { Fallisce, Noto, Ignoto };
   // The circle that the solver fits through points i, h and j: Fallisce when it certainly
   // fails (three collinear points, a centre certainly outside the window), Noto with its
