@@ -164,6 +164,20 @@ long long SommaScarti(const Coord* punti, int da, int a, double ca, double cb, d
   return sum;
 }
 
+// The bound of grafico::RettaEsclusa over a whole run from P to Q, q = Q − P not 0, from the
+// sums (sx, sy) of the coordinates less P's of its N points, in 64 bits: only where
+// |sx·qy|, |sy·qx|, N·|q| and budget·|q| stay far within them (grafico::sommePiccole).
+bool SommaEsclude(long long qx, long long qy, long long sx, long long sy, long long quanti,
+                  long long budget) {
+  const bool perX = Assoluto(qx) > Assoluto(qy);
+  const long long divisore = perX ? qx : qy;
+  long long somma = perX ? sx * qy - sy * qx : sy * qx - sx * qy;
+  if (divisore < 0) somma = -somma;
+  const long long b = Assoluto(divisore);
+  const long long soglia = (budget - 1) * b;
+  return somma > soglia || -somma - quanti * (b - 1) > soglia;
+}
+
 // A fit's error as stored: sum / budget rounded to a double.
 double Rapporto(long long sum, long long budget) {
   return static_cast<double>(static_cast<long double>(sum) / static_cast<long double>(budget));
@@ -334,6 +348,12 @@ grafico::grafico(const Tratto& tratto) : punti(tratto) {
       sommeX[k + 1] = sommeX[k] + punti[k].x;
       sommeY[k + 1] = sommeY[k] + punti[k].y;
     }
+    // The sums and products of RettaEsclusa stay below 2·n·E² + 4·n·E for the box's larger
+    // side E: within 64 bits when 8·n·(E + 1)² is.
+    const long long lato = std::max(static_cast<long long>(tutto.xmax) - tutto.xmin,
+                                    static_cast<long long>(tutto.ymax) - tutto.ymin) +
+                           1;
+    sommePiccole = Intero128{8} * static_cast<long long>(n) * lato * lato < Intero128{INT64_MAX};
   }
   famiglie = massimo < (1LL << 19);
 }
@@ -633,20 +653,24 @@ bool grafico::RettaEsclusa(int i, int j, long long budget, bool aPezzi) const {
   // Each sum at most 2^31 points of 2^25: within 64 bits; the products within 128.
   const long long sx = sommeX[a] - sommeX[da] - quanti * p.x;
   const long long sy = sommeY[a] - sommeY[da] - quanti * p.y;
-  Intero128 somma =
-      perX ? Intero128{sx} * qy - Intero128{sy} * qx : Intero128{sy} * qx - Intero128{sx} * qy;
-  if (divisore < 0) somma = -somma;
-  const Intero128 b = Assoluto(divisore);
-  // The whole deviation sum reaches the budget when a lower bound of it exceeds budget − 1.
-  const Intero128 soglia = Intero128{budget - 1} * b;
-  if (somma > soglia || -somma - Intero128{quanti} * (b - 1) > soglia) return true;
+  if (sommePiccole) {
+    if (SommaEsclude(qx, qy, sx, sy, quanti, budget)) return true;
+  } else {
+    Intero128 somma =
+        perX ? Intero128{sx} * qy - Intero128{sy} * qx : Intero128{sy} * qx - Intero128{sx} * qy;
+    if (divisore < 0) somma = -somma;
+    const Intero128 b = Assoluto(divisore);
+    // The whole deviation sum reaches the budget when a lower bound of it exceeds budget − 1.
+    const Intero128 soglia = Intero128{budget - 1} * b;
+    if (somma > soglia || -somma - Intero128{quanti} * (b - 1) > soglia) return true;
+  }
   if (!aPezzi) return false;
   // The same bound over stretches of 32 points, each on its own, from point i on: where t
   // changes its sign along the run the parts do not cancel. Counted in units of 1/|b|; a
   // stretch's sums are below 2^30 and their products below 2^56, and the total stops
   // before 2^59.
-  const long long limite = (budget - 1) * static_cast<long long>(b);
-  const long long bb = static_cast<long long>(b);
+  const long long bb = Assoluto(divisore);
+  const long long limite = (budget - 1) * bb;
   const long long cx = perX ? qy : -qy;  // t·|b| = cx·sx + cy·sy for the stretch's sums
   const long long cy = perX ? -qx : qx;
   const long long segno = divisore < 0 ? -1 : 1;
@@ -744,11 +768,24 @@ int grafico::CercaRetta(int i, int passo, int mDa, int mA, Adattamento& esito) c
 }
 
 int grafico::ProvaRette(int i, int passo, int mDa, int mA, Adattamento& esito) const {
+  const Coord p = punti[static_cast<std::size_t>(i)];
   for (int m = mDa; m <= mA; ++m) {
     const int j = static_cast<int>(static_cast<long long>(punti.size()) - 1 -
                                    static_cast<long long>(m) * passo);
     const long long budget = 3LL * (j - i);
-    // A candidate that a lower bound excludes is not scanned; its error is not needed.
+    // A candidate that a lower bound excludes is not scanned; its error is not needed. First
+    // the bound over the whole run, which reads no point between the ends.
+    if (sommePiccole) {
+      const Coord q = punti[static_cast<std::size_t>(j)];
+      const long long qx = static_cast<long long>(q.x) - p.x;
+      const long long qy = static_cast<long long>(q.y) - p.y;
+      const long long quanti = static_cast<long long>(j) - i + 1;
+      const std::size_t a = static_cast<std::size_t>(j) + 1;
+      const std::size_t da = static_cast<std::size_t>(i);
+      const long long sx = sommeX[a] - sommeX[da] - quanti * p.x;
+      const long long sy = sommeY[a] - sommeY[da] - quanti * p.y;
+      if ((qx != 0 || qy != 0) && SommaEsclude(qx, qy, sx, sy, quanti, budget)) continue;
+    }
     const std::optional<long long> somma = SommaRetta(i, j);
     if (somma ? *somma >= budget : RettaEsclusa(i, j, budget)) continue;
     esito = ProvaRetta(i, j, budget, true);

@@ -538,6 +538,8 @@ class grafico {
   bool corde = false;
   // With corde, the sums of the coordinates of the points before point k: sommeX[k], sommeY[k].
   std::vector<long long> sommeX, sommeY;
+  // With corde, the bounds that RettaEsclusa takes from those sums fit in 64 bits.
+  bool sommePiccole = false;
   // No coordinate of the stroke reaches 2^19 in size: the bounds of ArchiEsclusi hold.
   bool famiglie = false;
   std::vector<RettaStat> rette;

@@ -909,6 +909,52 @@ TEST_F(GraficoRiferimentoTest, RunsThatFitByOneUnitOfBudgetAreNotRejected) {
   }
 }
 
+TEST_F(GraficoRiferimentoTest, RunBoundsOverWideStrokesAreTheSameOnBothSidesOfSixtyFourBits) {
+  // The bound over a whole run from the sums of the coordinates is taken in 64 bits where the
+  // stroke's length and box keep its products within them (8·n·(side + 1)² below 2^63), and
+  // in 128 bits otherwise. Strokes as wide as the exact chords allow, with just fewer and
+  // just more points than that limit, and so many that 64 bits would overflow: an L whose
+  // chords from the first leg to the second leave the first leg's points far off, and a
+  // diagonal, whose every chord fits while its sums times the chord's sides are huge.
+  const int limite = 1 << 24;
+  for (const int punti : {1000, 1023, 1024, 1030, 70000}) {
+    for (const bool diagonale : {false, true}) {
+      for (const bool lungoY : {false, true}) {
+        for (const int verso : {1, -1}) {
+          Tratto t;
+          const auto metti = [&](long long u, long long w) {
+            const int x = static_cast<int>(verso * u);
+            const int y = static_cast<int>(verso * w);
+            t.push_back(lungoY ? Coord{y, x} : Coord{x, y});
+          };
+          const int gamba = punti / 2;
+          if (diagonale) {
+            // From (−2^24, −2^24) to (2^24, 2^24), a pixel off now and then.
+            for (int k = 0; k < punti; ++k) {
+              const long long u = -limite + 2LL * limite * k / (punti - 1);
+              metti(u, u - (k % 3 == 1 ? 1 : 0));
+            }
+          } else {
+            // From (−2^24, −2^24 + 3) to (2^24, −2^24) with a pixel of wobble, then up to
+            // (2^24, 2^24).
+            for (int k = 0; k < gamba; ++k) {
+              metti(-limite + 2LL * limite * k / gamba, -limite + 3 * (k % 2));
+            }
+            for (int k = 0; k <= gamba; ++k) {
+              metti(limite - (k % 2), -limite + 2LL * limite * k / gamba);
+            }
+          }
+          SCOPED_TRACE(::testing::Message() << Descrivi(t) << (lungoY ? " along y" : " along x"));
+          grafico g(t);
+          g.TrovaRette();
+          ASSERT_EQ(g.RetteStat(), semplice::Rette(t));
+          EXPECT_GE(g.RetteStat().size(), diagonale ? 1U : 2U);
+        }
+      }
+    }
+  }
+}
+
 TEST_F(GraficoRiferimentoTest, FitTestsGiveTheSameVerdictAndError) {
   // Single fit tests over random stretches, budgets and circles, rejections included.
   Casuale caso(5);
