@@ -1797,18 +1797,22 @@ int grafico::CercaArco(int i, int mDa, int mA, double t, const RigaCerchio& prim
   if (stato.tenute > 4 * stato.escluse + 64 && stato.prove++ % 8 != 0) {
     return ProvaArchi(i, alto, basso, t, prima, stato, arco);
   }
-  // An aligned range bounded by boxes whose bound failed lately is split without trying it.
+  // An aligned range bounded by boxes whose bound failed lately is split without trying it
+  // (and counts as bounded in vain).
   const long long quanti = static_cast<long long>(mA) - mDa + 1;
   RicercaArchi::Attesa* attesa = nullptr;
   if ((alto - basso) / 5 >= candidatiUnoAUno && (quanti & (quanti - 1)) == 0 &&
       (mDa & (quanti - 1)) == 0) {
-    const auto l = static_cast<std::size_t>(std::countr_zero(static_cast<unsigned long long>(quanti)));
+    const auto l =
+        static_cast<std::size_t>(std::countr_zero(static_cast<unsigned long long>(quanti)));
     const auto k = static_cast<std::size_t>(mDa) >> l;
     if (stato.attese.size() <= l) stato.attese.resize(l + 1);
     if (stato.attese[l].size() <= k) stato.attese[l].resize(k + 1);
     attesa = &stato.attese[l][k];
   }
-  if (attesa == nullptr || attesa->riprova <= stato.avvii) {
+  if (attesa != nullptr && attesa->riprova > stato.avvii) {
+    ++stato.tenute;
+  } else {
     if (DaFermare()) return -1;
     // The budget grows with the end; a setting outside 0..1 may turn that round.
     const long long budget = std::max(BudgetArco(i, alto, t), BudgetArco(i, basso, t));
@@ -2199,7 +2203,8 @@ bool grafico::CampioniLontani(int i, int basso, long long budget, const Centri& 
   // boxes tested.
   constexpr int perLivello = 2 + 2 * sforzoMassimo;
   long long coda[64][perLivello];
-  int quante[64] = {};
+  int quante[64];
+  std::fill_n(quante, livelli + 1, 0);
   int cima = -1;
   long long lontani = 0;
   long long persi = 0;
