@@ -164,6 +164,20 @@ long long SommaScarti(const Coord* punti, int da, int a, double ca, double cb, d
   return sum;
 }
 
+// The bound of grafico::RettaEsclusa over a whole run from P to Q, q = Q − P not 0, from the
+// sums (sx, sy) of the coordinates less P's of its N points, in 64 bits: only where
+// |sx·qy|, |sy·qx|, N·|q| and budget·|q| stay far within them (grafico::sommePiccole).
+bool SommaEsclude(long long qx, long long qy, long long sx, long long sy, long long quanti,
+                  long long budget) {
+  const bool perX = Assoluto(qx) > Assoluto(qy);
+  const long long divisore = perX ? qx : qy;
+  long long somma = perX ? sx * qy - sy * qx : sy * qx - sx * qy;
+  if (divisore < 0) somma = -somma;
+  const long long b = Assoluto(divisore);
+  const long long soglia = (budget - 1) * b;
+  return somma > soglia || -somma - quanti * (b - 1) > soglia;
+}
+
 // A fit's error as stored: sum / budget rounded to a double.
 double Rapporto(long long sum, long long budget) {
   return static_cast<double>(static_cast<long double>(sum) / static_cast<long double>(budget));
@@ -322,7 +336,7 @@ grafico::grafico(const Tratto& tratto) : punti(tratto) {
   gruppi = livello(bitGruppo);
   finestra = FinestraCentri::DelRiquadro(tutto.xmin, tutto.xmax, tutto.ymin, tutto.ymax);
   colonne.Prepara(tutto.xmin, tutto.xmax);
-  pixel.Prepara(punti, tutto);
+  if (pixel.Prepara(punti, tutto)) scorrevole.Prepara(tutto);
   const long long massimo = std::max(
       {Assoluto(tutto.xmin), Assoluto(tutto.xmax), Assoluto(tutto.ymin), Assoluto(tutto.ymax)});
   coordinataMassima = static_cast<long double>(massimo);
@@ -334,6 +348,12 @@ grafico::grafico(const Tratto& tratto) : punti(tratto) {
       sommeX[k + 1] = sommeX[k] + punti[k].x;
       sommeY[k + 1] = sommeY[k] + punti[k].y;
     }
+    // The sums and products of RettaEsclusa stay below 2·n·E² + 4·n·E for the box's larger
+    // side E: within 64 bits when 8·n·(E + 1)² is.
+    const long long lato = std::max(static_cast<long long>(tutto.xmax) - tutto.xmin,
+                                    static_cast<long long>(tutto.ymax) - tutto.ymin) +
+                           1;
+    sommePiccole = Intero128{8} * static_cast<long long>(n) * lato * lato < Intero128{INT64_MAX};
   }
   famiglie = massimo < (1LL << 19);
 }
@@ -633,20 +653,24 @@ bool grafico::RettaEsclusa(int i, int j, long long budget, bool aPezzi) const {
   // Each sum at most 2^31 points of 2^25: within 64 bits; the products within 128.
   const long long sx = sommeX[a] - sommeX[da] - quanti * p.x;
   const long long sy = sommeY[a] - sommeY[da] - quanti * p.y;
-  Intero128 somma =
-      perX ? Intero128{sx} * qy - Intero128{sy} * qx : Intero128{sy} * qx - Intero128{sx} * qy;
-  if (divisore < 0) somma = -somma;
-  const Intero128 b = Assoluto(divisore);
-  // The whole deviation sum reaches the budget when a lower bound of it exceeds budget − 1.
-  const Intero128 soglia = Intero128{budget - 1} * b;
-  if (somma > soglia || -somma - Intero128{quanti} * (b - 1) > soglia) return true;
+  if (sommePiccole) {
+    if (SommaEsclude(qx, qy, sx, sy, quanti, budget)) return true;
+  } else {
+    Intero128 somma =
+        perX ? Intero128{sx} * qy - Intero128{sy} * qx : Intero128{sy} * qx - Intero128{sx} * qy;
+    if (divisore < 0) somma = -somma;
+    const Intero128 b = Assoluto(divisore);
+    // The whole deviation sum reaches the budget when a lower bound of it exceeds budget − 1.
+    const Intero128 soglia = Intero128{budget - 1} * b;
+    if (somma > soglia || -somma - Intero128{quanti} * (b - 1) > soglia) return true;
+  }
   if (!aPezzi) return false;
   // The same bound over stretches of 32 points, each on its own, from point i on: where t
   // changes its sign along the run the parts do not cancel. Counted in units of 1/|b|; a
   // stretch's sums are below 2^30 and their products below 2^56, and the total stops
   // before 2^59.
-  const long long limite = (budget - 1) * static_cast<long long>(b);
-  const long long bb = static_cast<long long>(b);
+  const long long bb = Assoluto(divisore);
+  const long long limite = (budget - 1) * bb;
   const long long cx = perX ? qy : -qy;  // t·|b| = cx·sx + cy·sy for the stretch's sums
   const long long cy = perX ? -qx : qx;
   const long long segno = divisore < 0 ? -1 : 1;
@@ -744,11 +768,24 @@ int grafico::CercaRetta(int i, int passo, int mDa, int mA, Adattamento& esito) c
 }
 
 int grafico::ProvaRette(int i, int passo, int mDa, int mA, Adattamento& esito) const {
+  const Coord p = punti[static_cast<std::size_t>(i)];
   for (int m = mDa; m <= mA; ++m) {
     const int j = static_cast<int>(static_cast<long long>(punti.size()) - 1 -
                                    static_cast<long long>(m) * passo);
     const long long budget = 3LL * (j - i);
-    // A candidate that a lower bound excludes is not scanned; its error is not needed.
+    // A candidate that a lower bound excludes is not scanned; its error is not needed. First
+    // the bound over the whole run, which reads no point between the ends.
+    if (sommePiccole) {
+      const Coord q = punti[static_cast<std::size_t>(j)];
+      const long long qx = static_cast<long long>(q.x) - p.x;
+      const long long qy = static_cast<long long>(q.y) - p.y;
+      const long long quanti = static_cast<long long>(j) - i + 1;
+      const std::size_t a = static_cast<std::size_t>(j) + 1;
+      const std::size_t da = static_cast<std::size_t>(i);
+      const long long sx = sommeX[a] - sommeX[da] - quanti * p.x;
+      const long long sy = sommeY[a] - sommeY[da] - quanti * p.y;
+      if ((qx != 0 || qy != 0) && SommaEsclude(qx, qy, sx, sy, quanti, budget)) continue;
+    }
     const std::optional<long long> somma = SommaRetta(i, j);
     if (somma ? *somma >= budget : RettaEsclusa(i, j, budget)) continue;
     esito = ProvaRetta(i, j, budget, true);
@@ -1212,6 +1249,90 @@ bool grafico::Pixel::Prepara(const std::vector<Coord>& punti, const Ingombro& tu
   return true;
 }
 
+bool grafico::Scorrevole::Prepara(const Ingombro& tutto) {
+  const long long w = static_cast<long long>(tutto.xmax) - tutto.xmin + 1;
+  const long long h = static_cast<long long>(tutto.ymax) - tutto.ymin + 1;
+  // At most 2^20 pixels: 8 MB of counts and windows.
+  if (w * h > (1LL << 20)) return false;
+  primaX = tutto.xmin;
+  primaY = tutto.ymin;
+  larghezza = static_cast<std::int32_t>(w);
+  altezza = static_cast<std::int32_t>(h);
+  conta.assign(static_cast<std::size_t>(w * h), 0);
+  finestre.assign(static_cast<std::size_t>(w * h), 0);
+  quanti.assign(static_cast<std::size_t>(w), 0);
+  massimi.assign(static_cast<std::size_t>(w), 0);
+  somma = 0;
+  inizio = -1;
+  return true;
+}
+
+long long grafico::Scorrevole::Contributo(std::int32_t x) const {
+  const long long q = 30LL * quanti[static_cast<std::size_t>(x)];
+  return q - std::min(q, 2LL * massimi[static_cast<std::size_t>(x)]);
+}
+
+void grafico::Scorrevole::Conta(Coord c, int verso) {
+  const std::int32_t x = c.x - primaX;
+  const std::int32_t y = c.y - primaY;
+  const std::size_t base = static_cast<std::size_t>(x) * static_cast<std::size_t>(altezza);
+  const long long prima = Contributo(x);
+  conta[base + static_cast<std::size_t>(y)] += static_cast<std::uint32_t>(verso);
+  quanti[static_cast<std::size_t>(x)] += static_cast<std::uint32_t>(verso);
+  std::int32_t& massimo = massimi[static_cast<std::size_t>(x)];
+  bool rifai = false;
+  for (std::int32_t d = -2; d <= 2; ++d) {
+    if (y + d < 0 || y + d >= altezza) continue;
+    std::int32_t& f = finestre[base + static_cast<std::size_t>(y + d)];
+    const std::int32_t peso = d == 0 ? 30 : d == 1 || d == -1 ? 27 : 24;
+    // Taking from the best window may leave another one best.
+    rifai = rifai || (verso < 0 && f == massimo);
+    f += verso * peso;
+    massimo = std::max(massimo, f);
+  }
+  if (rifai) {
+    const std::int32_t* colonna = finestre.data() + base;
+    massimo = *std::max_element(colonna, colonna + altezza);
+  }
+  somma += Contributo(x) - prima;
+}
+
+void grafico::Scorrevole::Tutti(const std::vector<Coord>& punti, long long da, long long a,
+                                int verso) {
+  // The samples are inizio + 1, inizio + 4, …: the first of them from da on.
+  const long long primo = static_cast<long long>(inizio) + 1;
+  long long k = da <= primo ? primo : primo + (da - primo + 2) / 3 * 3;
+  for (; k < a; k += 3) Conta(punti[static_cast<std::size_t>(k)], verso);
+}
+
+void grafico::Scorrevole::Inizia(const std::vector<Coord>& punti, int i, int f) {
+  // Taking the counted samples away leaves every count and window at 0 again.
+  if (inizio >= 0) Tutti(punti, inizio + 1, fine, -1);
+  inizio = i;
+  fine = static_cast<long long>(i) + 1;
+  Sposta(punti, f);
+}
+
+void grafico::Scorrevole::Sposta(const std::vector<Coord>& punti, int f) {
+  const long long nuova = std::max<long long>(f, static_cast<long long>(inizio) + 1);
+  if (nuova < fine) {
+    Tutti(punti, nuova, fine, -1);
+  } else {
+    Tutti(punti, fine, nuova, 1);
+  }
+  fine = nuova;
+}
+
+long long grafico::MinimoArchiFino(int i, int j) const {
+  if (!scorrevole.Pronta()) return 0;
+  if (scorrevole.Inizio() != i) {
+    scorrevole.Inizia(punti, i, j);
+  } else {
+    scorrevole.Sposta(punti, j);
+  }
+  return scorrevole.Minimo();
+}
+
 std::optional<long long> grafico::SommaRetta(int i, int j) const {
   if (!pixel.Pronta() || !corde) return std::nullopt;
   const Coord p = punti[static_cast<std::size_t>(i)];
@@ -1340,7 +1461,9 @@ int grafico::CercaRettaPerPixel(int i, int passo, int mDa, int mA, Adattamento& 
 std::optional<long long> grafico::MinimoArco(double D, double E, double F, int first, int last,
                                              long long fino) const {
   const long long campioni = (static_cast<long long>(last) - first + 1) / 3;
-  if (!pixel.Pronta() || campioni < 4LL * pixel.Larghezza()) return std::nullopt;
+  // The counts that follow the arc search's ends hold just this test's samples.
+  const bool scorre = scorrevole.Per(first, last) && campioni >= 2LL * scorrevole.Larghezza();
+  if (!scorre && (!pixel.Pronta() || campioni < 4LL * pixel.Larghezza())) return std::nullopt;
   const RadiciArco radici(D, E, F, coordinataMassima);
   if (!radici.Veloci()) return std::nullopt;
   const std::int32_t x0 = pixel.PrimaX(), y0 = pixel.PrimaY();
@@ -1366,6 +1489,36 @@ std::optional<long long> grafico::MinimoArco(double D, double E, double F, int f
     const double y = c.y;
     return std::min(costoArco(std::fabs(k.y1 - y)), costoArco(std::fabs(k.y2 - y)));
   };
+  // The samples of a column, quanti of them, conteggio(y) on its row y: each costs 30 but
+  // those within 2 rows of one of the circle's two y there.
+  const auto perColonna = [&](std::int32_t x, long long quanti, const auto& conteggio) {
+    const long long tutti = 30 * quanti;
+    const ColonnaPixel& c = colonna(x);
+    if (!c.ha) return tutti;
+    // Rows relative to the box, kept within 3 of it: beyond, no row of it comes nearer.
+    const int r1 = static_cast<int>(std::clamp(c.y1 - y0, -3.0, h + 2.0));
+    const int r2 = static_cast<int>(std::clamp(c.y2 - y0, -3.0, h + 2.0));
+    const auto risparmio = [&](int da, int a) {
+      long long r = 0;
+      for (int y = std::max(da, 0); y <= std::min(a, h - 1); ++y) {
+        r += conteggio(y) *
+             (30 - std::min(costoArco(std::abs(r1 - y)), costoArco(std::abs(r2 - y))));
+      }
+      return r;
+    };
+    return tutti - (r1 - r2 <= 4 ? risparmio(r2 - 2, r1 + 2)
+                                 : risparmio(r2 - 2, r2 + 2) + risparmio(r1 - 2, r1 + 2));
+  };
+  long long somma = 0;
+  if (scorre) {
+    for (std::int32_t x = 0; x < w && somma < fino; ++x) {
+      const long long quanti = scorrevole.Quanti(x);
+      if (quanti == 0) continue;
+      somma +=
+          perColonna(x, quanti, [&](int y) -> long long { return scorrevole.Conteggio(x, y); });
+    }
+    return somma;
+  }
   // The samples are first + 1, first + 4, … below last; those in the whole stretches
   // t1·passo … t2·passo − 1 are counted pixel by pixel, the others one by one. Every part
   // adds a cost, so the sum can stop wherever it reaches fino.
@@ -1374,7 +1527,6 @@ std::optional<long long> grafico::MinimoArco(double D, double E, double F, int f
   const long long resto = s0 % 3;
   const long long t1 = (s0 + passo - 1) / passo;
   const long long t2 = last / passo;
-  long long somma = 0;
   if (t1 >= t2) {
     for (long long k = s0; k < last && somma < fino; k += 3) {
       somma += minimo(punti[static_cast<std::size_t>(k)]);
@@ -1390,24 +1542,11 @@ std::optional<long long> grafico::MinimoArco(double D, double E, double F, int f
   for (std::int32_t x = 0; x < w && somma < fino; ++x) {
     const long long quanti = static_cast<long long>(totaliDopo[x]) - totaliPrima[x];
     if (quanti == 0) continue;
-    somma += 30 * quanti;
-    const ColonnaPixel& c = colonna(x);
-    if (!c.ha) continue;
     const std::size_t base = static_cast<std::size_t>(x) * static_cast<std::size_t>(h);
-    // Rows relative to the box, kept within 3 of it: beyond, no row of it comes nearer.
-    const int r1 = static_cast<int>(std::clamp(c.y1 - y0, -3.0, h + 2.0));
-    const int r2 = static_cast<int>(std::clamp(c.y2 - y0, -3.0, h + 2.0));
-    const auto risparmio = [&](int da, int a) {
-      long long r = 0;
-      for (int y = std::max(da, 0); y <= std::min(a, h - 1); ++y) {
-        const long long q = static_cast<long long>(dopo[base + static_cast<std::size_t>(y)]) -
-                            prima[base + static_cast<std::size_t>(y)];
-        r += q * (30 - std::min(costoArco(std::abs(r1 - y)), costoArco(std::abs(r2 - y))));
-      }
-      return r;
-    };
-    somma -= r1 - r2 <= 4 ? risparmio(r2 - 2, r1 + 2)
-                          : risparmio(r2 - 2, r2 + 2) + risparmio(r1 - 2, r1 + 2);
+    somma += perColonna(x, quanti, [&](int y) {
+      return static_cast<long long>(dopo[base + static_cast<std::size_t>(y)]) -
+             prima[base + static_cast<std::size_t>(y)];
+    });
   }
   for (long long k = s0; k < t1 * passo && somma < fino; k += 3) {
     somma += minimo(punti[static_cast<std::size_t>(k)]);
@@ -1480,10 +1619,14 @@ int grafico::CercaArcoPerPixel(int i, int mDa, int mA, double t, const RigaCerch
     // The budget grows with the end; a setting outside 0..1 may turn that round.
     const long long budget = std::max(BudgetArco(i, static_cast<int>(alto), t),
                                       BudgetArco(i, static_cast<int>(basso), t));
-    if (budget > 0 &&
-        (basso - i < vicini || MinimoArchi(i, static_cast<int>(basso), budget) < budget)) {
-      const int j =
-          ProvaArchi(i, static_cast<int>(alto), static_cast<int>(basso), t, prima, stato, arco);
+    // From the first range that the whole stretches cannot reject on, every end is bounded
+    // over all of its samples, counted as the ends move down.
+    const bool scorri = scorrevole.Inizio() == i;
+    if (budget > 0 && (scorri || basso - i < vicini ||
+                       MinimoArchi(i, static_cast<int>(basso), budget) < budget)) {
+      if (!scorri && scorrevole.Pronta()) scorrevole.Inizia(punti, i, static_cast<int>(alto));
+      const int j = ProvaArchi(i, static_cast<int>(alto), static_cast<int>(basso), t, prima, stato,
+                               arco, scorrevole.Inizio() == i);
       if (j >= 0 || fermato) return j;
     }
     m = mFine + 1;
@@ -1711,7 +1854,7 @@ void grafico::TrovaArchi() {
 }
 
 int grafico::ProvaArchi(int i, int da, int a, double t, const RigaCerchio& prima,
-                        RicercaArchi& stato, ArcoStat& arco) {
+                        RicercaArchi& stato, ArcoStat& arco, bool scorri) {
   const auto punto = [this](int k) { return punti[static_cast<std::size_t>(k)]; };
   double D = 0.0;
   double E = 0.0;
@@ -1758,11 +1901,17 @@ int grafico::ProvaArchi(int i, int da, int a, double t, const RigaCerchio& prima
     }
     const bool fuori = scarta[lotto];
     ++lotto;
+    if (fuori) continue;
+    if (scorri) {
+      // What any circle must leave over this end's samples.
+      scorrevole.Sposta(punti, j);
+      if (scorrevole.Minimo() >= budget) continue;
+    }
     const Verdetto verdetto = senzaCerchio
                                   ? ArcoMancato(stato.inizio, stato.residuo, i, h, j, j, budget)
                                   : Verdetto::Nessuno;
-    if (fuori || verdetto == Verdetto::Fallisce ||
-        !CerchioPerTrePunti(prima, punto(h), punto(j), D, E, F) || !CentroInFinestra(D, E) ||
+    if (verdetto == Verdetto::Fallisce || !CerchioPerTrePunti(prima, punto(h), punto(j), D, E, F) ||
+        !CentroInFinestra(D, E) ||
         (verdetto == Verdetto::Nessuno && ArcoEscluso(D, E, F, i, j, budget))) {
       continue;
     }
