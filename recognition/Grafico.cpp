@@ -379,7 +379,7 @@ grafico::grafico(const Tratto& tratto) : punti(tratto) {
   gruppi = livello(bitGruppo);
   finestra = FinestraCentri::DelRiquadro(tutto.xmin, tutto.xmax, tutto.ymin, tutto.ymax);
   colonne.Prepara(tutto.xmin, tutto.xmax);
-  pixel.Prepara(punti, tutto);
+  if (pixel.Prepara(punti, tutto)) scorrevole.Prepara(tutto);
   const long long massimo = std::max(
       {Assoluto(tutto.xmin), Assoluto(tutto.xmax), Assoluto(tutto.ymin), Assoluto(tutto.ymax)});
   coordinataMassima = static_cast<long double>(massimo);
@@ -1307,6 +1307,90 @@ bool grafico::Pixel::Prepara(const std::vector<Coord>& punti, const Ingombro& tu
   return true;
 }
 
+bool grafico::Scorrevole::Prepara(const Ingombro& tutto) {
+  const long long w = static_cast<long long>(tutto.xmax) - tutto.xmin + 1;
+  const long long h = static_cast<long long>(tutto.ymax) - tutto.ymin + 1;
+  // At most 2^20 pixels: 8 MB of counts and windows.
+  if (w * h > (1LL << 20)) return false;
+  primaX = tutto.xmin;
+  primaY = tutto.ymin;
+  larghezza = static_cast<std::int32_t>(w);
+  altezza = static_cast<std::int32_t>(h);
+  conta.assign(static_cast<std::size_t>(w * h), 0);
+  finestre.assign(static_cast<std::size_t>(w * h), 0);
+  quanti.assign(static_cast<std::size_t>(w), 0);
+  massimi.assign(static_cast<std::size_t>(w), 0);
+  somma = 0;
+  inizio = -1;
+  return true;
+}
+
+long long grafico::Scorrevole::Contributo(std::int32_t x) const {
+  const long long q = 30LL * quanti[static_cast<std::size_t>(x)];
+  return q - std::min(q, 2LL * massimi[static_cast<std::size_t>(x)]);
+}
+
+void grafico::Scorrevole::Conta(Coord c, int verso) {
+  const std::int32_t x = c.x - primaX;
+  const std::int32_t y = c.y - primaY;
+  const std::size_t base = static_cast<std::size_t>(x) * static_cast<std::size_t>(altezza);
+  const long long prima = Contributo(x);
+  conta[base + static_cast<std::size_t>(y)] += static_cast<std::uint32_t>(verso);
+  quanti[static_cast<std::size_t>(x)] += static_cast<std::uint32_t>(verso);
+  std::int32_t& massimo = massimi[static_cast<std::size_t>(x)];
+  bool rifai = false;
+  for (std::int32_t d = -2; d <= 2; ++d) {
+    if (y + d < 0 || y + d >= altezza) continue;
+    std::int32_t& f = finestre[base + static_cast<std::size_t>(y + d)];
+    const std::int32_t peso = d == 0 ? 30 : d == 1 || d == -1 ? 27 : 24;
+    // Taking from the best window may leave another one best.
+    rifai = rifai || (verso < 0 && f == massimo);
+    f += verso * peso;
+    massimo = std::max(massimo, f);
+  }
+  if (rifai) {
+    const std::int32_t* colonna = finestre.data() + base;
+    massimo = *std::max_element(colonna, colonna + altezza);
+  }
+  somma += Contributo(x) - prima;
+}
+
+void grafico::Scorrevole::Tutti(const std::vector<Coord>& punti, long long da, long long a,
+                                int verso) {
+  // The samples are inizio + 1, inizio + 4, …: the first of them from da on.
+  const long long primo = static_cast<long long>(inizio) + 1;
+  long long k = da <= primo ? primo : primo + (da - primo + 2) / 3 * 3;
+  for (; k < a; k += 3) Conta(punti[static_cast<std::size_t>(k)], verso);
+}
+
+void grafico::Scorrevole::Inizia(const std::vector<Coord>& punti, int i, int f) {
+  // Taking the counted samples away leaves every count and window at 0 again.
+  if (inizio >= 0) Tutti(punti, inizio + 1, fine, -1);
+  inizio = i;
+  fine = static_cast<long long>(i) + 1;
+  Sposta(punti, f);
+}
+
+void grafico::Scorrevole::Sposta(const std::vector<Coord>& punti, int f) {
+  const long long nuova = std::max<long long>(f, static_cast<long long>(inizio) + 1);
+  if (nuova < fine) {
+    Tutti(punti, nuova, fine, -1);
+  } else {
+    Tutti(punti, fine, nuova, 1);
+  }
+  fine = nuova;
+}
+
+long long grafico::MinimoArchiFino(int i, int j) const {
+  if (!scorrevole.Pronta()) return 0;
+  if (scorrevole.Inizio() != i) {
+    scorrevole.Inizia(punti, i, j);
+  } else {
+    scorrevole.Sposta(punti, j);
+  }
+  return scorrevole.Minimo();
+}
+
 std::optional<long long> grafico::SommaRetta(int i, int j) const {
   if (!pixel.Pronta() || !corde) return std::nullopt;
   const Coord p = punti[static_cast<std::size_t>(i)];
@@ -1435,7 +1519,9 @@ int grafico::CercaRettaPerPixel(int i, int passo, int mDa, int mA, Adattamento& 
 std::optional<long long> grafico::MinimoArco(double D, double E, double F, int first, int last,
                                              long long fino) const {
   const long long campioni = (static_cast<long long>(last) - first + 1) / 3;
-  if (!pixel.Pronta() || campioni < 4LL * pixel.Larghezza()) return std::nullopt;
+  // The counts that follow the arc search's ends hold just this test's samples.
+  const bool scorre = scorrevole.Per(first, last) && campioni >= 2LL * scorrevole.Larghezza();
+  if (!scorre && (!pixel.Pronta() || campioni < 4LL * pixel.Larghezza())) return std::nullopt;
   const RadiciArco radici(D, E, F, coordinataMassima);
   if (!radici.Veloci()) return std::nullopt;
   const std::int32_t x0 = pixel.PrimaX(), y0 = pixel.PrimaY();
@@ -1461,6 +1547,36 @@ std::optional<long long> grafico::MinimoArco(double D, double E, double F, int f
     const double y = c.y;
     return std::min(costoArco(std::fabs(k.y1 - y)), costoArco(std::fabs(k.y2 - y)));
   };
+  // The samples of a column, quanti of them, conteggio(y) on its row y: each costs 30 but
+  // those within 2 rows of one of the circle's two y there.
+  const auto perColonna = [&](std::int32_t x, long long quanti, const auto& conteggio) {
+    const long long tutti = 30 * quanti;
+    const ColonnaPixel& c = colonna(x);
+    if (!c.ha) return tutti;
+    // Rows relative to the box, kept within 3 of it: beyond, no row of it comes nearer.
+    const int r1 = static_cast<int>(std::clamp(c.y1 - y0, -3.0, h + 2.0));
+    const int r2 = static_cast<int>(std::clamp(c.y2 - y0, -3.0, h + 2.0));
+    const auto risparmio = [&](int da, int a) {
+      long long r = 0;
+      for (int y = std::max(da, 0); y <= std::min(a, h - 1); ++y) {
+        r += conteggio(y) *
+             (30 - std::min(costoArco(std::abs(r1 - y)), costoArco(std::abs(r2 - y))));
+      }
+      return r;
+    };
+    return tutti - (r1 - r2 <= 4 ? risparmio(r2 - 2, r1 + 2)
+                                 : risparmio(r2 - 2, r2 + 2) + risparmio(r1 - 2, r1 + 2));
+  };
+  long long somma = 0;
+  if (scorre) {
+    for (std::int32_t x = 0; x < w && somma < fino; ++x) {
+      const long long quanti = scorrevole.Quanti(x);
+      if (quanti == 0) continue;
+      somma +=
+          perColonna(x, quanti, [&](int y) -> long long { return scorrevole.Conteggio(x, y); });
+    }
+    return somma;
+  }
   // The samples are first + 1, first + 4, … below last; those in the whole stretches
   // t1·passo … t2·passo − 1 are counted pixel by pixel, the others one by one. Every part
   // adds a cost, so the sum can stop wherever it reaches fino.
@@ -1469,7 +1585,6 @@ std::optional<long long> grafico::MinimoArco(double D, double E, double F, int f
   const long long resto = s0 % 3;
   const long long t1 = (s0 + passo - 1) / passo;
   const long long t2 = last / passo;
-  long long somma = 0;
   if (t1 >= t2) {
     for (long long k = s0; k < last && somma < fino; k += 3) {
       somma += minimo(punti[static_cast<std::size_t>(k)]);
@@ -1485,24 +1600,11 @@ std::optional<long long> grafico::MinimoArco(double D, double E, double F, int f
   for (std::int32_t x = 0; x < w && somma < fino; ++x) {
     const long long quanti = static_cast<long long>(totaliDopo[x]) - totaliPrima[x];
     if (quanti == 0) continue;
-    somma += 30 * quanti;
-    const ColonnaPixel& c = colonna(x);
-    if (!c.ha) continue;
     const std::size_t base = static_cast<std::size_t>(x) * static_cast<std::size_t>(h);
-    // Rows relative to the box, kept within 3 of it: beyond, no row of it comes nearer.
-    const int r1 = static_cast<int>(std::clamp(c.y1 - y0, -3.0, h + 2.0));
-    const int r2 = static_cast<int>(std::clamp(c.y2 - y0, -3.0, h + 2.0));
-    const auto risparmio = [&](int da, int a) {
-      long long r = 0;
-      for (int y = std::max(da, 0); y <= std::min(a, h - 1); ++y) {
-        const long long q = static_cast<long long>(dopo[base + static_cast<std::size_t>(y)]) -
-                            prima[base + static_cast<std::size_t>(y)];
-        r += q * (30 - std::min(costoArco(std::abs(r1 - y)), costoArco(std::abs(r2 - y))));
-      }
-      return r;
-    };
-    somma -= r1 - r2 <= 4 ? risparmio(r2 - 2, r1 + 2)
-                          : risparmio(r2 - 2, r2 + 2) + risparmio(r1 - 2, r1 + 2);
+    somma += perColonna(x, quanti, [&](int y) {
+      return static_cast<long long>(dopo[base + static_cast<std::size_t>(y)]) -
+             prima[base + static_cast<std::size_t>(y)];
+    });
   }
   for (long long k = s0; k < t1 * passo && somma < fino; k += 3) {
     somma += minimo(punti[static_cast<std::size_t>(k)]);
@@ -1575,10 +1677,14 @@ int grafico::CercaArcoPerPixel(int i, int mDa, int mA, double t, const RigaCerch
     // The budget grows with the end; a setting outside 0..1 may turn that round.
     const long long budget = std::max(BudgetArco(i, static_cast<int>(alto), t),
                                       BudgetArco(i, static_cast<int>(basso), t));
-    if (budget > 0 &&
-        (basso - i < vicini || MinimoArchi(i, static_cast<int>(basso), budget) < budget)) {
-      const int j =
-          ProvaArchi(i, static_cast<int>(alto), static_cast<int>(basso), t, prima, stato, arco);
+    // From the first range that the whole stretches cannot reject on, every end is bounded
+    // over all of its samples, counted as the ends move down.
+    const bool scorri = scorrevole.Inizio() == i;
+    if (budget > 0 && (scorri || basso - i < vicini ||
+                       MinimoArchi(i, static_cast<int>(basso), budget) < budget)) {
+      if (!scorri && scorrevole.Pronta()) scorrevole.Inizia(punti, i, static_cast<int>(alto));
+      const int j = ProvaArchi(i, static_cast<int>(alto), static_cast<int>(basso), t, prima, stato,
+                               arco, scorrevole.Inizio() == i);
       if (j >= 0 || fermato) return j;
     }
     m = mFine + 1;
@@ -1801,7 +1907,7 @@ void grafico::TrovaArchi() {
 }
 
 int grafico::ProvaArchi(int i, int da, int a, double t, const RigaCerchio& prima,
-                        RicercaArchi& stato, ArcoStat& arco) {
+                        RicercaArchi& stato, ArcoStat& arco, bool scorri) {
   const auto punto = [this](int k) { return punti[static_cast<std::size_t>(k)]; };
   double D = 0.0;
   double E = 0.0;
@@ -1848,11 +1954,17 @@ int grafico::ProvaArchi(int i, int da, int a, double t, const RigaCerchio& prima
     }
     const bool fuori = scarta[lotto];
     ++lotto;
+    if (fuori) continue;
+    if (scorri) {
+      // What any circle must leave over this end's samples.
+      scorrevole.Sposta(punti, j);
+      if (scorrevole.Minimo() >= budget) continue;
+    }
     const Verdetto verdetto = senzaCerchio
                                   ? ArcoMancato(stato.inizio, stato.residuo, i, h, j, j, budget)
                                   : Verdetto::Nessuno;
-    if (fuori || verdetto == Verdetto::Fallisce ||
-        !CerchioPerTrePunti(prima, punto(h), punto(j), D, E, F) || !CentroInFinestra(D, E) ||
+    if (verdetto == Verdetto::Fallisce || !CerchioPerTrePunti(prima, punto(h), punto(j), D, E, F) ||
+        !CentroInFinestra(D, E) ||
         (verdetto == Verdetto::Nessuno && ArcoEscluso(D, E, F, i, j, budget))) {
       continue;
     }
