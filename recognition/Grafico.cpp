@@ -1801,6 +1801,10 @@ constexpr int lunghezzaMinimaOltre = 200;
 // Ranges of fewer ends than this are bounded candidate by candidate.
 constexpr int candidatiUnoAUno = 32;
 
+// After this many failures in a row, a range's bound by boxes waits 2^attesaMassima − 1
+// starts before it is tried again.
+constexpr int attesaMassima = 4;
+
 }  // namespace
 
 void grafico::TrovaArchi() {
@@ -1884,6 +1888,7 @@ void grafico::TrovaArchi() {
     const int ultimo = (n - 7 - i) / 5;
     const RigaCerchio prima(punto(i));
     stato.residuoPronto = false;
+    ++stato.avvii;
     ArcoStat arco;
     // Where ranges are bounded, the ends go in aligned stretches, in their order, each
     // searched (and halved) on its own; otherwise all at once.
@@ -1999,18 +2004,40 @@ int grafico::CercaArco(int i, int mDa, int mA, double t, const RigaCerchio& prim
   if (stato.tenute > 4 * stato.escluse + 64 && stato.prove++ % 8 != 0) {
     return ProvaArchi(i, alto, basso, t, prima, stato, arco);
   }
-  if (DaFermare()) return -1;
-  // The budget grows with the end; a setting outside 0..1 may turn that round.
-  const long long budget = std::max(BudgetArco(i, alto, t), BudgetArco(i, basso, t));
-  if (!stato.residuoPronto) {
-    stato.residuo = Residuo(prima);
-    stato.residuoPronto = true;
+  // An aligned range bounded by boxes whose bound failed lately is split without trying it
+  // (and counts as bounded in vain).
+  const long long quanti = static_cast<long long>(mA) - mDa + 1;
+  RicercaArchi::Attesa* attesa = nullptr;
+  if ((alto - basso) / 5 >= candidatiUnoAUno && (quanti & (quanti - 1)) == 0 &&
+      (mDa & (quanti - 1)) == 0) {
+    const auto l =
+        static_cast<std::size_t>(std::countr_zero(static_cast<unsigned long long>(quanti)));
+    const auto k = static_cast<std::size_t>(mDa) >> l;
+    if (stato.attese.size() <= l) stato.attese.resize(l + 1);
+    if (stato.attese[l].size() <= k) stato.attese[l].resize(k + 1);
+    attesa = &stato.attese[l][k];
   }
-  if (ArchiEsclusi(i, stato.residuo, basso, alto, budget)) {
-    ++stato.escluse;
-    return -1;
+  if (attesa != nullptr && attesa->riprova > stato.avvii) {
+    ++stato.tenute;
+  } else {
+    if (DaFermare()) return -1;
+    // The budget grows with the end; a setting outside 0..1 may turn that round.
+    const long long budget = std::max(BudgetArco(i, alto, t), BudgetArco(i, basso, t));
+    if (!stato.residuoPronto) {
+      stato.residuo = Residuo(prima);
+      stato.residuoPronto = true;
+    }
+    if (ArchiEsclusi(i, stato.residuo, basso, alto, budget)) {
+      ++stato.escluse;
+      if (attesa != nullptr) *attesa = {};
+      return -1;
+    }
+    ++stato.tenute;
+    if (attesa != nullptr) {
+      attesa->mancate = std::min(attesa->mancate + 1, attesaMassima);
+      attesa->riprova = stato.avvii + (1LL << attesa->mancate);
+    }
   }
-  ++stato.tenute;
   const int mezzo = mDa + (mA - mDa) / 2;
   const int j = CercaArco(i, mDa, mezzo, t, prima, stato, arco);
   return j >= 0 ? j : CercaArco(i, mezzo + 1, mA, t, prima, stato, arco);
@@ -2373,41 +2400,50 @@ bool grafico::CampioniLontani(int i, int basso, long long budget, const Centri& 
   };
   const int livelli = static_cast<int>(piramide.size());
   const long long n = static_cast<long long>(punti.size());
-  // Boxes below 8 points are not tested (their samples count as lost); after 16 box tests
-  // that have not decided, the range is sooner split than searched further.
+  // Boxes below 8 points are not tested (their samples count as lost). The others go from the
+  // largest down, level by level, and a box that is not missed leaves its two halves to the
+  // level below: the samples next to P, which every circle passes near, come last. After 16
+  // box tests that have not decided, the range is sooner split than searched further.
   constexpr int livelloMinimo = 3;
   constexpr int sforzoMassimo = 16;
-  int sforzo = 0;
+  // Each level holds at most its two stretches of the first cut and the halves of the 16
+  // boxes tested.
+  constexpr int perLivello = 2 + 2 * sforzoMassimo;
+  long long coda[64][perLivello];
+  int quante[64];
+  std::fill_n(quante, livelli + 1, 0);
+  int cima = -1;
   long long lontani = 0;
   long long persi = 0;
-  struct Voce {
-    int livello;
-    long long numero;
+  const auto quantiIn = [&](int livello, long long numero) {
+    const long long primo = numero << livello;
+    const long long fine = std::min(n, (numero + 1) << livello) - 1;
+    return campioniFinoA(fine) - campioniFinoA(primo - 1);
   };
-  Voce pila[128];
-  int cima = 0;
   for (long long k = s0; k <= ultimo;) {
     const int l = Allineato(k, ultimo, livelli);
-    pila[cima++] = {l, k >> l};
+    if (l < livelloMinimo) {
+      persi += quantiIn(l, k >> l);
+    } else if (quantiIn(l, k >> l) > 0) {
+      coda[l][quante[l]++] = k >> l;
+      cima = std::max(cima, l);
+    }
     k += 1LL << l;
-    while (cima > 0) {
-      const Voce voce = pila[--cima];
-      const long long primo = voce.numero << voce.livello;
-      const long long fine = std::min(n, (voce.numero + 1) << voce.livello) - 1;
-      const long long quanti = campioniFinoA(fine) - campioniFinoA(primo - 1);
-      if (quanti == 0) continue;
-      if (voce.livello < livelloMinimo) {
-        persi += quanti;
-        if (30 * (campioni - persi) < budget) return false;
-        continue;
-      }
+  }
+  if (30 * (campioni - persi) < budget) return false;
+  int sforzo = 0;
+  for (int l = cima; l >= livelloMinimo; --l) {
+    for (int q = 0; q < quante[l]; ++q) {
+      const long long numero = coda[l][q];
+      const long long quanti = quantiIn(l, numero);
       if (++sforzo > sforzoMassimo) return false;
-      if (manca(Scatola(voce.livello, voce.numero))) {
+      if (manca(Scatola(l, numero))) {
         lontani += quanti;
         if (30 * lontani >= budget) return true;
-      } else if (voce.livello > livelloMinimo) {
-        pila[cima++] = {voce.livello - 1, 2 * voce.numero + 1};
-        pila[cima++] = {voce.livello - 1, 2 * voce.numero};
+      } else if (l > livelloMinimo) {
+        for (const long long meta : {2 * numero, 2 * numero + 1}) {
+          if (quantiIn(l - 1, meta) > 0) coda[l - 1][quante[l - 1]++] = meta;
+        }
       } else {
         persi += quanti;
         if (30 * (campioni - persi) < budget) return false;

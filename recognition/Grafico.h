@@ -311,6 +311,16 @@ class grafico {
     // Ends nearer the start than these are tried one by one (the second for ranges bounded
     // by boxes).
     int vicinoCandidati = 0, vicinoScatole = 0;
+    // Neighbouring starts share almost all their samples, so a range of ends whose bound by
+    // boxes failed at one start seldom passes at the next. For each aligned range of 2^l ends
+    // m = k·2^l, … (attese[l][k]): how many of its bounds in a row have failed, and the
+    // start (counted in avvii) before which it is split without being bounded.
+    struct Attesa {
+      int mancate = 0;
+      long long riprova = 0;
+    };
+    std::vector<std::vector<Attesa>> attese;
+    long long avvii = 0;  // the starts searched so far
   };
   // The first of the ends n − 1 − 5m, m = mDa, …, mA, whose arc from point i fits (with its
   // record in arco); −1 when none fits, or when the work is to stop. Whole ranges of ends are
