@@ -827,21 +827,23 @@ int grafico::CercaRetta(int i, int passo, int mDa, int mA, Adattamento& esito) c
 
 int grafico::ProvaRette(int i, int passo, int mDa, int mA, Adattamento& esito) const {
   const Coord p = punti[static_cast<std::size_t>(i)];
+  const Coord* const tutti = punti.data();
+  const long long* const sommaX = sommeX.data();
+  const long long* const sommaY = sommeY.data();
+  const bool piccole = sommePiccole;
+  const long long ultimo = static_cast<long long>(punti.size()) - 1;
   for (int m = mDa; m <= mA; ++m) {
-    const int j = static_cast<int>(static_cast<long long>(punti.size()) - 1 -
-                                   static_cast<long long>(m) * passo);
+    const int j = static_cast<int>(ultimo - static_cast<long long>(m) * passo);
     const long long budget = 3LL * (j - i);
     // A candidate that a lower bound excludes is not scanned; its error is not needed. First
     // the bound over the whole run, which reads no point between the ends.
-    if (sommePiccole) {
-      const Coord q = punti[static_cast<std::size_t>(j)];
+    if (piccole) {
+      const Coord q = tutti[j];
       const long long qx = static_cast<long long>(q.x) - p.x;
       const long long qy = static_cast<long long>(q.y) - p.y;
       const long long quanti = static_cast<long long>(j) - i + 1;
-      const std::size_t a = static_cast<std::size_t>(j) + 1;
-      const std::size_t da = static_cast<std::size_t>(i);
-      const long long sx = sommeX[a] - sommeX[da] - quanti * p.x;
-      const long long sy = sommeY[a] - sommeY[da] - quanti * p.y;
+      const long long sx = sommaX[j + 1] - sommaX[i] - quanti * p.x;
+      const long long sy = sommaY[j + 1] - sommaY[i] - quanti * p.y;
       if ((qx != 0 || qy != 0) && SommaEsclude(qx, qy, sx, sy, quanti, budget)) continue;
     }
     const std::optional<long long> somma = SommaRetta(i, j);
@@ -2492,8 +2494,8 @@ grafico::InizioArchi grafico::Inizio(int i, const LimiteResiduo& residuo) const 
   return inizio;
 }
 
-grafico::Candidato grafico::Centro(const InizioArchi& inizio, const LimiteResiduo& residuo, int i,
-                                   int h, int j, CentroEsatto& centro) const {
+inline grafico::Candidato grafico::Centro(const InizioArchi& inizio, const LimiteResiduo& residuo,
+                                          int i, int h, int j, CentroEsatto& centro) const {
   const Coord p = punti[static_cast<std::size_t>(i)];
   const Coord ph = punti[static_cast<std::size_t>(h)];
   const Coord pj = punti[static_cast<std::size_t>(j)];
@@ -2520,8 +2522,8 @@ grafico::Candidato grafico::Centro(const InizioArchi& inizio, const LimiteResidu
   return Candidato::Noto;
 }
 
-grafico::CentroEsatto grafico::CentroRelativo(long long hx, long long hy, long long jx,
-                                              long long jy, long long croce, double rho) {
+inline grafico::CentroEsatto grafico::CentroRelativo(long long hx, long long hy, long long jx,
+                                                     long long jy, long long croce, double rho) {
   // c = (|h|²·jy − |j|²·hy, |j|²·hx − |h|²·jx) / (2·cross(h, j)) in doubles: the whole
   // numerators rounded once, the quotient once more, each within 2^-53 of its size; the sums
   // of the error below round within its spare 2^-40.
@@ -2537,8 +2539,9 @@ grafico::CentroEsatto grafico::CentroRelativo(long long hx, long long hy, long l
   return {cx, cy, ex, ey, rho};
 }
 
-grafico::Verdetto grafico::ArcoMancato(const InizioArchi& inizio, const LimiteResiduo& residuo,
-                                       int i, int h, int j, int last, long long budget) const {
+inline grafico::Verdetto grafico::ArcoMancato(const InizioArchi& inizio,
+                                              const LimiteResiduo& residuo, int i, int h, int j,
+                                              int last, long long budget) const {
   if (budget <= 0) return Verdetto::Fallisce;
   // A test that needs many samples of 30 is sooner told by ArcoEscluso's boxes of blocks.
   constexpr long long servonoAlPiu = 24;
