@@ -343,27 +343,32 @@ std::ostream& operator<<(std::ostream& os, const RettaStat& r) {
 
 grafico::grafico(const Tratto& tratto) : punti(tratto) {
   const std::size_t n = punti.size();
-  // The pyramid of boxes, each level from the one below; level 1 from the points.
+  // The pyramid of boxes, each level from the one below; level 1 from the points. A level
+  // pairs the boxes below it; an odd one left over is taken as it is.
+  piramide.reserve(static_cast<std::size_t>(std::bit_width(n)));
   for (std::size_t l = 1; (std::size_t{1} << (l - 1)) < n; ++l) {
     const std::size_t numero = ((n - 1) >> l) + 1;
     std::vector<Ingombro> livello(numero);
-    const auto unione = [](const Ingombro& a, const Ingombro& b) {
-      return Ingombro{std::min(a.xmin, b.xmin), std::max(a.xmax, b.xmax), std::min(a.ymin, b.ymin),
-                      std::max(a.ymax, b.ymax)};
-    };
     if (l == 1) {
-      for (std::size_t k = 0; k < numero; ++k) {
-        const Coord a = punti[2 * k];
-        const Coord b = 2 * k + 1 < n ? punti[2 * k + 1] : a;
-        livello[k] = {std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y),
-                      std::max(a.y, b.y)};
+      for (std::size_t k = 0; k + 1 < n; k += 2) {
+        const Coord a = punti[k];
+        const Coord b = punti[k + 1];
+        livello[k / 2] = {std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y),
+                          std::max(a.y, b.y)};
+      }
+      if (n % 2 != 0) {
+        const Coord a = punti[n - 1];
+        livello.back() = {a.x, a.x, a.y, a.y};
       }
     } else {
       const std::vector<Ingombro>& sotto = piramide.back();
-      for (std::size_t k = 0; k < numero; ++k) {
-        livello[k] =
-            2 * k + 1 < sotto.size() ? unione(sotto[2 * k], sotto[2 * k + 1]) : sotto[2 * k];
+      for (std::size_t k = 0; k + 1 < sotto.size(); k += 2) {
+        const Ingombro& a = sotto[k];
+        const Ingombro& b = sotto[k + 1];
+        livello[k / 2] = {std::min(a.xmin, b.xmin), std::max(a.xmax, b.xmax),
+                          std::min(a.ymin, b.ymin), std::max(a.ymax, b.ymax)};
       }
+      if (sotto.size() % 2 != 0) livello.back() = sotto.back();
     }
     piramide.push_back(std::move(livello));
   }
