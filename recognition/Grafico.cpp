@@ -1802,6 +1802,7 @@ void grafico::TrovaArchi() {
     const Ingombro tutto = piramide.empty() ? Scatola(0, 0) : piramide.back().front();
     const bool oltre = static_cast<long long>(tutto.xmax) - tutto.xmin >= 1200 ||
                        static_cast<long long>(tutto.ymax) - tutto.ymin >= 1000;
+    stato.oltre = oltre;
     stato.vicinoCandidati = oltre ? lunghezzaMinimaCandidatiOltre : lunghezzaMinimaCandidati;
     stato.vicinoScatole = oltre ? lunghezzaMinimaOltre : lunghezzaMinima;
   }
@@ -1946,12 +1947,15 @@ int grafico::CercaArco(int i, int mDa, int mA, double t, const RigaCerchio& prim
   if (stato.tenute > 4 * stato.escluse + 64 && stato.prove++ % 8 != 0) {
     return ProvaArchi(i, alto, basso, t, prima, stato, arco);
   }
-  // An aligned range bounded by boxes whose bound failed lately is split without trying it
-  // (and counts as bounded in vain).
+  // A range of candidatiUnoAUno ends or more is bounded by boxes. On a stroke beyond the
+  // window a smaller aligned range is bounded by boxes first too, which costs less than its
+  // candidates' own circles when it rejects, and by the candidates where it does not. An
+  // aligned range whose bound by boxes failed lately does without it for a while: then a
+  // large range is split without any bound (and counts as bounded in vain).
+  const bool pochi = (alto - basso) / 5 < candidatiUnoAUno;
   const long long quanti = static_cast<long long>(mA) - mDa + 1;
   RicercaArchi::Attesa* attesa = nullptr;
-  if ((alto - basso) / 5 >= candidatiUnoAUno && (quanti & (quanti - 1)) == 0 &&
-      (mDa & (quanti - 1)) == 0) {
+  if ((!pochi || stato.oltre) && (quanti & (quanti - 1)) == 0 && (mDa & (quanti - 1)) == 0) {
     const auto l =
         static_cast<std::size_t>(std::countr_zero(static_cast<unsigned long long>(quanti)));
     const auto k = static_cast<std::size_t>(mDa) >> l;
@@ -1959,7 +1963,8 @@ int grafico::CercaArco(int i, int mDa, int mA, double t, const RigaCerchio& prim
     if (stato.attese[l].size() <= k) stato.attese[l].resize(k + 1);
     attesa = &stato.attese[l][k];
   }
-  if (attesa != nullptr && attesa->riprova > stato.avvii) {
+  const bool scatole = attesa != nullptr ? attesa->riprova <= stato.avvii : !pochi;
+  if (!scatole && !pochi) {
     ++stato.tenute;
   } else {
     if (DaFermare()) return -1;
@@ -1969,16 +1974,24 @@ int grafico::CercaArco(int i, int mDa, int mA, double t, const RigaCerchio& prim
       stato.residuo = Residuo(prima);
       stato.residuoPronto = true;
     }
-    if (ArchiEsclusi(i, stato.residuo, basso, alto, budget)) {
+    bool escluso = false;
+    if (scatole) {
+      escluso = ArchiEsclusi(i, stato.residuo, basso, alto, budget, true);
+      if (attesa != nullptr) {
+        if (escluso) {
+          *attesa = {};
+        } else {
+          attesa->mancate = std::min(attesa->mancate + 1, attesaMassima);
+          attesa->riprova = stato.avvii + (1LL << attesa->mancate);
+        }
+      }
+    }
+    if (!escluso && pochi) escluso = ArchiEsclusi(i, stato.residuo, basso, alto, budget);
+    if (escluso) {
       ++stato.escluse;
-      if (attesa != nullptr) *attesa = {};
       return -1;
     }
     ++stato.tenute;
-    if (attesa != nullptr) {
-      attesa->mancate = std::min(attesa->mancate + 1, attesaMassima);
-      attesa->riprova = stato.avvii + (1LL << attesa->mancate);
-    }
   }
   const int mezzo = mDa + (mA - mDa) / 2;
   const int j = CercaArco(i, mDa, mezzo, t, prima, stato, arco);
@@ -2144,7 +2157,7 @@ bool grafico::CandidatiEsclusi(int i, const LimiteResiduo& residuo, int basso, i
 }
 
 bool grafico::ArchiEsclusi(int i, const LimiteResiduo& residuo, int basso, int alto,
-                           long long budget) const {
+                           long long budget, bool perScatole) const {
   // A budget of 0 leaves no arc fitting.
   if (budget <= 0) return true;
   if (!famiglie || !residuo.valido) return false;
@@ -2155,7 +2168,7 @@ bool grafico::ArchiEsclusi(int i, const LimiteResiduo& residuo, int basso, int a
   const long long campioni = campioniFinoA(ultimo);
   const bool contaCampioni = 30 * campioni >= budget;
   // Ranges of a few ends are bounded by each candidate's own circle.
-  if ((alto - basso) / 5 < candidatiUnoAUno) {
+  if (!perScatole && (alto - basso) / 5 < candidatiUnoAUno) {
     return CandidatiEsclusi(i, residuo, basso, alto, budget, contaCampioni);
   }
 
@@ -2341,7 +2354,6 @@ bool grafico::CampioniLontani(int i, int basso, long long budget, const Centri& 
     return mx + my > sopra || Mx + My < sotto;
   };
   const int livelli = static_cast<int>(piramide.size());
-  const long long n = static_cast<long long>(punti.size());
   // Boxes below 8 points are not tested (their samples count as lost). The others go from the
   // largest down, level by level, and a box that is not missed leaves its two halves to the
   // level below: the samples next to P, which every circle passes near, come last. After 16
@@ -2357,16 +2369,16 @@ bool grafico::CampioniLontani(int i, int basso, long long budget, const Centri& 
   int cima = -1;
   long long lontani = 0;
   long long persi = 0;
+  // The stretches lie within s0..ultimo; each of 8 points or more holds samples.
   const auto quantiIn = [&](int livello, long long numero) {
     const long long primo = numero << livello;
-    const long long fine = std::min(n, (numero + 1) << livello) - 1;
-    return campioniFinoA(fine) - campioniFinoA(primo - 1);
+    return campioniFinoA(primo + (1LL << livello) - 1) - campioniFinoA(primo - 1);
   };
   for (long long k = s0; k <= ultimo;) {
     const int l = Allineato(k, ultimo, livelli);
     if (l < livelloMinimo) {
       persi += quantiIn(l, k >> l);
-    } else if (quantiIn(l, k >> l) > 0) {
+    } else {
       coda[l][quante[l]++] = k >> l;
       cima = std::max(cima, l);
     }
@@ -2377,17 +2389,15 @@ bool grafico::CampioniLontani(int i, int basso, long long budget, const Centri& 
   for (int l = cima; l >= livelloMinimo; --l) {
     for (int q = 0; q < quante[l]; ++q) {
       const long long numero = coda[l][q];
-      const long long quanti = quantiIn(l, numero);
       if (++sforzo > sforzoMassimo) return false;
       if (manca(Scatola(l, numero))) {
-        lontani += quanti;
+        lontani += quantiIn(l, numero);
         if (30 * lontani >= budget) return true;
       } else if (l > livelloMinimo) {
-        for (const long long meta : {2 * numero, 2 * numero + 1}) {
-          if (quantiIn(l - 1, meta) > 0) coda[l - 1][quante[l - 1]++] = meta;
-        }
+        coda[l - 1][quante[l - 1]++] = 2 * numero;
+        coda[l - 1][quante[l - 1]++] = 2 * numero + 1;
       } else {
-        persi += quanti;
+        persi += quantiIn(l, numero);
         if (30 * (campioni - persi) < budget) return false;
       }
     }

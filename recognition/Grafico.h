@@ -311,10 +311,12 @@ class grafico {
     // Ends nearer the start than these are tried one by one (the second for ranges bounded
     // by boxes).
     int vicinoCandidati = 0, vicinoScatole = 0;
+    // The stroke reaches beyond the window of centres in some direction.
+    bool oltre = false;
     // Neighbouring starts share almost all their samples, so a range of ends whose bound by
     // boxes failed at one start seldom passes at the next. For each aligned range of 2^l ends
-    // m = k·2^l, … (attese[l][k]): how many of its bounds in a row have failed, and the
-    // start (counted in avvii) before which it is split without being bounded.
+    // m = k·2^l, … (attese[l][k]): how many of its bounds by boxes in a row have failed, and
+    // the start (counted in avvii) before which that bound is not tried.
     struct Attesa {
       int mancate = 0;
       long long riprova = 0;
@@ -354,8 +356,10 @@ class grafico {
   // True when no arc from point i to an end in basso..alto, through its middle point, fits
   // with a budget of at most budget: every such circle certainly has its centre outside the
   // window, or misses enough of the samples that all of them test.
-  bool ArchiEsclusi(int i, const LimiteResiduo& residuo, int basso, int alto,
-                    long long budget) const;
+  // Ranges of a few ends are bounded by each candidate's own circle (CandidatiEsclusi)
+  // unless perScatole.
+  bool ArchiEsclusi(int i, const LimiteResiduo& residuo, int basso, int alto, long long budget,
+                    bool perScatole = false) const;
   // ArchiEsclusi for a range of a few ends, each candidate by its own circle; campioni says
   // whether the samples that all of them test can spend the budget at all.
   bool CandidatiEsclusi(int i, const LimiteResiduo& residuo, int basso, int alto, long long budget,
