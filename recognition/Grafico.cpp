@@ -1803,6 +1803,7 @@ void grafico::TrovaArchi() {
     const bool oltre = static_cast<long long>(tutto.xmax) - tutto.xmin >= 1200 ||
                        static_cast<long long>(tutto.ymax) - tutto.ymin >= 1000;
     stato.oltre = oltre;
+    sforzoCampioni = oltre ? sforzoCampioniOltre : sforzoCampioniDentro;
     stato.vicinoCandidati = oltre ? lunghezzaMinimaCandidatiOltre : lunghezzaMinimaCandidati;
     stato.vicinoScatole = oltre ? lunghezzaMinimaOltre : lunghezzaMinima;
   }
@@ -1975,18 +1976,21 @@ int grafico::CercaArco(int i, int mDa, int mA, double t, const RigaCerchio& prim
       stato.residuoPronto = true;
     }
     bool escluso = false;
+    traccia = attesa != nullptr ? &attesa->mancate : nullptr;
     if (scatole) {
       escluso = ArchiEsclusi(i, stato.residuo, basso, alto, budget, true);
       if (attesa != nullptr) {
         if (escluso) {
-          *attesa = {};
+          attesa->fallite = 0;
+          attesa->riprova = 0;
         } else {
-          attesa->mancate = std::min(attesa->mancate + 1, attesaMassima);
-          attesa->riprova = stato.avvii + (1LL << attesa->mancate);
+          attesa->fallite = std::min(attesa->fallite + 1, attesaMassima);
+          attesa->riprova = stato.avvii + (1LL << attesa->fallite);
         }
       }
     }
     if (!escluso && pochi) escluso = ArchiEsclusi(i, stato.residuo, basso, alto, budget);
+    traccia = nullptr;
     if (escluso) {
       ++stato.escluse;
       return -1;
@@ -2356,13 +2360,14 @@ bool grafico::CampioniLontani(int i, int basso, long long budget, const Centri& 
   const int livelli = static_cast<int>(piramide.size());
   // Boxes below 8 points are not tested (their samples count as lost). The others go from the
   // largest down, level by level, and a box that is not missed leaves its two halves to the
-  // level below: the samples next to P, which every circle passes near, come last. After 16
-  // box tests that have not decided, the range is sooner split than searched further.
+  // level below: the samples next to P, which every circle passes near, come last. After
+  // sforzoCampioni box tests that have not decided, the range is sooner split than searched
+  // further.
   constexpr int livelloMinimo = 3;
-  constexpr int sforzoMassimo = 16;
-  // Each level holds at most its two stretches of the first cut and the halves of the 16
-  // boxes tested.
-  constexpr int perLivello = 2 + 2 * sforzoMassimo;
+  const int sforzoMassimo = std::min(sforzoCampioni, sforzoCampioniMassimo);
+  // Each level holds at most its two stretches of the first cut and the halves of the boxes
+  // tested.
+  constexpr int perLivello = 2 + 2 * sforzoCampioniMassimo;
   long long coda[64][perLivello];
   int quante[64];
   std::fill_n(quante, livelli + 1, 0);
@@ -2385,6 +2390,21 @@ bool grafico::CampioniLontani(int i, int basso, long long budget, const Centri& 
     k += 1LL << l;
   }
   if (30 * (campioni - persi) < budget) return false;
+  // The boxes missed from an earlier start, those still within s0..ultimo (they are disjoint):
+  // when they alone spend the budget, nothing else is looked at.
+  if (traccia != nullptr) {
+    long long gia = 0;
+    for (int c = 0; c < traccia->quante; ++c) {
+      const int l = traccia->livello[c];
+      const long long numero = traccia->numero[c];
+      if ((numero << l) < s0 || ((numero + 1) << l) - 1 > ultimo) continue;
+      if (manca(Scatola(l, numero))) {
+        gia += quantiIn(l, numero);
+        if (30 * gia >= budget) return true;
+      }
+    }
+  }
+  Mancate nuove;
   int sforzo = 0;
   for (int l = cima; l >= livelloMinimo; --l) {
     for (int q = 0; q < quante[l]; ++q) {
@@ -2392,7 +2412,14 @@ bool grafico::CampioniLontani(int i, int basso, long long budget, const Centri& 
       if (++sforzo > sforzoMassimo) return false;
       if (manca(Scatola(l, numero))) {
         lontani += quantiIn(l, numero);
-        if (30 * lontani >= budget) return true;
+        if (nuove.quante < Mancate::massimo) {
+          nuove.livello[nuove.quante] = l;
+          nuove.numero[nuove.quante++] = numero;
+        }
+        if (30 * lontani >= budget) {
+          if (traccia != nullptr) *traccia = nuove;
+          return true;
+        }
       } else if (l > livelloMinimo) {
         coda[l - 1][quante[l - 1]++] = 2 * numero;
         coda[l - 1][quante[l - 1]++] = 2 * numero + 1;
