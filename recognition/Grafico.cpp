@@ -1745,7 +1745,7 @@ constexpr int candidatiUnoAUno = 32;
 
 // After this many failures in a row, a range's bound by boxes waits 2^attesaMassima − 1
 // starts before it is tried again.
-constexpr int attesaMassima = 4;
+constexpr int attesaMassima = 5;
 
 }  // namespace
 
@@ -2121,14 +2121,6 @@ bool grafico::CandidatiEsclusi(int i, const LimiteResiduo& residuo, int basso, i
   const Coord p = punti[static_cast<std::size_t>(i)];
   const long long px = p.x, py = p.y;
   const auto punto = [this](long long k) { return punti[static_cast<std::size_t>(k)]; };
-  // One bound of the solver's error for the whole range, from its smallest second pivot.
-  long long croceP = INT64_MAX;
-  for (int j = alto; j >= basso; j -= 5) {
-    const Coord ph = punto((static_cast<long long>(i) + j) / 2);
-    croceP = std::min(croceP, Assoluto(px * ph.y - py * ph.x));
-  }
-  const long double rho = residuo.Per(croceP);
-  if (!(rho >= 0.0L)) return false;
   // The window relative to P, half a pixel beyond the centres whose pixel lies inside.
   const double fxa = static_cast<double>(finestra.OrigineX() - 300 - px);
   const double fxb = static_cast<double>(finestra.OrigineX() + 900 - px);
@@ -2136,20 +2128,42 @@ bool grafico::CandidatiEsclusi(int i, const LimiteResiduo& residuo, int basso, i
   const double fyb = static_cast<double>(finestra.OrigineY() + 700 - py);
   double xa = 0.0, xb = 0.0, ya = 0.0, yb = 0.0;
   bool qualcuno = false;
-  for (int j = alto; j >= basso; j -= 5) {
-    const Coord ph = punto((static_cast<long long>(i) + j) / 2);
-    const Coord pj = punto(j);
-    const long long hx = ph.x - px, hy = ph.y - py, jx = pj.x - px, jy = pj.y - py;
-    const long long croce = hx * jy - hy * jx;
-    if (croce == 0) continue;
-    const auto [cx, cy, ex, ey, r] =
-        CentroRelativo(hx, hy, jx, jy, croce, static_cast<double>(rho));
-    if (cx + ex < fxa || cx - ex > fxb || cy + ey < fya || cy - ey > fyb) continue;
-    xa = qualcuno ? std::min(xa, cx - ex) : cx - ex;
-    xb = qualcuno ? std::max(xb, cx + ex) : cx + ex;
-    ya = qualcuno ? std::min(ya, cy - ey) : cy - ey;
-    yb = qualcuno ? std::max(yb, cy + ey) : cy + ey;
-    qualcuno = true;
+  // The enclosure with one bound rho of the solver's error for the whole range; false (and
+  // nothing enclosed) when a middle point's |cross(P, h)| falls below croceMinima.
+  const auto racchiudi = [&](long double rho, long long croceMinima) {
+    qualcuno = false;
+    for (int j = alto; j >= basso; j -= 5) {
+      const Coord ph = punto((static_cast<long long>(i) + j) / 2);
+      if (Assoluto(px * ph.y - py * ph.x) < croceMinima) return false;
+      const Coord pj = punto(j);
+      const long long hx = ph.x - px, hy = ph.y - py, jx = pj.x - px, jy = pj.y - py;
+      const long long croce = hx * jy - hy * jx;
+      if (croce == 0) continue;
+      const auto [cx, cy, ex, ey, r] =
+          CentroRelativo(hx, hy, jx, jy, croce, static_cast<double>(rho));
+      if (cx + ex < fxa || cx - ex > fxb || cy + ey < fya || cy - ey > fyb) continue;
+      xa = qualcuno ? std::min(xa, cx - ex) : cx - ex;
+      xb = qualcuno ? std::max(xb, cx + ex) : cx + ex;
+      ya = qualcuno ? std::min(ya, cy - ey) : cy - ey;
+      yb = qualcuno ? std::max(yb, cy + ey) : cy + ey;
+      qualcuno = true;
+    }
+    return true;
+  };
+  // The bound only falls as the second pivot cross(P, h)/x_P grows: the one for every
+  // |cross(P, h)| from max(|x_P|, 1) up serves nearly every range; the others take the bound
+  // of their smallest second pivot.
+  const long long croceMinima = std::max<long long>(Assoluto(px), 1);
+  long double rho = residuo.Per(croceMinima);
+  if (!(rho >= 0.0L) || !racchiudi(rho, croceMinima)) {
+    long long croceP = INT64_MAX;
+    for (int j = alto; j >= basso; j -= 5) {
+      const Coord ph = punto((static_cast<long long>(i) + j) / 2);
+      croceP = std::min(croceP, Assoluto(px * ph.y - py * ph.x));
+    }
+    rho = residuo.Per(croceP);
+    if (!(rho >= 0.0L)) return false;
+    racchiudi(rho, 0);
   }
   if (!qualcuno) return true;
   // Rounded to doubles, the ends moved by less than 2^-50 of their size.

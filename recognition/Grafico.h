@@ -300,7 +300,7 @@ class grafico {
   // Boxes of the pyramid (level and number) whose samples every circle of a range of ends
   // missed when the range was last rejected.
   struct Mancate {
-    static constexpr int massimo = 4;
+    static constexpr int massimo = 8;
     int quante = 0;
     int livello[massimo] = {};
     long long numero[massimo] = {};
@@ -393,8 +393,8 @@ class grafico {
   // How many boxes CampioniLontani tests before giving up: more on a stroke beyond the window,
   // where the circles of a range miss more of the boxes they are tested against.
   static constexpr int sforzoCampioniDentro = 16;
-  static constexpr int sforzoCampioniOltre = 24;
-  static constexpr int sforzoCampioniMassimo = 24;
+  static constexpr int sforzoCampioniOltre = 32;
+  static constexpr int sforzoCampioniMassimo = 32;
   int sforzoCampioni = sforzoCampioniDentro;
   // Counts one try of a search; every few hundred asks continua. True once the work is to
   // stop.
