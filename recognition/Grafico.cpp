@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "geometry/Geometria.h"
 #include "geometry/Numeri.h"
@@ -121,6 +122,20 @@ int Allineato(long long k, long long b, int livelli) {
   return std::min({lunghezza, allineamento, livelli});
 }
 
+// Added to a double below 2^51 in size and taken away again, rounds it to a whole number.
+constexpr double magico = 6755399441055744.0;  // 1.5·2^52
+
+// ⌊(ca·u + cc)/cb⌋ of the double quotient, minus the chord's coordinate at u (see SommaScarti).
+double PavimentoCorda(double u, double ca, double cb, double cc) {
+  const double q = (ca * u + cc) / cb;
+  const double vicino = (q + magico) - magico;
+  return vicino > q ? vicino - 1.0 : vicino;
+}
+
+// Two doubles side by side, and their 64 bits each, for work done on two points at once.
+__extension__ typedef double Coppia __attribute__((vector_size(16)));
+__extension__ typedef std::uint64_t CoppiaBit __attribute__((vector_size(16)));
+
 // The deviations |−⌊(a·u + c)/b⌋ − w| of the points da..a from a chord, u and w their
 // coordinates along and across its major axis (x and y when alongX), summed in order while
 // the sum stays below the budget: the sum where the scan stops, or the whole sum. Needs whole
@@ -128,36 +143,64 @@ int Allineato(long long k, long long b, int livelli) {
 // double, and the floor of the double quotient is the exact floor of the fraction (a quotient
 // that is not whole lies at least 1/b from the next whole number, more than its rounding can
 // cover; a whole one is exact), so each deviation is the one the line equation gives. The
-// points are summed eight at a time, without a test after each; the eight that reach the
-// budget are summed again one by one, so that the scan stops where a point-by-point one does.
-// ⌊(ca·u + cc)/cb⌋ of the double quotient, minus the chord's coordinate at u (see SommaScarti).
-double PavimentoCorda(double u, double ca, double cb, double cc) {
-  constexpr double magico = 6755399441055744.0;  // 1.5·2^52: rounds to whole numbers
-  const double q = (ca * u + cc) / cb;
-  const double vicino = (q + magico) - magico;
-  return vicino > q ? vicino - 1.0 : vicino;
-}
-
+// points are summed eight at a time (six from the table of doubles, where there is one),
+// without a test after each; the group that reaches the budget is summed again one by one,
+// so that the scan stops where a point-by-point one does.
 template <bool lungoX>
-long long SommaScarti(const Coord* punti, int da, int a, double ca, double cb, double cc,
-                      long long budget) {
+long long SommaScarti(const Coord* punti, const double* tabella, std::size_t passoTabella, int da,
+                      int a, double ca, double cb, double cc, long long budget) {
   const auto scarto = [=](Coord c) {
     const double u = lungoX ? c.x : c.y;
     const double w = lungoX ? c.y : c.x;
     return std::fabs(PavimentoCorda(u, ca, cb, cc) + w);
   };
-  constexpr int insieme = 8;
   long long sum = 0;
   int k = da;
-  // Eight deviations of at most 2^27 each: their sum is exact.
-  for (; k + insieme - 1 <= a && sum < budget; k += insieme) {
-    double parziale = 0.0;
-    for (int m = 0; m < insieme; ++m) parziale += scarto(punti[k + m]);
-    const long long prima = sum;
-    sum += static_cast<long long>(parziale);
-    if (sum >= budget) {
-      sum = prima;
-      break;
+  if (tabella != nullptr) {
+    // From the table of the points by residue mod 3 (see grafico::campioniX), six points at a
+    // time from a multiple of 3, two in each lane pair: each lane computes what scarto does,
+    // in the same order.
+    const Coppia a2 = {ca, ca}, b2 = {cb, cb}, c2 = {cc, cc};
+    const Coppia m2 = {magico, magico};
+    const CoppiaBit uno = std::bit_cast<CoppiaBit>(Coppia{1.0, 1.0});
+    const CoppiaBit senzaSegno = {INT64_MAX, INT64_MAX};
+    const double* us = tabella + (lungoX ? 0 : 3 * passoTabella);
+    const double* ws = tabella + (lungoX ? 3 * passoTabella : 0);
+    for (; k <= a && k % 3 != 0 && sum < budget; ++k) {
+      sum += static_cast<long long>(scarto(punti[k]));
+    }
+    for (; k + 5 <= a && sum < budget; k += 6) {
+      Coppia parziale = {0.0, 0.0};
+      const std::size_t m = static_cast<std::size_t>(k) / 3;
+      for (std::size_t r = 0; r < 3; ++r) {
+        Coppia u, w;
+        std::memcpy(&u, us + r * passoTabella + m, sizeof u);
+        std::memcpy(&w, ws + r * passoTabella + m, sizeof w);
+        const Coppia q = (a2 * u + c2) / b2;
+        const Coppia vicino = (q + m2) - m2;
+        const CoppiaBit sopra = std::bit_cast<CoppiaBit>(vicino > q);
+        const Coppia pavimento = vicino - std::bit_cast<Coppia>(sopra & uno);
+        parziale += std::bit_cast<Coppia>(std::bit_cast<CoppiaBit>(pavimento + w) & senzaSegno);
+      }
+      const long long prima = sum;
+      sum += static_cast<long long>(parziale[0] + parziale[1]);
+      if (sum >= budget) {
+        sum = prima;
+        break;
+      }
+    }
+  } else {
+    constexpr int insieme = 8;
+    // Eight deviations of at most 2^27 each: their sum is exact.
+    for (; k + insieme - 1 <= a && sum < budget; k += insieme) {
+      double parziale = 0.0;
+      for (int m = 0; m < insieme; ++m) parziale += scarto(punti[k + m]);
+      const long long prima = sum;
+      sum += static_cast<long long>(parziale);
+      if (sum >= budget) {
+        sum = prima;
+        break;
+      }
     }
   }
   for (; k <= a && sum < budget; ++k) sum += static_cast<long long>(scarto(punti[k]));
@@ -356,6 +399,21 @@ grafico::grafico(const Tratto& tratto) : punti(tratto) {
     sommePiccole = Intero128{8} * static_cast<long long>(n) * lato * lato < Intero128{INT64_MAX};
   }
   famiglie = massimo < (1LL << 19);
+  if (famiglie) {
+    // The points as doubles, those of each residue of their index mod 3 together, x before
+    // y: the samples of an arc test are then neighbours.
+    passoCampioni = n / 3 + 2;
+    campioniX.assign(6 * passoCampioni, 0.0);
+    double* x = campioniX.data();
+    double* y = x + 3 * passoCampioni;
+    const std::size_t p = passoCampioni;
+    for (std::size_t k = 0, m = 0; k < n; k += 3, ++m) {
+      for (std::size_t r = 0; r < 3 && k + r < n; ++r) {
+        x[r * p + m] = punti[k + r].x;
+        y[r * p + m] = punti[k + r].y;
+      }
+    }
+  }
 }
 
 grafico::Ingombro grafico::Scatola(int livello, long long numero) const {
@@ -847,8 +905,9 @@ Adattamento grafico::ProvaRetta(int i, int j, long long budget, bool limite) con
     const double ca = segno * (perX ? retta.A : retta.B);
     const double cb = segno * divisore;
     const double cc = segno * retta.C;
-    sum = perX ? SommaScarti<true>(punti.data(), i, j, ca, cb, cc, budget)
-               : SommaScarti<false>(punti.data(), i, j, ca, cb, cc, budget);
+    const double* tabella = campioniX.empty() ? nullptr : campioniX.data();
+    sum = perX ? SommaScarti<true>(punti.data(), tabella, passoCampioni, i, j, ca, cb, cc, budget)
+               : SommaScarti<false>(punti.data(), tabella, passoCampioni, i, j, ca, cb, cc, budget);
   } else {
     Corda corda(retta, perX, coordinataMassima);
     // A stretch of fewer than two whole blocks is scanned sooner than bounded. Over a box the
@@ -1014,7 +1073,6 @@ class RadiciArco {
   // The same y, from doubles where that is certain (only when Veloci).
   bool Veloci(int xi, double& y1, double& y2) const {
     constexpr double margine = 0x1p-20;
-    constexpr double magico = 6755399441055744.0;  // 1.5·2^52: rounds to whole numbers
     const double x = xi;
     const double disc = E * E - 4.0 * (x * x + D * x + F);
     if (disc < -soglia) return false;
@@ -2568,18 +2626,55 @@ grafico::Verdetto grafico::ArcoMancato(const InizioArchi& inizio, const LimiteRe
   long long servono = (budget + 29) / 30;
   long long concessi = std::min(campioni - servono, servono + 16);
   if (concessi < 0) return Verdetto::Nessuno;
-  for (int k = i + 1; k < last; k += 3) {
-    const Coord c = punti[static_cast<std::size_t>(k)];
-    const double u = static_cast<double>(c.x) - Cx;
-    const double w = std::fabs(static_cast<double>(c.y) - Cy);
-    const double m = std::max(w - 2.75, 0.0);
-    const double u2 = u * u;
-    if (u2 + m * m > oltre || u2 + (w + 2.75) * (w + 2.75) < entro) {
-      if (--servono == 0) return Verdetto::Fallisce;
-    } else if (--concessi < 0) {
-      return Verdetto::Incerto;
-    }
+  // Two samples at a time, from the table of the points by residue: each lane computes what
+  // the test of one sample computes, in the same order; a pair counts once both are told.
+  const std::size_t primo = static_cast<std::size_t>(i) + 1;
+  const double* xs = campioniX.data() + (primo % 3) * passoCampioni + primo / 3;
+  const double* ys = xs + 3 * passoCampioni;
+  const Coppia meno = {Cx, Cx};
+  const Coppia menoY = {Cy, Cy};
+  const Coppia oltreC = {oltre, oltre};
+  const Coppia entroC = {entro, entro};
+  const Coppia zero = {0.0, 0.0};
+  const Coppia margine = {2.75, 2.75};
+  const CoppiaBit senzaSegno = {INT64_MAX, INT64_MAX};
+  // 1 for each sample of the pair that costs 30, 0 for the other: the sign of oltre − a is
+  // that of a > oltre, of b − entro that of b < entro (two doubles differ by 0 only when
+  // they are equal).
+  const auto trenta = [&](std::size_t s) {
+    Coppia x, y;
+    std::memcpy(&x, xs + s, sizeof x);
+    std::memcpy(&y, ys + s, sizeof y);
+    const Coppia u = x - meno;
+    const Coppia w =
+        std::bit_cast<Coppia>(std::bit_cast<CoppiaBit>(y - menoY) & senzaSegno);  // |y − Cy|
+    const Coppia d = w - margine;
+    const Coppia m = d > zero ? d : zero;
+    const Coppia u2 = u * u;
+    const Coppia wm = w + margine;
+    const CoppiaBit fuori = std::bit_cast<CoppiaBit>(oltreC - (u2 + m * m));
+    const CoppiaBit dentro = std::bit_cast<CoppiaBit>((u2 + wm * wm) - entroC);
+    return (fuori | dentro) >> 63;
+  };
+  const std::size_t tutti = static_cast<std::size_t>(campioni);
+  std::size_t s = 0;
+  // Four at a time, then the pair and the one left.
+  const auto conta = [&](CoppiaBit t, long long insieme) {
+    const long long quanti = static_cast<long long>(t[0] + t[1]);
+    servono -= quanti;
+    concessi -= insieme - quanti;
+  };
+  for (; s + 3 < tutti; s += 4) {
+    conta(trenta(s) + trenta(s + 2), 4);
+    if (servono <= 0) return Verdetto::Fallisce;
+    if (concessi < 0) return Verdetto::Incerto;
   }
+  if (s + 1 < tutti) {
+    conta(trenta(s), 2);
+    if (servono <= 0) return Verdetto::Fallisce;
+    s += 2;
+  }
+  if (s < tutti && trenta(s)[0] != 0 && servono == 1) return Verdetto::Fallisce;
   return Verdetto::Incerto;
 }
 

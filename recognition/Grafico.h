@@ -575,6 +575,11 @@ class grafico {
   bool sommePiccole = false;
   // No coordinate of the stroke reaches 2^19 in size: the bounds of ArchiEsclusi hold.
   bool famiglie = false;
+  // With famiglie, the points' x as doubles, that of point k at (k mod 3)·passoCampioni +
+  // k/3, then their y 3·passoCampioni further on: the samples of an arc test, every third
+  // point, are neighbours there, and a run's points come three pairs at a time.
+  std::vector<double> campioniX;
+  std::size_t passoCampioni = 0;
   std::vector<RettaStat> rette;
   std::vector<ArcoStat> archi;
   bool poligonale = true;

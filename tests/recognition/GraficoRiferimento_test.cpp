@@ -1040,13 +1040,16 @@ TEST_F(GraficoRiferimentoTest, ChordScansStopWhereThePointByPointScanStops) {
   // the whole sum shows whether it stops at the same point with the same sum. Chords of every
   // direction, through whole-number points of their line (exact quotients) and between them,
   // negative coordinates (floors below zero), points off the chord by far, jumps between
-  // points, and coordinates at 2^24 and just beyond, where the whole-number form ends.
+  // points, coordinates just below 2^19, where the points are also kept as doubles, and at
+  // 2^24 and just beyond, where the whole-number form ends.
   Casuale caso(41);
   std::vector<Tratto> tratti;
   const int limite = 1 << 24;
+  const int doppi = 1 << 19;
   for (const Coord c :
        {Coord{300, 250}, Coord{-5000, -7000}, Coord{limite - 400, 10}, Coord{10, -limite + 400},
-        Coord{limite - 200, limite - 200}, Coord{limite + 1000, 0}}) {
+        Coord{limite - 200, limite - 200}, Coord{limite + 1000, 0},
+        Coord{doppi - 400, -doppi + 400}, Coord{-doppi + 300, doppi - 300}}) {
     tratti.push_back(Disegna(Forma::Scarabocchio, 150, c, caso));
     tratti.push_back(Disegna(Forma::Cammino, 200, c, caso));
   }
