@@ -2483,19 +2483,8 @@ bool grafico::CampioniLontani(int i, int basso, long long budget, const Centri& 
     const long long primo = numero << livello;
     return campioniFinoA(primo + (1LL << livello) - 1) - campioniFinoA(primo - 1);
   };
-  for (long long k = s0; k <= ultimo;) {
-    const int l = Allineato(k, ultimo, livelli);
-    if (l < livelloMinimo) {
-      persi += quantiIn(l, k >> l);
-    } else {
-      coda[l][quante[l]++] = k >> l;
-      cima = std::max(cima, l);
-    }
-    k += 1LL << l;
-  }
-  if (30 * (campioni - persi) < budget) return false;
-  // The boxes missed from an earlier start, those still within s0..ultimo (they are disjoint):
-  // when they alone spend the budget, nothing else is looked at.
+  // First the boxes missed from an earlier start, those still within s0..ultimo (they are
+  // disjoint): when they alone spend the budget, nothing else is looked at.
   if (traccia != nullptr) {
     long long gia = 0;
     for (int c = 0; c < traccia->quante; ++c) {
@@ -2508,6 +2497,17 @@ bool grafico::CampioniLontani(int i, int basso, long long budget, const Centri& 
       }
     }
   }
+  for (long long k = s0; k <= ultimo;) {
+    const int l = Allineato(k, ultimo, livelli);
+    if (l < livelloMinimo) {
+      persi += quantiIn(l, k >> l);
+    } else {
+      coda[l][quante[l]++] = k >> l;
+      cima = std::max(cima, l);
+    }
+    k += 1LL << l;
+  }
+  if (30 * (campioni - persi) < budget) return false;
   Mancate nuove;
   int sforzo = 0;
   for (int l = cima; l >= livelloMinimo; --l) {
