@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "geometry/Geometria.h"
 #include "geometry/Numeri.h"
@@ -121,6 +122,20 @@ int Allineato(long long k, long long b, int livelli) {
   return std::min({lunghezza, allineamento, livelli});
 }
 
+// Added to a double below 2^51 in size and taken away again, rounds it to a whole number.
+constexpr double magico = 6755399441055744.0;  // 1.5·2^52
+
+// ⌊(ca·u + cc)/cb⌋ of the double quotient, minus the chord's coordinate at u (see SommaScarti).
+double PavimentoCorda(double u, double ca, double cb, double cc) {
+  const double q = (ca * u + cc) / cb;
+  const double vicino = (q + magico) - magico;
+  return vicino > q ? vicino - 1.0 : vicino;
+}
+
+// Two doubles side by side, and their 64 bits each, for work done on two points at once.
+__extension__ typedef double Coppia __attribute__((vector_size(16)));
+__extension__ typedef std::uint64_t CoppiaBit __attribute__((vector_size(16)));
+
 // The deviations |−⌊(a·u + c)/b⌋ − w| of the points da..a from a chord, u and w their
 // coordinates along and across its major axis (x and y when alongX), summed in order while
 // the sum stays below the budget: the sum where the scan stops, or the whole sum. Needs whole
@@ -128,40 +143,82 @@ int Allineato(long long k, long long b, int livelli) {
 // double, and the floor of the double quotient is the exact floor of the fraction (a quotient
 // that is not whole lies at least 1/b from the next whole number, more than its rounding can
 // cover; a whole one is exact), so each deviation is the one the line equation gives. The
-// points are summed eight at a time, without a test after each; the eight that reach the
-// budget are summed again one by one, so that the scan stops where a point-by-point one does.
-// ⌊(ca·u + cc)/cb⌋ of the double quotient, minus the chord's coordinate at u (see SommaScarti).
-double PavimentoCorda(double u, double ca, double cb, double cc) {
-  constexpr double magico = 6755399441055744.0;  // 1.5·2^52: rounds to whole numbers
-  const double q = (ca * u + cc) / cb;
-  const double vicino = (q + magico) - magico;
-  return vicino > q ? vicino - 1.0 : vicino;
-}
-
+// points are summed eight at a time (six from the table of doubles, where there is one),
+// without a test after each; the group that reaches the budget is summed again one by one,
+// so that the scan stops where a point-by-point one does.
 template <bool lungoX>
-long long SommaScarti(const Coord* punti, int da, int a, double ca, double cb, double cc,
-                      long long budget) {
+long long SommaScarti(const Coord* punti, const double* tabella, std::size_t passoTabella, int da,
+                      int a, double ca, double cb, double cc, long long budget) {
   const auto scarto = [=](Coord c) {
     const double u = lungoX ? c.x : c.y;
     const double w = lungoX ? c.y : c.x;
     return std::fabs(PavimentoCorda(u, ca, cb, cc) + w);
   };
-  constexpr int insieme = 8;
   long long sum = 0;
   int k = da;
-  // Eight deviations of at most 2^27 each: their sum is exact.
-  for (; k + insieme - 1 <= a && sum < budget; k += insieme) {
-    double parziale = 0.0;
-    for (int m = 0; m < insieme; ++m) parziale += scarto(punti[k + m]);
-    const long long prima = sum;
-    sum += static_cast<long long>(parziale);
-    if (sum >= budget) {
-      sum = prima;
-      break;
+  if (tabella != nullptr) {
+    // From the table of the points by residue mod 3 (see grafico::campioniX), six points at a
+    // time from a multiple of 3, two in each lane pair: each lane computes what scarto does,
+    // in the same order.
+    const Coppia a2 = {ca, ca}, b2 = {cb, cb}, c2 = {cc, cc};
+    const Coppia m2 = {magico, magico};
+    const CoppiaBit uno = std::bit_cast<CoppiaBit>(Coppia{1.0, 1.0});
+    const CoppiaBit senzaSegno = {INT64_MAX, INT64_MAX};
+    const double* us = tabella + (lungoX ? 0 : 3 * passoTabella);
+    const double* ws = tabella + (lungoX ? 3 * passoTabella : 0);
+    for (; k <= a && k % 3 != 0 && sum < budget; ++k) {
+      sum += static_cast<long long>(scarto(punti[k]));
+    }
+    for (; k + 5 <= a && sum < budget; k += 6) {
+      Coppia parziale = {0.0, 0.0};
+      const std::size_t m = static_cast<std::size_t>(k) / 3;
+      for (std::size_t r = 0; r < 3; ++r) {
+        Coppia u, w;
+        std::memcpy(&u, us + r * passoTabella + m, sizeof u);
+        std::memcpy(&w, ws + r * passoTabella + m, sizeof w);
+        const Coppia q = (a2 * u + c2) / b2;
+        const Coppia vicino = (q + m2) - m2;
+        const CoppiaBit sopra = std::bit_cast<CoppiaBit>(vicino > q);
+        const Coppia pavimento = vicino - std::bit_cast<Coppia>(sopra & uno);
+        parziale += std::bit_cast<Coppia>(std::bit_cast<CoppiaBit>(pavimento + w) & senzaSegno);
+      }
+      const long long prima = sum;
+      sum += static_cast<long long>(parziale[0] + parziale[1]);
+      if (sum >= budget) {
+        sum = prima;
+        break;
+      }
+    }
+  } else {
+    constexpr int insieme = 8;
+    // Eight deviations of at most 2^27 each: their sum is exact.
+    for (; k + insieme - 1 <= a && sum < budget; k += insieme) {
+      double parziale = 0.0;
+      for (int m = 0; m < insieme; ++m) parziale += scarto(punti[k + m]);
+      const long long prima = sum;
+      sum += static_cast<long long>(parziale);
+      if (sum >= budget) {
+        sum = prima;
+        break;
+      }
     }
   }
   for (; k <= a && sum < budget; ++k) sum += static_cast<long long>(scarto(punti[k]));
   return sum;
+}
+
+// The bound of grafico::RettaEsclusa over a whole run from P to Q, q = Q − P not 0, from the
+// sums (sx, sy) of the coordinates less P's of its N points, in 64 bits: only where
+// |sx·qy|, |sy·qx|, N·|q| and budget·|q| stay far within them (grafico::sommePiccole).
+bool SommaEsclude(long long qx, long long qy, long long sx, long long sy, long long quanti,
+                  long long budget) {
+  const bool perX = Assoluto(qx) > Assoluto(qy);
+  const long long divisore = perX ? qx : qy;
+  long long somma = perX ? sx * qy - sy * qx : sy * qx - sx * qy;
+  if (divisore < 0) somma = -somma;
+  const long long b = Assoluto(divisore);
+  const long long soglia = (budget - 1) * b;
+  return somma > soglia || -somma - quanti * (b - 1) > soglia;
 }
 
 // A fit's error as stored: sum / budget rounded to a double.
@@ -322,7 +379,7 @@ grafico::grafico(const Tratto& tratto) : punti(tratto) {
   gruppi = livello(bitGruppo);
   finestra = FinestraCentri::DelRiquadro(tutto.xmin, tutto.xmax, tutto.ymin, tutto.ymax);
   colonne.Prepara(tutto.xmin, tutto.xmax);
-  pixel.Prepara(punti, tutto);
+  if (pixel.Prepara(punti, tutto)) scorrevole.Prepara(tutto);
   const long long massimo = std::max(
       {Assoluto(tutto.xmin), Assoluto(tutto.xmax), Assoluto(tutto.ymin), Assoluto(tutto.ymax)});
   coordinataMassima = static_cast<long double>(massimo);
@@ -334,8 +391,29 @@ grafico::grafico(const Tratto& tratto) : punti(tratto) {
       sommeX[k + 1] = sommeX[k] + punti[k].x;
       sommeY[k + 1] = sommeY[k] + punti[k].y;
     }
+    // The sums and products of RettaEsclusa stay below 2·n·E² + 4·n·E for the box's larger
+    // side E: within 64 bits when 8·n·(E + 1)² is.
+    const long long lato = std::max(static_cast<long long>(tutto.xmax) - tutto.xmin,
+                                    static_cast<long long>(tutto.ymax) - tutto.ymin) +
+                           1;
+    sommePiccole = Intero128{8} * static_cast<long long>(n) * lato * lato < Intero128{INT64_MAX};
   }
   famiglie = massimo < (1LL << 19);
+  if (famiglie) {
+    // The points as doubles, those of each residue of their index mod 3 together, x before
+    // y: the samples of an arc test are then neighbours.
+    passoCampioni = n / 3 + 2;
+    campioniX.assign(6 * passoCampioni, 0.0);
+    double* x = campioniX.data();
+    double* y = x + 3 * passoCampioni;
+    const std::size_t p = passoCampioni;
+    for (std::size_t k = 0, m = 0; k < n; k += 3, ++m) {
+      for (std::size_t r = 0; r < 3 && k + r < n; ++r) {
+        x[r * p + m] = punti[k + r].x;
+        y[r * p + m] = punti[k + r].y;
+      }
+    }
+  }
 }
 
 grafico::Ingombro grafico::Scatola(int livello, long long numero) const {
@@ -633,20 +711,24 @@ bool grafico::RettaEsclusa(int i, int j, long long budget, bool aPezzi) const {
   // Each sum at most 2^31 points of 2^25: within 64 bits; the products within 128.
   const long long sx = sommeX[a] - sommeX[da] - quanti * p.x;
   const long long sy = sommeY[a] - sommeY[da] - quanti * p.y;
-  Intero128 somma =
-      perX ? Intero128{sx} * qy - Intero128{sy} * qx : Intero128{sy} * qx - Intero128{sx} * qy;
-  if (divisore < 0) somma = -somma;
-  const Intero128 b = Assoluto(divisore);
-  // The whole deviation sum reaches the budget when a lower bound of it exceeds budget − 1.
-  const Intero128 soglia = Intero128{budget - 1} * b;
-  if (somma > soglia || -somma - Intero128{quanti} * (b - 1) > soglia) return true;
+  if (sommePiccole) {
+    if (SommaEsclude(qx, qy, sx, sy, quanti, budget)) return true;
+  } else {
+    Intero128 somma =
+        perX ? Intero128{sx} * qy - Intero128{sy} * qx : Intero128{sy} * qx - Intero128{sx} * qy;
+    if (divisore < 0) somma = -somma;
+    const Intero128 b = Assoluto(divisore);
+    // The whole deviation sum reaches the budget when a lower bound of it exceeds budget − 1.
+    const Intero128 soglia = Intero128{budget - 1} * b;
+    if (somma > soglia || -somma - Intero128{quanti} * (b - 1) > soglia) return true;
+  }
   if (!aPezzi) return false;
   // The same bound over stretches of 32 points, each on its own, from point i on: where t
   // changes its sign along the run the parts do not cancel. Counted in units of 1/|b|; a
   // stretch's sums are below 2^30 and their products below 2^56, and the total stops
   // before 2^59.
-  const long long limite = (budget - 1) * static_cast<long long>(b);
-  const long long bb = static_cast<long long>(b);
+  const long long bb = Assoluto(divisore);
+  const long long limite = (budget - 1) * bb;
   const long long cx = perX ? qy : -qy;  // t·|b| = cx·sx + cy·sy for the stretch's sums
   const long long cy = perX ? -qx : qx;
   const long long segno = divisore < 0 ? -1 : 1;
@@ -744,11 +826,24 @@ int grafico::CercaRetta(int i, int passo, int mDa, int mA, Adattamento& esito) c
 }
 
 int grafico::ProvaRette(int i, int passo, int mDa, int mA, Adattamento& esito) const {
+  const Coord p = punti[static_cast<std::size_t>(i)];
   for (int m = mDa; m <= mA; ++m) {
     const int j = static_cast<int>(static_cast<long long>(punti.size()) - 1 -
                                    static_cast<long long>(m) * passo);
     const long long budget = 3LL * (j - i);
-    // A candidate that a lower bound excludes is not scanned; its error is not needed.
+    // A candidate that a lower bound excludes is not scanned; its error is not needed. First
+    // the bound over the whole run, which reads no point between the ends.
+    if (sommePiccole) {
+      const Coord q = punti[static_cast<std::size_t>(j)];
+      const long long qx = static_cast<long long>(q.x) - p.x;
+      const long long qy = static_cast<long long>(q.y) - p.y;
+      const long long quanti = static_cast<long long>(j) - i + 1;
+      const std::size_t a = static_cast<std::size_t>(j) + 1;
+      const std::size_t da = static_cast<std::size_t>(i);
+      const long long sx = sommeX[a] - sommeX[da] - quanti * p.x;
+      const long long sy = sommeY[a] - sommeY[da] - quanti * p.y;
+      if ((qx != 0 || qy != 0) && SommaEsclude(qx, qy, sx, sy, quanti, budget)) continue;
+    }
     const std::optional<long long> somma = SommaRetta(i, j);
     if (somma ? *somma >= budget : RettaEsclusa(i, j, budget)) continue;
     esito = ProvaRetta(i, j, budget, true);
@@ -810,8 +905,9 @@ Adattamento grafico::ProvaRetta(int i, int j, long long budget, bool limite) con
     const double ca = segno * (perX ? retta.A : retta.B);
     const double cb = segno * divisore;
     const double cc = segno * retta.C;
-    sum = perX ? SommaScarti<true>(punti.data(), i, j, ca, cb, cc, budget)
-               : SommaScarti<false>(punti.data(), i, j, ca, cb, cc, budget);
+    const double* tabella = campioniX.empty() ? nullptr : campioniX.data();
+    sum = perX ? SommaScarti<true>(punti.data(), tabella, passoCampioni, i, j, ca, cb, cc, budget)
+               : SommaScarti<false>(punti.data(), tabella, passoCampioni, i, j, ca, cb, cc, budget);
   } else {
     Corda corda(retta, perX, coordinataMassima);
     // A stretch of fewer than two whole blocks is scanned sooner than bounded. Over a box the
@@ -977,7 +1073,6 @@ class RadiciArco {
   // The same y, from doubles where that is certain (only when Veloci).
   bool Veloci(int xi, double& y1, double& y2) const {
     constexpr double margine = 0x1p-20;
-    constexpr double magico = 6755399441055744.0;  // 1.5·2^52: rounds to whole numbers
     const double x = xi;
     const double disc = E * E - 4.0 * (x * x + D * x + F);
     if (disc < -soglia) return false;
@@ -1212,6 +1307,90 @@ bool grafico::Pixel::Prepara(const std::vector<Coord>& punti, const Ingombro& tu
   return true;
 }
 
+bool grafico::Scorrevole::Prepara(const Ingombro& tutto) {
+  const long long w = static_cast<long long>(tutto.xmax) - tutto.xmin + 1;
+  const long long h = static_cast<long long>(tutto.ymax) - tutto.ymin + 1;
+  // At most 2^20 pixels: 8 MB of counts and windows.
+  if (w * h > (1LL << 20)) return false;
+  primaX = tutto.xmin;
+  primaY = tutto.ymin;
+  larghezza = static_cast<std::int32_t>(w);
+  altezza = static_cast<std::int32_t>(h);
+  conta.assign(static_cast<std::size_t>(w * h), 0);
+  finestre.assign(static_cast<std::size_t>(w * h), 0);
+  quanti.assign(static_cast<std::size_t>(w), 0);
+  massimi.assign(static_cast<std::size_t>(w), 0);
+  somma = 0;
+  inizio = -1;
+  return true;
+}
+
+long long grafico::Scorrevole::Contributo(std::int32_t x) const {
+  const long long q = 30LL * quanti[static_cast<std::size_t>(x)];
+  return q - std::min(q, 2LL * massimi[static_cast<std::size_t>(x)]);
+}
+
+void grafico::Scorrevole::Conta(Coord c, int verso) {
+  const std::int32_t x = c.x - primaX;
+  const std::int32_t y = c.y - primaY;
+  const std::size_t base = static_cast<std::size_t>(x) * static_cast<std::size_t>(altezza);
+  const long long prima = Contributo(x);
+  conta[base + static_cast<std::size_t>(y)] += static_cast<std::uint32_t>(verso);
+  quanti[static_cast<std::size_t>(x)] += static_cast<std::uint32_t>(verso);
+  std::int32_t& massimo = massimi[static_cast<std::size_t>(x)];
+  bool rifai = false;
+  for (std::int32_t d = -2; d <= 2; ++d) {
+    if (y + d < 0 || y + d >= altezza) continue;
+    std::int32_t& f = finestre[base + static_cast<std::size_t>(y + d)];
+    const std::int32_t peso = d == 0 ? 30 : d == 1 || d == -1 ? 27 : 24;
+    // Taking from the best window may leave another one best.
+    rifai = rifai || (verso < 0 && f == massimo);
+    f += verso * peso;
+    massimo = std::max(massimo, f);
+  }
+  if (rifai) {
+    const std::int32_t* colonna = finestre.data() + base;
+    massimo = *std::max_element(colonna, colonna + altezza);
+  }
+  somma += Contributo(x) - prima;
+}
+
+void grafico::Scorrevole::Tutti(const std::vector<Coord>& punti, long long da, long long a,
+                                int verso) {
+  // The samples are inizio + 1, inizio + 4, …: the first of them from da on.
+  const long long primo = static_cast<long long>(inizio) + 1;
+  long long k = da <= primo ? primo : primo + (da - primo + 2) / 3 * 3;
+  for (; k < a; k += 3) Conta(punti[static_cast<std::size_t>(k)], verso);
+}
+
+void grafico::Scorrevole::Inizia(const std::vector<Coord>& punti, int i, int f) {
+  // Taking the counted samples away leaves every count and window at 0 again.
+  if (inizio >= 0) Tutti(punti, inizio + 1, fine, -1);
+  inizio = i;
+  fine = static_cast<long long>(i) + 1;
+  Sposta(punti, f);
+}
+
+void grafico::Scorrevole::Sposta(const std::vector<Coord>& punti, int f) {
+  const long long nuova = std::max<long long>(f, static_cast<long long>(inizio) + 1);
+  if (nuova < fine) {
+    Tutti(punti, nuova, fine, -1);
+  } else {
+    Tutti(punti, fine, nuova, 1);
+  }
+  fine = nuova;
+}
+
+long long grafico::MinimoArchiFino(int i, int j) const {
+  if (!scorrevole.Pronta()) return 0;
+  if (scorrevole.Inizio() != i) {
+    scorrevole.Inizia(punti, i, j);
+  } else {
+    scorrevole.Sposta(punti, j);
+  }
+  return scorrevole.Minimo();
+}
+
 std::optional<long long> grafico::SommaRetta(int i, int j) const {
   if (!pixel.Pronta() || !corde) return std::nullopt;
   const Coord p = punti[static_cast<std::size_t>(i)];
@@ -1340,7 +1519,9 @@ int grafico::CercaRettaPerPixel(int i, int passo, int mDa, int mA, Adattamento& 
 std::optional<long long> grafico::MinimoArco(double D, double E, double F, int first, int last,
                                              long long fino) const {
   const long long campioni = (static_cast<long long>(last) - first + 1) / 3;
-  if (!pixel.Pronta() || campioni < 4LL * pixel.Larghezza()) return std::nullopt;
+  // The counts that follow the arc search's ends hold just this test's samples.
+  const bool scorre = scorrevole.Per(first, last) && campioni >= 2LL * scorrevole.Larghezza();
+  if (!scorre && (!pixel.Pronta() || campioni < 4LL * pixel.Larghezza())) return std::nullopt;
   const RadiciArco radici(D, E, F, coordinataMassima);
   if (!radici.Veloci()) return std::nullopt;
   const std::int32_t x0 = pixel.PrimaX(), y0 = pixel.PrimaY();
@@ -1366,6 +1547,36 @@ std::optional<long long> grafico::MinimoArco(double D, double E, double F, int f
     const double y = c.y;
     return std::min(costoArco(std::fabs(k.y1 - y)), costoArco(std::fabs(k.y2 - y)));
   };
+  // The samples of a column, quanti of them, conteggio(y) on its row y: each costs 30 but
+  // those within 2 rows of one of the circle's two y there.
+  const auto perColonna = [&](std::int32_t x, long long quanti, const auto& conteggio) {
+    const long long tutti = 30 * quanti;
+    const ColonnaPixel& c = colonna(x);
+    if (!c.ha) return tutti;
+    // Rows relative to the box, kept within 3 of it: beyond, no row of it comes nearer.
+    const int r1 = static_cast<int>(std::clamp(c.y1 - y0, -3.0, h + 2.0));
+    const int r2 = static_cast<int>(std::clamp(c.y2 - y0, -3.0, h + 2.0));
+    const auto risparmio = [&](int da, int a) {
+      long long r = 0;
+      for (int y = std::max(da, 0); y <= std::min(a, h - 1); ++y) {
+        r += conteggio(y) *
+             (30 - std::min(costoArco(std::abs(r1 - y)), costoArco(std::abs(r2 - y))));
+      }
+      return r;
+    };
+    return tutti - (r1 - r2 <= 4 ? risparmio(r2 - 2, r1 + 2)
+                                 : risparmio(r2 - 2, r2 + 2) + risparmio(r1 - 2, r1 + 2));
+  };
+  long long somma = 0;
+  if (scorre) {
+    for (std::int32_t x = 0; x < w && somma < fino; ++x) {
+      const long long quanti = scorrevole.Quanti(x);
+      if (quanti == 0) continue;
+      somma +=
+          perColonna(x, quanti, [&](int y) -> long long { return scorrevole.Conteggio(x, y); });
+    }
+    return somma;
+  }
   // The samples are first + 1, first + 4, … below last; those in the whole stretches
   // t1·passo … t2·passo − 1 are counted pixel by pixel, the others one by one. Every part
   // adds a cost, so the sum can stop wherever it reaches fino.
@@ -1374,7 +1585,6 @@ std::optional<long long> grafico::MinimoArco(double D, double E, double F, int f
   const long long resto = s0 % 3;
   const long long t1 = (s0 + passo - 1) / passo;
   const long long t2 = last / passo;
-  long long somma = 0;
   if (t1 >= t2) {
     for (long long k = s0; k < last && somma < fino; k += 3) {
       somma += minimo(punti[static_cast<std::size_t>(k)]);
@@ -1390,24 +1600,11 @@ std::optional<long long> grafico::MinimoArco(double D, double E, double F, int f
   for (std::int32_t x = 0; x < w && somma < fino; ++x) {
     const long long quanti = static_cast<long long>(totaliDopo[x]) - totaliPrima[x];
     if (quanti == 0) continue;
-    somma += 30 * quanti;
-    const ColonnaPixel& c = colonna(x);
-    if (!c.ha) continue;
     const std::size_t base = static_cast<std::size_t>(x) * static_cast<std::size_t>(h);
-    // Rows relative to the box, kept within 3 of it: beyond, no row of it comes nearer.
-    const int r1 = static_cast<int>(std::clamp(c.y1 - y0, -3.0, h + 2.0));
-    const int r2 = static_cast<int>(std::clamp(c.y2 - y0, -3.0, h + 2.0));
-    const auto risparmio = [&](int da, int a) {
-      long long r = 0;
-      for (int y = std::max(da, 0); y <= std::min(a, h - 1); ++y) {
-        const long long q = static_cast<long long>(dopo[base + static_cast<std::size_t>(y)]) -
-                            prima[base + static_cast<std::size_t>(y)];
-        r += q * (30 - std::min(costoArco(std::abs(r1 - y)), costoArco(std::abs(r2 - y))));
-      }
-      return r;
-    };
-    somma -= r1 - r2 <= 4 ? risparmio(r2 - 2, r1 + 2)
-                          : risparmio(r2 - 2, r2 + 2) + risparmio(r1 - 2, r1 + 2);
+    somma += perColonna(x, quanti, [&](int y) {
+      return static_cast<long long>(dopo[base + static_cast<std::size_t>(y)]) -
+             prima[base + static_cast<std::size_t>(y)];
+    });
   }
   for (long long k = s0; k < t1 * passo && somma < fino; k += 3) {
     somma += minimo(punti[static_cast<std::size_t>(k)]);
@@ -1480,10 +1677,14 @@ int grafico::CercaArcoPerPixel(int i, int mDa, int mA, double t, const RigaCerch
     // The budget grows with the end; a setting outside 0..1 may turn that round.
     const long long budget = std::max(BudgetArco(i, static_cast<int>(alto), t),
                                       BudgetArco(i, static_cast<int>(basso), t));
-    if (budget > 0 &&
-        (basso - i < vicini || MinimoArchi(i, static_cast<int>(basso), budget) < budget)) {
-      const int j =
-          ProvaArchi(i, static_cast<int>(alto), static_cast<int>(basso), t, prima, stato, arco);
+    // From the first range that the whole stretches cannot reject on, every end is bounded
+    // over all of its samples, counted as the ends move down.
+    const bool scorri = scorrevole.Inizio() == i;
+    if (budget > 0 && (scorri || basso - i < vicini ||
+                       MinimoArchi(i, static_cast<int>(basso), budget) < budget)) {
+      if (!scorri && scorrevole.Pronta()) scorrevole.Inizia(punti, i, static_cast<int>(alto));
+      const int j = ProvaArchi(i, static_cast<int>(alto), static_cast<int>(basso), t, prima, stato,
+                               arco, scorrevole.Inizio() == i);
       if (j >= 0 || fermato) return j;
     }
     m = mFine + 1;
@@ -1600,6 +1801,10 @@ constexpr int lunghezzaMinimaOltre = 200;
 // Ranges of fewer ends than this are bounded candidate by candidate.
 constexpr int candidatiUnoAUno = 32;
 
+// After this many failures in a row, a range's bound by boxes waits 2^attesaMassima − 1
+// starts before it is tried again.
+constexpr int attesaMassima = 4;
+
 }  // namespace
 
 void grafico::TrovaArchi() {
@@ -1684,6 +1889,7 @@ void grafico::TrovaArchi() {
     const int ultimo = (n - 7 - i) / 5;
     const RigaCerchio prima(punto(i));
     stato.residuoPronto = false;
+    ++stato.avvii;
     ArcoStat arco;
     // Where ranges are bounded, the ends go in aligned stretches, in their order, each
     // searched (and halved) on its own; otherwise all at once.
@@ -1707,7 +1913,7 @@ void grafico::TrovaArchi() {
 }
 
 int grafico::ProvaArchi(int i, int da, int a, double t, const RigaCerchio& prima,
-                        RicercaArchi& stato, ArcoStat& arco) {
+                        RicercaArchi& stato, ArcoStat& arco, bool scorri) {
   const auto punto = [this](int k) { return punti[static_cast<std::size_t>(k)]; };
   double D = 0.0;
   double E = 0.0;
@@ -1756,15 +1962,21 @@ int grafico::ProvaArchi(int i, int da, int a, double t, const RigaCerchio& prima
     }
     const bool fuori = scarta[lotto];
     ++lotto;
+    if (fuori) continue;
     if (conMancati && Mancanti(i, j) >= (budget + 29) / 30) {
       mancati.Servita();
       continue;
     }
+    if (scorri) {
+      // What any circle must leave over this end's samples.
+      scorrevole.Sposta(punti, j);
+      if (scorrevole.Minimo() >= budget) continue;
+    }
     const Verdetto verdetto = senzaCerchio
                                   ? ArcoMancato(stato.inizio, stato.residuo, i, h, j, j, budget)
                                   : Verdetto::Nessuno;
-    if (fuori || verdetto == Verdetto::Fallisce ||
-        !CerchioPerTrePunti(prima, punto(h), punto(j), D, E, F) || !CentroInFinestra(D, E) ||
+    if (verdetto == Verdetto::Fallisce || !CerchioPerTrePunti(prima, punto(h), punto(j), D, E, F) ||
+        !CentroInFinestra(D, E) ||
         (verdetto == Verdetto::Nessuno && ArcoEscluso(D, E, F, i, j, budget))) {
       continue;
     }
@@ -1815,18 +2027,40 @@ int grafico::CercaArco(int i, int mDa, int mA, double t, const RigaCerchio& prim
   if (stato.tenute > 4 * stato.escluse + 64 && stato.prove++ % 8 != 0) {
     return ProvaArchi(i, alto, basso, t, prima, stato, arco);
   }
-  if (DaFermare()) return -1;
-  // The budget grows with the end; a setting outside 0..1 may turn that round.
-  const long long budget = std::max(BudgetArco(i, alto, t), BudgetArco(i, basso, t));
-  if (!stato.residuoPronto) {
-    stato.residuo = Residuo(prima);
-    stato.residuoPronto = true;
+  // An aligned range bounded by boxes whose bound failed lately is split without trying it
+  // (and counts as bounded in vain).
+  const long long quanti = static_cast<long long>(mA) - mDa + 1;
+  RicercaArchi::Attesa* attesa = nullptr;
+  if ((alto - basso) / 5 >= candidatiUnoAUno && (quanti & (quanti - 1)) == 0 &&
+      (mDa & (quanti - 1)) == 0) {
+    const auto l =
+        static_cast<std::size_t>(std::countr_zero(static_cast<unsigned long long>(quanti)));
+    const auto k = static_cast<std::size_t>(mDa) >> l;
+    if (stato.attese.size() <= l) stato.attese.resize(l + 1);
+    if (stato.attese[l].size() <= k) stato.attese[l].resize(k + 1);
+    attesa = &stato.attese[l][k];
   }
-  if (ArchiEsclusi(i, stato.residuo, basso, alto, budget)) {
-    ++stato.escluse;
-    return -1;
+  if (attesa != nullptr && attesa->riprova > stato.avvii) {
+    ++stato.tenute;
+  } else {
+    if (DaFermare()) return -1;
+    // The budget grows with the end; a setting outside 0..1 may turn that round.
+    const long long budget = std::max(BudgetArco(i, alto, t), BudgetArco(i, basso, t));
+    if (!stato.residuoPronto) {
+      stato.residuo = Residuo(prima);
+      stato.residuoPronto = true;
+    }
+    if (ArchiEsclusi(i, stato.residuo, basso, alto, budget)) {
+      ++stato.escluse;
+      if (attesa != nullptr) *attesa = {};
+      return -1;
+    }
+    ++stato.tenute;
+    if (attesa != nullptr) {
+      attesa->mancate = std::min(attesa->mancate + 1, attesaMassima);
+      attesa->riprova = stato.avvii + (1LL << attesa->mancate);
+    }
   }
-  ++stato.tenute;
   const int mezzo = mDa + (mA - mDa) / 2;
   const int j = CercaArco(i, mDa, mezzo, t, prima, stato, arco);
   return j >= 0 ? j : CercaArco(i, mezzo + 1, mA, t, prima, stato, arco);
@@ -2189,41 +2423,50 @@ bool grafico::CampioniLontani(int i, int basso, long long budget, const Centri& 
   };
   const int livelli = static_cast<int>(piramide.size());
   const long long n = static_cast<long long>(punti.size());
-  // Boxes below 8 points are not tested (their samples count as lost); after 16 box tests
-  // that have not decided, the range is sooner split than searched further.
+  // Boxes below 8 points are not tested (their samples count as lost). The others go from the
+  // largest down, level by level, and a box that is not missed leaves its two halves to the
+  // level below: the samples next to P, which every circle passes near, come last. After 16
+  // box tests that have not decided, the range is sooner split than searched further.
   constexpr int livelloMinimo = 3;
   constexpr int sforzoMassimo = 16;
-  int sforzo = 0;
+  // Each level holds at most its two stretches of the first cut and the halves of the 16
+  // boxes tested.
+  constexpr int perLivello = 2 + 2 * sforzoMassimo;
+  long long coda[64][perLivello];
+  int quante[64];
+  std::fill_n(quante, livelli + 1, 0);
+  int cima = -1;
   long long lontani = 0;
   long long persi = 0;
-  struct Voce {
-    int livello;
-    long long numero;
+  const auto quantiIn = [&](int livello, long long numero) {
+    const long long primo = numero << livello;
+    const long long fine = std::min(n, (numero + 1) << livello) - 1;
+    return campioniFinoA(fine) - campioniFinoA(primo - 1);
   };
-  Voce pila[128];
-  int cima = 0;
   for (long long k = s0; k <= ultimo;) {
     const int l = Allineato(k, ultimo, livelli);
-    pila[cima++] = {l, k >> l};
+    if (l < livelloMinimo) {
+      persi += quantiIn(l, k >> l);
+    } else if (quantiIn(l, k >> l) > 0) {
+      coda[l][quante[l]++] = k >> l;
+      cima = std::max(cima, l);
+    }
     k += 1LL << l;
-    while (cima > 0) {
-      const Voce voce = pila[--cima];
-      const long long primo = voce.numero << voce.livello;
-      const long long fine = std::min(n, (voce.numero + 1) << voce.livello) - 1;
-      const long long quanti = campioniFinoA(fine) - campioniFinoA(primo - 1);
-      if (quanti == 0) continue;
-      if (voce.livello < livelloMinimo) {
-        persi += quanti;
-        if (30 * (campioni - persi) < budget) return false;
-        continue;
-      }
+  }
+  if (30 * (campioni - persi) < budget) return false;
+  int sforzo = 0;
+  for (int l = cima; l >= livelloMinimo; --l) {
+    for (int q = 0; q < quante[l]; ++q) {
+      const long long numero = coda[l][q];
+      const long long quanti = quantiIn(l, numero);
       if (++sforzo > sforzoMassimo) return false;
-      if (manca(Scatola(voce.livello, voce.numero))) {
+      if (manca(Scatola(l, numero))) {
         lontani += quanti;
         if (30 * lontani >= budget) return true;
-      } else if (voce.livello > livelloMinimo) {
-        pila[cima++] = {voce.livello - 1, 2 * voce.numero + 1};
-        pila[cima++] = {voce.livello - 1, 2 * voce.numero};
+      } else if (l > livelloMinimo) {
+        for (const long long meta : {2 * numero, 2 * numero + 1}) {
+          if (quantiIn(l - 1, meta) > 0) coda[l - 1][quante[l - 1]++] = meta;
+        }
       } else {
         persi += quanti;
         if (30 * (campioni - persi) < budget) return false;
@@ -2471,18 +2714,55 @@ grafico::Verdetto grafico::ArcoMancato(const InizioArchi& inizio, const LimiteRe
   long long servono = (budget + 29) / 30;
   long long concessi = std::min(campioni - servono, servono + 16);
   if (concessi < 0) return Verdetto::Nessuno;
-  for (int k = i + 1; k < last; k += 3) {
-    const Coord c = punti[static_cast<std::size_t>(k)];
-    const double u = static_cast<double>(c.x) - Cx;
-    const double w = std::fabs(static_cast<double>(c.y) - Cy);
-    const double m = std::max(w - 2.75, 0.0);
-    const double u2 = u * u;
-    if (u2 + m * m > oltre || u2 + (w + 2.75) * (w + 2.75) < entro) {
-      if (--servono == 0) return Verdetto::Fallisce;
-    } else if (--concessi < 0) {
-      return Verdetto::Incerto;
-    }
+  // Two samples at a time, from the table of the points by residue: each lane computes what
+  // the test of one sample computes, in the same order; a pair counts once both are told.
+  const std::size_t primo = static_cast<std::size_t>(i) + 1;
+  const double* xs = campioniX.data() + (primo % 3) * passoCampioni + primo / 3;
+  const double* ys = xs + 3 * passoCampioni;
+  const Coppia meno = {Cx, Cx};
+  const Coppia menoY = {Cy, Cy};
+  const Coppia oltreC = {oltre, oltre};
+  const Coppia entroC = {entro, entro};
+  const Coppia zero = {0.0, 0.0};
+  const Coppia margine = {2.75, 2.75};
+  const CoppiaBit senzaSegno = {INT64_MAX, INT64_MAX};
+  // 1 for each sample of the pair that costs 30, 0 for the other: the sign of oltre − a is
+  // that of a > oltre, of b − entro that of b < entro (two doubles differ by 0 only when
+  // they are equal).
+  const auto trenta = [&](std::size_t s) {
+    Coppia x, y;
+    std::memcpy(&x, xs + s, sizeof x);
+    std::memcpy(&y, ys + s, sizeof y);
+    const Coppia u = x - meno;
+    const Coppia w =
+        std::bit_cast<Coppia>(std::bit_cast<CoppiaBit>(y - menoY) & senzaSegno);  // |y − Cy|
+    const Coppia d = w - margine;
+    const Coppia m = d > zero ? d : zero;
+    const Coppia u2 = u * u;
+    const Coppia wm = w + margine;
+    const CoppiaBit fuori = std::bit_cast<CoppiaBit>(oltreC - (u2 + m * m));
+    const CoppiaBit dentro = std::bit_cast<CoppiaBit>((u2 + wm * wm) - entroC);
+    return (fuori | dentro) >> 63;
+  };
+  const std::size_t tutti = static_cast<std::size_t>(campioni);
+  std::size_t s = 0;
+  // Four at a time, then the pair and the one left.
+  const auto conta = [&](CoppiaBit t, long long insieme) {
+    const long long quanti = static_cast<long long>(t[0] + t[1]);
+    servono -= quanti;
+    concessi -= insieme - quanti;
+  };
+  for (; s + 3 < tutti; s += 4) {
+    conta(trenta(s) + trenta(s + 2), 4);
+    if (servono <= 0) return Verdetto::Fallisce;
+    if (concessi < 0) return Verdetto::Incerto;
   }
+  if (s + 1 < tutti) {
+    conta(trenta(s), 2);
+    if (servono <= 0) return Verdetto::Fallisce;
+    s += 2;
+  }
+  if (s < tutti && trenta(s)[0] != 0 && servono == 1) return Verdetto::Fallisce;
   return Verdetto::Incerto;
 }
 

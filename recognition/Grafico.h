@@ -191,6 +191,10 @@ class grafico {
   // line whatever, across either axis: in each column (row) they deviate at least as much as
   // from their median there. Taken until it reaches fino; 0 where there is no table.
   long long MinimoRette(int i, int basso, long long fino) const;
+  // For such a stroke, the bound of MinimoArchi over exactly the samples i + 1, i + 4, …
+  // below j, which the arc test from point i to point j takes, from the counts that follow
+  // the arc search's ends; 0 where there are none (a box too large for them).
+  long long MinimoArchiFino(int i, int j) const;
 
   // True when the arc from a through m to b about centro runs with a growing polar angle
   // (clockwise on the screen).
@@ -314,6 +318,16 @@ class grafico {
     // Ends nearer the start than these are tried one by one (the second for ranges bounded
     // by boxes).
     int vicinoCandidati = 0, vicinoScatole = 0;
+    // Neighbouring starts share almost all their samples, so a range of ends whose bound by
+    // boxes failed at one start seldom passes at the next. For each aligned range of 2^l ends
+    // m = k·2^l, … (attese[l][k]): how many of its bounds in a row have failed, and the
+    // start (counted in avvii) before which it is split without being bounded.
+    struct Attesa {
+      int mancate = 0;
+      long long riprova = 0;
+    };
+    std::vector<std::vector<Attesa>> attese;
+    long long avvii = 0;  // the starts searched so far
   };
   // The first of the ends n − 1 − 5m, m = mDa, …, mA, whose arc from point i fits (with its
   // record in arco); −1 when none fits, or when the work is to stop. Whole ranges of ends are
@@ -325,8 +339,9 @@ class grafico {
   // from point i fits, or −1. Each is first told without solving where ArcoMancato can.
   // stato.pausa carries over how many batches of ends are still solved without enclosing
   // their centres first.
+  // With scorri, each end is first bounded by the counts that follow the ends (Scorrevole).
   int ProvaArchi(int i, int da, int a, double t, const RigaCerchio& prima, RicercaArchi& stato,
-                 ArcoStat& arco);
+                 ArcoStat& arco, bool scorri = false);
   // The start's part of ArcoMancato, from the bound of the solver's error at start point i.
   InizioArchi Inizio(int i, const LimiteResiduo& residuo) const;
   // What ArcoMancato tells: the test certainly fails; its samples were looked at without
@@ -454,6 +469,53 @@ class grafico {
     std::vector<std::uint32_t> totali;
   };
   Pixel pixel;
+  // For a stroke with a pixel table: the samples i + 1, i + 4, … below an end of one start
+  // point i, counted on each pixel of the stroke's box, with the best weighted window of five
+  // rows of each column, kept exactly while the end moves, candidate by candidate. They bound
+  // any circle's arc test from point i to that end as MinimoArchi does, over all of its
+  // samples and not only those of whole stretches, and give MinimoArco's sum at once.
+  class Scorrevole {
+   public:
+    // Makes room for the stroke's box; false for a box too large.
+    bool Prepara(const Ingombro& tutto);
+    bool Pronta() const { return larghezza > 0; }
+    // The start point whose samples are counted; −1 before any.
+    int Inizio() const { return inizio; }
+    // The counts are those of the samples of start i below fine.
+    bool Per(int i, int f) const { return inizio == i && fine == f; }
+    // Counts the samples of start i below f: the other start's are taken away first.
+    void Inizia(const std::vector<Coord>& punti, int i, int f);
+    // Moves the end to f, down or up; the start stays.
+    void Sposta(const std::vector<Coord>& punti, int f);
+    // What any circle's arc test must leave over the samples counted: per column, 30 for
+    // each less at most twice its best window (30, 27 and 24 for the rows 0, 1 and 2 away
+    // from a y), and at most 30 each.
+    long long Minimo() const { return somma; }
+    std::int32_t Larghezza() const { return larghezza; }
+    std::int32_t Altezza() const { return altezza; }
+    // The samples counted in column x and on pixel (x, y), relative to the box.
+    std::uint32_t Quanti(std::int32_t x) const { return quanti[static_cast<std::size_t>(x)]; }
+    std::uint32_t Conteggio(std::int32_t x, std::int32_t y) const {
+      return conta[static_cast<std::size_t>(x) * static_cast<std::size_t>(altezza) +
+                   static_cast<std::size_t>(y)];
+    }
+
+   private:
+    // Adds (verso 1) or takes away (−1) one sample.
+    void Conta(Coord c, int verso);
+    // The samples of the current start from point da on, below a.
+    void Tutti(const std::vector<Coord>& punti, long long da, long long a, int verso);
+    long long Contributo(std::int32_t x) const;
+    int inizio = -1;
+    long long fine = 0;
+    std::int32_t primaX = 0, primaY = 0, larghezza = 0, altezza = 0;
+    std::vector<std::uint32_t> conta;
+    std::vector<std::int32_t> finestre;  // the weighted window about each pixel of a column
+    std::vector<std::uint32_t> quanti;
+    std::vector<std::int32_t> massimi;  // the best window of each column
+    long long somma = 0;
+  };
+  mutable Scorrevole scorrevole;
   // What the bound pixel by pixel takes from each column for one test: whether the circle has
   // a point there, and its two y.
   struct ColonnaPixel {
@@ -542,8 +604,15 @@ class grafico {
   bool corde = false;
   // With corde, the sums of the coordinates of the points before point k: sommeX[k], sommeY[k].
   std::vector<long long> sommeX, sommeY;
+  // With corde, the bounds that RettaEsclusa takes from those sums fit in 64 bits.
+  bool sommePiccole = false;
   // No coordinate of the stroke reaches 2^19 in size: the bounds of ArchiEsclusi hold.
   bool famiglie = false;
+  // With famiglie, the points' x as doubles, that of point k at (k mod 3)·passoCampioni +
+  // k/3, then their y 3·passoCampioni further on: the samples of an arc test, every third
+  // point, are neighbours there, and a run's points come three pairs at a time.
+  std::vector<double> campioniX;
+  std::size_t passoCampioni = 0;
   std::vector<RettaStat> rette;
   std::vector<ArcoStat> archi;
   bool poligonale = true;

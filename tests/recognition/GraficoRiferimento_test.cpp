@@ -909,6 +909,52 @@ TEST_F(GraficoRiferimentoTest, RunsThatFitByOneUnitOfBudgetAreNotRejected) {
   }
 }
 
+TEST_F(GraficoRiferimentoTest, RunBoundsOverWideStrokesAreTheSameOnBothSidesOfSixtyFourBits) {
+  // The bound over a whole run from the sums of the coordinates is taken in 64 bits where the
+  // stroke's length and box keep its products within them (8·n·(side + 1)² below 2^63), and
+  // in 128 bits otherwise. Strokes as wide as the exact chords allow, with just fewer and
+  // just more points than that limit, and so many that 64 bits would overflow: an L whose
+  // chords from the first leg to the second leave the first leg's points far off, and a
+  // diagonal, whose every chord fits while its sums times the chord's sides are huge.
+  const int limite = 1 << 24;
+  for (const int punti : {1000, 1023, 1024, 1030, 70000}) {
+    for (const bool diagonale : {false, true}) {
+      for (const bool lungoY : {false, true}) {
+        for (const int verso : {1, -1}) {
+          Tratto t;
+          const auto metti = [&](long long u, long long w) {
+            const int x = static_cast<int>(verso * u);
+            const int y = static_cast<int>(verso * w);
+            t.push_back(lungoY ? Coord{y, x} : Coord{x, y});
+          };
+          const int gamba = punti / 2;
+          if (diagonale) {
+            // From (−2^24, −2^24) to (2^24, 2^24), a pixel off now and then.
+            for (int k = 0; k < punti; ++k) {
+              const long long u = -limite + 2LL * limite * k / (punti - 1);
+              metti(u, u - (k % 3 == 1 ? 1 : 0));
+            }
+          } else {
+            // From (−2^24, −2^24 + 3) to (2^24, −2^24) with a pixel of wobble, then up to
+            // (2^24, 2^24).
+            for (int k = 0; k < gamba; ++k) {
+              metti(-limite + 2LL * limite * k / gamba, -limite + 3 * (k % 2));
+            }
+            for (int k = 0; k <= gamba; ++k) {
+              metti(limite - (k % 2), -limite + 2LL * limite * k / gamba);
+            }
+          }
+          SCOPED_TRACE(::testing::Message() << Descrivi(t) << (lungoY ? " along y" : " along x"));
+          grafico g(t);
+          g.TrovaRette();
+          ASSERT_EQ(g.RetteStat(), semplice::Rette(t));
+          EXPECT_GE(g.RetteStat().size(), diagonale ? 1U : 2U);
+        }
+      }
+    }
+  }
+}
+
 TEST_F(GraficoRiferimentoTest, FitTestsGiveTheSameVerdictAndError) {
   // Single fit tests over random stretches, budgets and circles, rejections included.
   Casuale caso(5);
@@ -951,13 +997,16 @@ TEST_F(GraficoRiferimentoTest, ChordScansStopWhereThePointByPointScanStops) {
   // the whole sum shows whether it stops at the same point with the same sum. Chords of every
   // direction, through whole-number points of their line (exact quotients) and between them,
   // negative coordinates (floors below zero), points off the chord by far, jumps between
-  // points, and coordinates at 2^24 and just beyond, where the whole-number form ends.
+  // points, coordinates just below 2^19, where the points are also kept as doubles, and at
+  // 2^24 and just beyond, where the whole-number form ends.
   Casuale caso(41);
   std::vector<Tratto> tratti;
   const int limite = 1 << 24;
+  const int doppi = 1 << 19;
   for (const Coord c :
        {Coord{300, 250}, Coord{-5000, -7000}, Coord{limite - 400, 10}, Coord{10, -limite + 400},
-        Coord{limite - 200, limite - 200}, Coord{limite + 1000, 0}}) {
+        Coord{limite - 200, limite - 200}, Coord{limite + 1000, 0},
+        Coord{doppi - 400, -doppi + 400}, Coord{-doppi + 300, doppi - 300}}) {
     tratti.push_back(Disegna(Forma::Scarabocchio, 150, c, caso));
     tratti.push_back(Disegna(Forma::Cammino, 200, c, caso));
   }
@@ -1686,6 +1735,115 @@ TEST_F(GraficoRiferimentoTest, WanderingStrokesGiveTheSameArcsWhereColumnsLoseTh
     SCOPED_TRACE(v);
     ImpostazioniCorrenti().VelocitaCurve = v;
     ConfrontaConRiferimento({tratti[0], tratti[4]});
+  }
+}
+
+// The arc bound over every sample i + 1, i + 4, … below j, from scratch: per column 30 for
+// each less at most twice the best window about one row (30, 27 and 24 for the rows 0, 1
+// and 2 away), and at most 30 each.
+long long MinimoArchiSemplice(const Tratto& t, int i, int j) {
+  int xmin = t.front().x, xmax = xmin, ymin = t.front().y, ymax = ymin;
+  for (const Coord c : t) {
+    xmin = std::min(xmin, c.x);
+    xmax = std::max(xmax, c.x);
+    ymin = std::min(ymin, c.y);
+    ymax = std::max(ymax, c.y);
+  }
+  const int w = xmax - xmin + 1, h = ymax - ymin + 1;
+  std::vector<long long> conta(static_cast<std::size_t>(w * h), 0);
+  for (int k = i + 1; k < j; k += 3) {
+    const Coord c = t[static_cast<std::size_t>(k)];
+    ++conta[static_cast<std::size_t>((c.x - xmin) * h + c.y - ymin)];
+  }
+  long long somma = 0;
+  for (int x = 0; x < w; ++x) {
+    const auto riga = [&](int y) {
+      return y < 0 || y >= h ? 0LL : conta[static_cast<std::size_t>(x * h + y)];
+    };
+    long long quanti = 0, migliore = 0;
+    for (int y = 0; y < h; ++y) {
+      quanti += riga(y);
+      migliore = std::max(migliore, 30 * riga(y) + 27 * (riga(y - 1) + riga(y + 1)) +
+                                        24 * (riga(y - 2) + riga(y + 2)));
+    }
+    somma += 30 * quanti - std::min(30 * quanti, 2 * migliore);
+  }
+  return somma;
+}
+
+TEST_F(GraficoRiferimentoTest, FoldedStrokesBoundEveryArcOverAllItsSamplesWhileTheEndsMove) {
+  // On a folded stroke the arc search bounds each end over all the samples its test takes,
+  // from counts that follow the ends as they move. The bound must be the one taken from
+  // scratch wherever the ends go: down in the search's steps of 5, back up, by jumps, and
+  // to another start. It must stay at or below the least sum of circles through the start,
+  // the middle and the end, and of near-straight ones along the rows; the arc test's least
+  // sum taken from the same counts must be the one sample by sample.
+  Casuale caso(59);
+  long long limiti = 0, minimi = 0;
+  for (const Tratto& t : TrattiRipiegati(caso)) {
+    SCOPED_TRACE(Descrivi(t));
+    const grafico g(t);
+    const int n = static_cast<int>(t.size());
+    for (int giro = 0; giro < 6; ++giro) {
+      const int i = giro == 0 ? 0 : caso.Intero(0, n - 2);
+      int j = caso.Intero(i + 1, n - 1);
+      for (int passo = 0; passo < 60; ++passo) {
+        if (passo % 20 == 19) {
+          j = caso.Intero(i + 1, n - 1);
+        } else if (passo % 7 == 6) {
+          j = std::min(n - 1, j + caso.Intero(1, 400));
+        } else {
+          j = std::max(i + 1, j - 5);
+        }
+        const long long limite = g.MinimoArchiFino(i, j);
+        ++limiti;
+        ASSERT_EQ(limite, MinimoArchiSemplice(t, i, j)) << i << ".." << j;
+        for (int k = 0; k < 3; ++k) {
+          double D = 0.0, E = 0.0, F = 0.0;
+          if (k == 2) {
+            const Coord a = t[static_cast<std::size_t>(caso.Intero(i, n - 1))];
+            const double r = 2000.0 + caso.Intero(0, 3000);
+            const double cx = a.x + caso.Intero(-20, 20);
+            const double cy = a.y + (passo % 2 == 0 ? r : -r) + caso.Intero(-1, 1) * 0.5;
+            D = -2.0 * cx;
+            E = -2.0 * cy;
+            F = cx * cx + cy * cy - r * r;
+          } else {
+            const int h = k == 0 ? (i + j) / 2 : caso.Intero(0, n - 1);
+            if (!semplice::Cerchio(t[static_cast<std::size_t>(i)], t[static_cast<std::size_t>(h)],
+                                   t[static_cast<std::size_t>(j)], D, E, F)) {
+              continue;
+            }
+          }
+          const long long atteso = MinimoCampioni(t, D, E, F, i, j);
+          ASSERT_LE(limite, atteso) << i << ".." << j;
+          if (const std::optional<long long> m = g.MinimoArco(D, E, F, i, j)) {
+            ++minimi;
+            ASSERT_EQ(*m, atteso) << i << ".." << j << " D " << D << " E " << E << " F " << F;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(limiti, 4000);
+  EXPECT_GT(minimi, 3000) << minimi;
+}
+
+TEST_F(GraficoRiferimentoTest, FoldedStrokesGiveTheSameArcsUnderEveryArcTolerance) {
+  // The bounds of folded strokes decide by comparing with each end's budget: under tight
+  // and loose tolerances some arcs fit just below it. Boxes of 4 to 66 pixels, with gaps
+  // of up to their width, whole recognitions against the plain copy.
+  Casuale caso(61);
+  std::vector<Tratto> tratti;
+  for (const auto& [lato, passo, passi] :
+       {std::array{4, 3, 250}, std::array{9, 8, 150}, std::array{16, 15, 90},
+        std::array{20, 6, 250}, std::array{66, 64, 40}}) {
+    tratti.push_back(Ripiegato({120, 80}, lato, passo, passi, caso));
+  }
+  for (const double curve : {0.0, 0.5, 0.8, 0.95, 1.0}) {
+    SCOPED_TRACE(::testing::Message() << "arc setting " << curve);
+    ImpostazioniCorrenti().VelocitaCurve = curve;
+    ConfrontaConRiferimento(tratti);
   }
 }
 
