@@ -1317,9 +1317,10 @@ bool grafico::Scorrevole::Prepara(const Ingombro& tutto) {
   larghezza = static_cast<std::int32_t>(w);
   altezza = static_cast<std::int32_t>(h);
   conta.assign(static_cast<std::size_t>(w * h), 0);
-  finestre.assign(static_cast<std::size_t>(w * h), 0);
+  finestre.assign(static_cast<std::size_t>(w * (h + 4)), 0);
   quanti.assign(static_cast<std::size_t>(w), 0);
   massimi.assign(static_cast<std::size_t>(w), 0);
+  migliori.assign(static_cast<std::size_t>(w), static_cast<std::int32_t>(h + 4));
   somma = 0;
   inizio = -1;
   return true;
@@ -1333,24 +1334,35 @@ long long grafico::Scorrevole::Contributo(std::int32_t x) const {
 void grafico::Scorrevole::Conta(Coord c, int verso) {
   const std::int32_t x = c.x - primaX;
   const std::int32_t y = c.y - primaY;
-  const std::size_t base = static_cast<std::size_t>(x) * static_cast<std::size_t>(altezza);
   const long long prima = Contributo(x);
-  conta[base + static_cast<std::size_t>(y)] += static_cast<std::uint32_t>(verso);
+  conta[static_cast<std::size_t>(x) * static_cast<std::size_t>(altezza) +
+        static_cast<std::size_t>(y)] += static_cast<std::uint32_t>(verso);
   quanti[static_cast<std::size_t>(x)] += static_cast<std::uint32_t>(verso);
+  // The column's windows, from the one about row −2; those about the rows y − 2 … y + 2.
+  std::int32_t* colonna =
+      finestre.data() + static_cast<std::size_t>(x) * static_cast<std::size_t>(altezza + 4);
+  std::int32_t* f = colonna + y;
   std::int32_t& massimo = massimi[static_cast<std::size_t>(x)];
-  bool rifai = false;
-  for (std::int32_t d = -2; d <= 2; ++d) {
-    if (y + d < 0 || y + d >= altezza) continue;
-    std::int32_t& f = finestre[base + static_cast<std::size_t>(y + d)];
-    const std::int32_t peso = d == 0 ? 30 : d == 1 || d == -1 ? 27 : 24;
-    // Taking from the best window may leave another one best.
-    rifai = rifai || (verso < 0 && f == massimo);
-    f += verso * peso;
-    massimo = std::max(massimo, f);
+  std::int32_t& uguali = migliori[static_cast<std::size_t>(x)];
+  constexpr std::int32_t pesi[5] = {24, 27, 30, 27, 24};
+  for (int d = 0; d < 5; ++d) {
+    const std::int32_t era = f[d];
+    f[d] += verso * pesi[d];
+    if (verso > 0) {
+      if (f[d] > massimo) {
+        massimo = f[d];
+        uguali = 1;
+      } else if (f[d] == massimo) {
+        ++uguali;
+      }
+    } else if (era == massimo) {
+      --uguali;
+    }
   }
-  if (rifai) {
-    const std::int32_t* colonna = finestre.data() + base;
-    massimo = *std::max_element(colonna, colonna + altezza);
+  // Taking from the last of the best windows leaves another one best.
+  if (uguali == 0) {
+    massimo = *std::max_element(colonna, colonna + altezza + 4);
+    uguali = static_cast<std::int32_t>(std::count(colonna, colonna + altezza + 4, massimo));
   }
   somma += Contributo(x) - prima;
 }
@@ -1569,9 +1581,19 @@ std::optional<long long> grafico::MinimoArco(double D, double E, double F, int f
   };
   long long somma = 0;
   if (scorre) {
+    // Two y farther apart than 4 rows save what their windows hold.
     for (std::int32_t x = 0; x < w && somma < fino; ++x) {
       const long long quanti = scorrevole.Quanti(x);
       if (quanti == 0) continue;
+      const ColonnaPixel& c = colonna(x);
+      if (c.ha && c.y1 - c.y2 > 4.0) {
+        const auto risparmia = [&](double y) -> long long {
+          const double r = y - y0;
+          return r < -2.0 || r > h + 1.0 ? 0 : scorrevole.Finestra(x, static_cast<std::int32_t>(r));
+        };
+        somma += 30 * quanti - risparmia(c.y1) - risparmia(c.y2);
+        continue;
+      }
       somma +=
           perColonna(x, quanti, [&](int y) -> long long { return scorrevole.Conteggio(x, y); });
     }

@@ -499,6 +499,12 @@ class grafico {
       return conta[static_cast<std::size_t>(x) * static_cast<std::size_t>(altezza) +
                    static_cast<std::size_t>(y)];
     }
+    // What the samples of column x save against a y on row y (relative to the box, from −2
+    // to the height + 1): 30, 27 or 24 each by its distance.
+    std::int32_t Finestra(std::int32_t x, std::int32_t y) const {
+      return finestre[static_cast<std::size_t>(x) * static_cast<std::size_t>(altezza + 4) +
+                      static_cast<std::size_t>(y + 2)];
+    }
 
    private:
     // Adds (verso 1) or takes away (−1) one sample.
@@ -510,9 +516,11 @@ class grafico {
     long long fine = 0;
     std::int32_t primaX = 0, primaY = 0, larghezza = 0, altezza = 0;
     std::vector<std::uint32_t> conta;
-    std::vector<std::int32_t> finestre;  // the weighted window about each pixel of a column
+    // The weighted window about each row of a column and the two beyond each side.
+    std::vector<std::int32_t> finestre;
     std::vector<std::uint32_t> quanti;
-    std::vector<std::int32_t> massimi;  // the best window of each column
+    std::vector<std::int32_t> massimi;   // the best window of each column
+    std::vector<std::int32_t> migliori;  // how many of its windows are the best
     long long somma = 0;
   };
   mutable Scorrevole scorrevole;
