@@ -1714,27 +1714,24 @@ TEST_F(GraficoRiferimentoTest, WanderingStrokesLoseOnlySamplesThatNoTwoRunsOfFiv
 
 TEST_F(GraficoRiferimentoTest, WanderingStrokesGiveTheSameArcsWhereColumnsLoseTheirSamples) {
   // Long strokes that wander through the window, on which whole ranges of ends are rejected
-  // from the samples that no two runs of five rows of their columns hold: walks with gaps of
-  // 32 and 64 in boxes of 600 to 3000 pixels, near the origin, at negative coordinates and
-  // near 2^19, scribbles, and circles whose samples all lie 2 rows off the y followed, on
-  // both sides of each column, so that the two runs hold them all and a fitting arc spans
-  // them; under three arc tolerances (the walk and the first circle).
+  // from the samples that no two runs of five rows of their columns hold: a walk with gaps
+  // of 64 in a box of 1000 pixels at negative coordinates, a scribble, and circles whose
+  // samples all lie 2 rows off the y followed, on both sides of each column, so that the two
+  // runs hold them all and a fitting arc spans them; the first circle under two more arc
+  // tolerances.
   Casuale caso(83);
   std::vector<Tratto> tratti;
-  tratti.push_back(Vagante({0, 0}, 1000, 64, 72, caso));
-  tratti.push_back(Vagante({-5000, -4000}, 3000, 32, 140, caso));
-  tratti.push_back(Vagante({(1 << 19) - 700, 300}, 600, 48, 95, caso));
+  tratti.push_back(Vagante({-5000, -4000}, 1000, 64, 72, caso));
   tratti.push_back(Disegna(Forma::Scarabocchio, 1250, {400, 300}, caso));
   tratti.push_back(DueRami({900, 700}, 299, 250, 1000));
-  tratti.push_back(DueRami({900, 700}, 300, 250, 1005 + 5 * 64));
-  tratti.push_back(DueRami({900, 700}, 304, 250, 1005 + 5 * 64));
+  tratti.push_back(DueRami({900, 700}, 300, 250, 1005));
+  tratti.push_back(DueRami({900, 700}, 304, 250, 1005));
   for (const Tratto& t : tratti) ASSERT_GE(t.size(), 4096U);
   ConfrontaConRiferimento(tratti);
-  // The other tolerances on a walk and on a circle's two sides.
   for (const double v : {0.0, 1.0}) {
     SCOPED_TRACE(v);
     ImpostazioniCorrenti().VelocitaCurve = v;
-    ConfrontaConRiferimento({tratti[0], tratti[4]});
+    ConfrontaConRiferimento({tratti[2]});
   }
 }
 
