@@ -343,27 +343,32 @@ std::ostream& operator<<(std::ostream& os, const RettaStat& r) {
 
 grafico::grafico(const Tratto& tratto) : punti(tratto) {
   const std::size_t n = punti.size();
-  // The pyramid of boxes, each level from the one below; level 1 from the points.
+  // The pyramid of boxes, each level from the one below; level 1 from the points. A level
+  // pairs the boxes below it; an odd one left over is taken as it is.
+  piramide.reserve(static_cast<std::size_t>(std::bit_width(n)));
   for (std::size_t l = 1; (std::size_t{1} << (l - 1)) < n; ++l) {
     const std::size_t numero = ((n - 1) >> l) + 1;
     std::vector<Ingombro> livello(numero);
-    const auto unione = [](const Ingombro& a, const Ingombro& b) {
-      return Ingombro{std::min(a.xmin, b.xmin), std::max(a.xmax, b.xmax), std::min(a.ymin, b.ymin),
-                      std::max(a.ymax, b.ymax)};
-    };
     if (l == 1) {
-      for (std::size_t k = 0; k < numero; ++k) {
-        const Coord a = punti[2 * k];
-        const Coord b = 2 * k + 1 < n ? punti[2 * k + 1] : a;
-        livello[k] = {std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y),
-                      std::max(a.y, b.y)};
+      for (std::size_t k = 0; k + 1 < n; k += 2) {
+        const Coord a = punti[k];
+        const Coord b = punti[k + 1];
+        livello[k / 2] = {std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y),
+                          std::max(a.y, b.y)};
+      }
+      if (n % 2 != 0) {
+        const Coord a = punti[n - 1];
+        livello.back() = {a.x, a.x, a.y, a.y};
       }
     } else {
       const std::vector<Ingombro>& sotto = piramide.back();
-      for (std::size_t k = 0; k < numero; ++k) {
-        livello[k] =
-            2 * k + 1 < sotto.size() ? unione(sotto[2 * k], sotto[2 * k + 1]) : sotto[2 * k];
+      for (std::size_t k = 0; k + 1 < sotto.size(); k += 2) {
+        const Ingombro& a = sotto[k];
+        const Ingombro& b = sotto[k + 1];
+        livello[k / 2] = {std::min(a.xmin, b.xmin), std::max(a.xmax, b.xmax),
+                          std::min(a.ymin, b.ymin), std::max(a.ymax, b.ymax)};
       }
+      if (sotto.size() % 2 != 0) livello.back() = sotto.back();
     }
     piramide.push_back(std::move(livello));
   }
@@ -827,21 +832,23 @@ int grafico::CercaRetta(int i, int passo, int mDa, int mA, Adattamento& esito) c
 
 int grafico::ProvaRette(int i, int passo, int mDa, int mA, Adattamento& esito) const {
   const Coord p = punti[static_cast<std::size_t>(i)];
+  const Coord* const tutti = punti.data();
+  const long long* const sommaX = sommeX.data();
+  const long long* const sommaY = sommeY.data();
+  const bool piccole = sommePiccole;
+  const long long ultimo = static_cast<long long>(punti.size()) - 1;
   for (int m = mDa; m <= mA; ++m) {
-    const int j = static_cast<int>(static_cast<long long>(punti.size()) - 1 -
-                                   static_cast<long long>(m) * passo);
+    const int j = static_cast<int>(ultimo - static_cast<long long>(m) * passo);
     const long long budget = 3LL * (j - i);
     // A candidate that a lower bound excludes is not scanned; its error is not needed. First
     // the bound over the whole run, which reads no point between the ends.
-    if (sommePiccole) {
-      const Coord q = punti[static_cast<std::size_t>(j)];
+    if (piccole) {
+      const Coord q = tutti[j];
       const long long qx = static_cast<long long>(q.x) - p.x;
       const long long qy = static_cast<long long>(q.y) - p.y;
       const long long quanti = static_cast<long long>(j) - i + 1;
-      const std::size_t a = static_cast<std::size_t>(j) + 1;
-      const std::size_t da = static_cast<std::size_t>(i);
-      const long long sx = sommeX[a] - sommeX[da] - quanti * p.x;
-      const long long sy = sommeY[a] - sommeY[da] - quanti * p.y;
+      const long long sx = sommaX[j + 1] - sommaX[i] - quanti * p.x;
+      const long long sy = sommaY[j + 1] - sommaY[i] - quanti * p.y;
       if ((qx != 0 || qy != 0) && SommaEsclude(qx, qy, sx, sy, quanti, budget)) continue;
     }
     const std::optional<long long> somma = SommaRetta(i, j);
@@ -2653,8 +2660,8 @@ grafico::InizioArchi grafico::Inizio(int i, const LimiteResiduo& residuo) const 
   return inizio;
 }
 
-grafico::Candidato grafico::Centro(const InizioArchi& inizio, const LimiteResiduo& residuo, int i,
-                                   int h, int j, CentroEsatto& centro) const {
+inline grafico::Candidato grafico::Centro(const InizioArchi& inizio, const LimiteResiduo& residuo,
+                                          int i, int h, int j, CentroEsatto& centro) const {
   const Coord p = punti[static_cast<std::size_t>(i)];
   const Coord ph = punti[static_cast<std::size_t>(h)];
   const Coord pj = punti[static_cast<std::size_t>(j)];
@@ -2681,8 +2688,8 @@ grafico::Candidato grafico::Centro(const InizioArchi& inizio, const LimiteResidu
   return Candidato::Noto;
 }
 
-grafico::CentroEsatto grafico::CentroRelativo(long long hx, long long hy, long long jx,
-                                              long long jy, long long croce, double rho) {
+inline grafico::CentroEsatto grafico::CentroRelativo(long long hx, long long hy, long long jx,
+                                                     long long jy, long long croce, double rho) {
   // c = (|h|²·jy − |j|²·hy, |j|²·hx − |h|²·jx) / (2·cross(h, j)) in doubles: the whole
   // numerators rounded once, the quotient once more, each within 2^-53 of its size; the sums
   // of the error below round within its spare 2^-40.
@@ -2698,8 +2705,9 @@ grafico::CentroEsatto grafico::CentroRelativo(long long hx, long long hy, long l
   return {cx, cy, ex, ey, rho};
 }
 
-grafico::Verdetto grafico::ArcoMancato(const InizioArchi& inizio, const LimiteResiduo& residuo,
-                                       int i, int h, int j, int last, long long budget) const {
+inline grafico::Verdetto grafico::ArcoMancato(const InizioArchi& inizio,
+                                              const LimiteResiduo& residuo, int i, int h, int j,
+                                              int last, long long budget) const {
   if (budget <= 0) return Verdetto::Fallisce;
   // A test that needs many samples of 30 is sooner told by ArcoEscluso's boxes of blocks.
   constexpr long long servonoAlPiu = 24;
