@@ -32,7 +32,12 @@ constexpr std::int64_t VuotoPieno = 64;
 
 // The nearest integer with an exact half going to the smaller one.
 std::int32_t ArrotondaMetaInGiu(long double v) {
-  return numeri::AInt32(numeri::Soffitto(v - L(0.5)));
+  const long double intero = numeri::Soffitto(v - L(0.5));
+  // A whole number within the 32-bit range converts as it is.
+  if (intero > -2147483648.0L && intero < 2147483647.0L) {
+    return static_cast<std::int32_t>(static_cast<double>(intero));
+  }
+  return numeri::AInt32(intero);
 }
 
 int Segno(std::int64_t v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
@@ -95,17 +100,34 @@ void Densifica(Tratto& tratto) {
   tratto = std::move(denso);
 }
 
+namespace {
+
+// v in decimal as std::to_chars writes it, the numbers from 0 to 9999 (those of a drawing
+// surface) digit by digit.
+char* Decimale(char* c, char* fine, std::int32_t v) {
+  if (v < 0 || v > 9999) return std::to_chars(c, fine, v).ptr;
+  const auto u = static_cast<unsigned>(v);
+  if (u >= 1000) *c++ = static_cast<char>('0' + u / 1000);
+  if (u >= 100) *c++ = static_cast<char>('0' + u / 100 % 10);
+  if (u >= 10) *c++ = static_cast<char>('0' + u / 10 % 10);
+  *c++ = static_cast<char>('0' + u % 10);
+  return c;
+}
+
+}  // namespace
+
 void RigaDelTratto(const Tratto& tratto, std::string& righe) {
-  // "(x,y)-" takes at most 25 bytes, "Pen Up" and the line end 8.
+  // "(x,y)-" takes at most 26 bytes (two numbers of 11 characters, "-2147483648"), "Pen Up"
+  // and the line end 8.
   const std::size_t inizio = righe.size();
-  righe.resize(inizio + 25 * tratto.size() + 8);
+  righe.resize(inizio + 26 * tratto.size() + 8);
   char* c = righe.data() + inizio;
   char* const fine = righe.data() + righe.size();
   for (const Coord& p : tratto) {
     *c++ = '(';
-    c = std::to_chars(c, fine, p.x).ptr;
+    c = Decimale(c, fine, p.x);
     *c++ = ',';
-    c = std::to_chars(c, fine, p.y).ptr;
+    c = Decimale(c, fine, p.y);
     *c++ = ')';
     *c++ = '-';
   }

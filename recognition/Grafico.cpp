@@ -958,6 +958,8 @@ Adattamento grafico::ProvaRetta(int i, int j, long long budget, bool limite) con
 }
 
 void grafico::TrovaRette() {
+  // A hand's stroke has a few runs: room for them at once.
+  rette.reserve(16);
   const int n = static_cast<int>(punti.size());
   const long double velocita = L(ImpostazioniCorrenti().VelocitaLinee);
   long double passoReale = std::floor(L(9) * velocita + L(1.5));
@@ -1837,6 +1839,7 @@ constexpr int attesaMassima = 4;
 }  // namespace
 
 void grafico::TrovaArchi() {
+  archi.reserve(16);
   const int n = static_cast<int>(punti.size());
   const double t = TolleranzaArchi();
   const auto punto = [this](int k) { return punti[static_cast<std::size_t>(k)]; };

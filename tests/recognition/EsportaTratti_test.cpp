@@ -212,6 +212,14 @@ TEST(RigaDelTratto, WritesTheBytesOfTheStreamOperators) {
   // Every number of digits and both signs, the ends of the 32-bit range, and random values.
   std::vector<std::int32_t> valori = {0, 1, -1, std::numeric_limits<std::int32_t>::max(),
                                       std::numeric_limits<std::int32_t>::min()};
+  // Every value a drawing surface gives, and a little beyond.
+  for (std::int32_t v = -10050; v <= 10050; ++v) valori.push_back(v);
+  // Points whose two numbers both have the most characters.
+  for (const std::int32_t v :
+       {std::numeric_limits<std::int32_t>::min(), -1000000000, -1999999999}) {
+    valori.push_back(v);
+    valori.push_back(std::numeric_limits<std::int32_t>::min());
+  }
   for (std::int64_t p = 1; p <= 1000000000; p *= 10) {
     for (const std::int64_t v : {p - 1, p, p + 1, -p + 1, -p, -p - 1}) {
       valori.push_back(static_cast<std::int32_t>(v));
