@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -555,7 +556,7 @@ class grafico {
   // saturating (no coordinate beyond 2^24 in size): its deviations are then exact.
   bool corde = false;
   // With corde, the sums of the coordinates of the points before point k: sommeX[k], sommeY[k].
-  std::vector<long long> sommeX, sommeY;
+  std::unique_ptr<long long[]> sommeX, sommeY;
   // With corde, the bounds that RettaEsclusa takes from those sums fit in 64 bits.
   bool sommePiccole = false;
   // No coordinate of the stroke reaches 2^19 in size: the bounds of ArchiEsclusi hold.
@@ -563,7 +564,7 @@ class grafico {
   // With famiglie, the points' x as doubles, that of point k at (k mod 3)·passoCampioni +
   // k/3, then their y 3·passoCampioni further on: the samples of an arc test, every third
   // point, are neighbours there, and a run's points come three pairs at a time.
-  std::vector<double> campioniX;
+  std::unique_ptr<double[]> campioniX;
   std::size_t passoCampioni = 0;
   std::vector<RettaStat> rette;
   std::vector<ArcoStat> archi;
