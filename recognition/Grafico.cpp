@@ -170,9 +170,9 @@ long long SommaScarti(const Coord* punti, const double* tabella, std::size_t pas
     for (; k <= a && k % 3 != 0 && sum < budget; ++k) {
       sum += static_cast<long long>(scarto(punti[k]));
     }
-    for (; k + 5 <= a && sum < budget; k += 6) {
+    for (std::size_t m = static_cast<std::size_t>(k) / 3; k + 5 <= a && sum < budget;
+         k += 6, m += 2) {
       Coppia parziale = {0.0, 0.0};
-      const std::size_t m = static_cast<std::size_t>(k) / 3;
       for (std::size_t r = 0; r < 3; ++r) {
         Coppia u, w;
         std::memcpy(&u, us + r * passoTabella + m, sizeof u);
