@@ -1348,6 +1348,14 @@ long long grafico::Scorrevole::Contributo(std::int32_t x) const {
   return q - std::min(q, 2LL * massimi[static_cast<std::size_t>(x)]);
 }
 
+void grafico::Scorrevole::Migliore(const std::int32_t* colonna, std::int32_t& massimo,
+                                   std::int32_t& uguali) const {
+  std::int32_t m = 0;  // no window is below 0
+  for (std::int32_t k = 0; k < altezza + 4; ++k) m = std::max(m, colonna[k]);
+  massimo = m;
+  uguali = static_cast<std::int32_t>(std::count(colonna, colonna + altezza + 4, m));
+}
+
 void grafico::Scorrevole::Conta(Coord c, int verso) {
   const std::int32_t x = c.x - primaX;
   const std::int32_t y = c.y - primaY;
@@ -1377,10 +1385,7 @@ void grafico::Scorrevole::Conta(Coord c, int verso) {
     }
   }
   // Taking from the last of the best windows leaves another one best.
-  if (uguali == 0) {
-    massimo = *std::max_element(colonna, colonna + altezza + 4);
-    uguali = static_cast<std::int32_t>(std::count(colonna, colonna + altezza + 4, massimo));
-  }
+  if (uguali == 0) Migliore(colonna, massimo, uguali);
   somma += Contributo(x) - prima;
 }
 
@@ -1400,6 +1405,50 @@ void grafico::Scorrevole::Inizia(const std::vector<Coord>& punti, int i, int f) 
   Sposta(punti, f);
 }
 
+void grafico::Scorrevole::Inizia(const std::vector<Coord>& punti, const Pixel& tabella, int i,
+                                 int f) {
+  const long long passo = tabella.Passo();
+  const long long s0 = static_cast<long long>(i) + 1;
+  const long long t1 = (s0 + passo - 1) / passo;
+  const long long t2 = f / passo;
+  const long long area = static_cast<long long>(larghezza) * altezza;
+  // A sample counted costs some 8 times a pixel of the box.
+  if (!tabella.Pronta() || t1 >= t2 || (f - s0) / 3 * 8 < area + (2 * passo) / 3 * 8) {
+    Inizia(punti, i, f);
+    return;
+  }
+  std::fill(finestre.begin(), finestre.end(), 0);
+  const std::uint32_t* prima = tabella.Riga(t1, s0 % 3);
+  const std::uint32_t* dopo = tabella.Riga(t2, s0 % 3);
+  somma = 0;
+  for (std::int32_t x = 0; x < larghezza; ++x) {
+    const std::size_t base = static_cast<std::size_t>(x) * static_cast<std::size_t>(altezza);
+    std::int32_t* colonna =
+        finestre.data() + static_cast<std::size_t>(x) * static_cast<std::size_t>(altezza + 4);
+    std::uint32_t tutti = 0;
+    for (std::int32_t y = 0; y < altezza; ++y) {
+      const std::uint32_t q =
+          dopo[base + static_cast<std::size_t>(y)] - prima[base + static_cast<std::size_t>(y)];
+      conta[base + static_cast<std::size_t>(y)] = q;
+      tutti += q;
+      // The windows about the rows y − 2 … y + 2 are y … y + 4.
+      const std::int32_t v = static_cast<std::int32_t>(q);
+      colonna[y] += 24 * v;
+      colonna[y + 1] += 27 * v;
+      colonna[y + 2] += 30 * v;
+      colonna[y + 3] += 27 * v;
+      colonna[y + 4] += 24 * v;
+    }
+    quanti[static_cast<std::size_t>(x)] = tutti;
+    Migliore(colonna, massimi[static_cast<std::size_t>(x)], migliori[static_cast<std::size_t>(x)]);
+    somma += Contributo(x);
+  }
+  inizio = i;
+  Tutti(punti, s0, t1 * passo, 1);
+  fine = t2 * passo;
+  Sposta(punti, f);
+}
+
 void grafico::Scorrevole::Sposta(const std::vector<Coord>& punti, int f) {
   const long long nuova = std::max<long long>(f, static_cast<long long>(inizio) + 1);
   if (nuova < fine) {
@@ -1413,7 +1462,7 @@ void grafico::Scorrevole::Sposta(const std::vector<Coord>& punti, int f) {
 long long grafico::MinimoArchiFino(int i, int j) const {
   if (!scorrevole.Pronta()) return 0;
   if (scorrevole.Inizio() != i) {
-    scorrevole.Inizia(punti, i, j);
+    scorrevole.Inizia(punti, pixel, i, j);
   } else {
     scorrevole.Sposta(punti, j);
   }
@@ -1669,6 +1718,24 @@ long long grafico::MinimoArchi(int i, int basso, long long fino) const {
   const long long t1 = (s0 + passo - 1) / passo;
   const long long t2 = basso / passo;
   if (t1 >= t2) return 0;
+  // Starts in one stretch with the same residue, and ends in one stretch, share the sum.
+  const long long chiave = ((t1 << 21) + t2) * 3 + resto;  // t1, t2 below 2^21
+  const auto noto = minimiArchi.find(chiave);
+  if (noto != minimiArchi.end() && (noto->second.esatto || noto->second.valore >= fino)) {
+    return noto->second.valore;
+  }
+  const long long somma = MinimoArchiTratti(t1, t2, resto, fino);
+  // At most 2^16 of them are kept (some 4 MB).
+  if (noto != minimiArchi.end()) {
+    noto->second = {somma, somma < fino};
+  } else if (minimiArchi.size() < (std::size_t{1} << 16)) {
+    minimiArchi.emplace(chiave, MinimoNoto{somma, somma < fino});
+  }
+  return somma;
+}
+
+long long grafico::MinimoArchiTratti(long long t1, long long t2, long long resto,
+                                     long long fino) const {
   const std::uint32_t* prima = pixel.Riga(t1, resto);
   const std::uint32_t* dopo = pixel.Riga(t2, resto);
   const std::int32_t w = pixel.Larghezza(), h = pixel.Bande();
@@ -1721,7 +1788,9 @@ int grafico::CercaArcoPerPixel(int i, int mDa, int mA, double t, const RigaCerch
     const bool scorri = scorrevole.Inizio() == i;
     if (budget > 0 && (scorri || basso - i < vicini ||
                        MinimoArchi(i, static_cast<int>(basso), budget) < budget)) {
-      if (!scorri && scorrevole.Pronta()) scorrevole.Inizia(punti, i, static_cast<int>(alto));
+      if (!scorri && scorrevole.Pronta()) {
+        scorrevole.Inizia(punti, pixel, i, static_cast<int>(alto));
+      }
       const int j = ProvaArchi(i, static_cast<int>(alto), static_cast<int>(basso), t, prima, stato,
                                arco, scorrevole.Inizio() == i);
       if (j >= 0 || fermato) return j;

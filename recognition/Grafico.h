@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <unordered_map>
 #include <vector>
 
 #include "geometry/Arco.h"
@@ -479,6 +480,8 @@ class grafico {
     bool Per(int i, int f) const { return inizio == i && fine == f; }
     // Counts the samples of start i below f: the other start's are taken away first.
     void Inizia(const std::vector<Coord>& punti, int i, int f);
+    // The same, the whole stretches of the pixel table counted from it where that is sooner.
+    void Inizia(const std::vector<Coord>& punti, const Pixel& tabella, int i, int f);
     // Moves the end to f, down or up; the start stays.
     void Sposta(const std::vector<Coord>& punti, int f);
     // What any circle's arc test must leave over the samples counted: per column, 30 for
@@ -506,6 +509,8 @@ class grafico {
     // The samples of the current start from point da on, below a.
     void Tutti(const std::vector<Coord>& punti, long long da, long long a, int verso);
     long long Contributo(std::int32_t x) const;
+    // The best of a column's windows, and how many are as good.
+    void Migliore(const std::int32_t* colonna, std::int32_t& massimo, std::int32_t& uguali) const;
     int inizio = -1;
     long long fine = 0;
     std::int32_t primaX = 0, primaY = 0, larghezza = 0, altezza = 0;
@@ -528,6 +533,16 @@ class grafico {
   mutable std::vector<ColonnaPixel> colonnePixel;
   mutable std::uint32_t turnoPixel = 0;
   mutable std::vector<long long> righePixel;  // a column's counts for MinimoArchi
+  // MinimoArchi over the whole stretches t1 … t2 − 1 and the samples of one residue, the
+  // same for every start and end that share them; taken until it reaches fino.
+  long long MinimoArchiTratti(long long t1, long long t2, long long resto, long long fino) const;
+  // The sums of MinimoArchiTratti taken so far: whole (esatto), or stopped at a value that
+  // had reached the fino of its time.
+  struct MinimoNoto {
+    long long valore = 0;
+    bool esatto = false;
+  };
+  mutable std::unordered_map<long long, MinimoNoto> minimiArchi;
   // The arc search from point i over the ends n − 1 − 5m, m = mDa, …, mA, on such a stroke:
   // from the farthest ends down in ranges whose nearest end lies at least 7/8 as far from
   // point i as their farthest, each rejected by MinimoArchi or tried end by end.

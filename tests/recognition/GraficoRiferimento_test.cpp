@@ -1605,6 +1605,26 @@ TEST_F(GraficoRiferimentoTest, FoldedStrokesBoundEveryArcOverAllItsSamplesWhileT
   }
   EXPECT_GT(limiti, 4000);
   EXPECT_GT(minimi, 3000) << minimi;
+  // The bound of a range over whole stretches is kept for the starts and ends that share
+  // them; the three neighbouring starts share stretches but not their samples. Asked first
+  // with a small fino, then in full, it must be what a new segmentation takes.
+  Casuale altro(67);
+  for (const Tratto& t : TrattiRipiegati(altro)) {
+    SCOPED_TRACE(Descrivi(t));
+    const grafico g(t);
+    const int n = static_cast<int>(t.size());
+    for (int prova = 0; prova < 4; ++prova) {
+      const int i = altro.Intero(0, n / 2);
+      const int basso = altro.Intero(i + 1, n - 1);
+      for (int k = 0; k < 3 && i + k < basso; ++k) {
+        const long long fino = altro.Intero(1, 3000);
+        const long long presto = g.MinimoArchi(i + k, basso, fino);
+        const long long atteso = grafico(t).MinimoArchi(i + k, basso, INT64_MAX);
+        ASSERT_EQ(presto >= fino, atteso >= fino) << i + k << " " << basso;
+        ASSERT_EQ(g.MinimoArchi(i + k, basso, INT64_MAX), atteso) << i + k << " " << basso;
+      }
+    }
+  }
 }
 
 TEST_F(GraficoRiferimentoTest, FoldedStrokesGiveTheSameArcsUnderEveryArcTolerance) {
