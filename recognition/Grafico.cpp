@@ -1911,7 +1911,7 @@ constexpr int candidatiUnoAUno = 32;
 
 // After this many failures in a row, a range's bound by boxes waits 2^attesaMassima − 1
 // starts before it is tried again.
-constexpr int attesaMassima = 4;
+constexpr int attesaMassima = 5;
 
 }  // namespace
 
@@ -1969,6 +1969,8 @@ void grafico::TrovaArchi() {
     const Ingombro tutto = piramide.empty() ? Scatola(0, 0) : piramide.back().front();
     const bool oltre = static_cast<long long>(tutto.xmax) - tutto.xmin >= 1200 ||
                        static_cast<long long>(tutto.ymax) - tutto.ymin >= 1000;
+    stato.oltre = oltre;
+    sforzoCampioni = oltre ? sforzoCampioniOltre : sforzoCampioniDentro;
     stato.vicinoCandidati = oltre ? lunghezzaMinimaCandidatiOltre : lunghezzaMinimaCandidati;
     stato.vicinoScatole = oltre ? lunghezzaMinimaOltre : lunghezzaMinima;
   }
@@ -2113,12 +2115,15 @@ int grafico::CercaArco(int i, int mDa, int mA, double t, const RigaCerchio& prim
   if (stato.tenute > 4 * stato.escluse + 64 && stato.prove++ % 8 != 0) {
     return ProvaArchi(i, alto, basso, t, prima, stato, arco);
   }
-  // An aligned range bounded by boxes whose bound failed lately is split without trying it
-  // (and counts as bounded in vain).
+  // A range of candidatiUnoAUno ends or more is bounded by boxes. On a stroke beyond the
+  // window a smaller aligned range is bounded by boxes first too, which costs less than its
+  // candidates' own circles when it rejects, and by the candidates where it does not. An
+  // aligned range whose bound by boxes failed lately does without it for a while: then a
+  // large range is split without any bound (and counts as bounded in vain).
+  const bool pochi = (alto - basso) / 5 < candidatiUnoAUno;
   const long long quanti = static_cast<long long>(mA) - mDa + 1;
   RicercaArchi::Attesa* attesa = nullptr;
-  if ((alto - basso) / 5 >= candidatiUnoAUno && (quanti & (quanti - 1)) == 0 &&
-      (mDa & (quanti - 1)) == 0) {
+  if ((!pochi || stato.oltre) && (quanti & (quanti - 1)) == 0 && (mDa & (quanti - 1)) == 0) {
     const auto l =
         static_cast<std::size_t>(std::countr_zero(static_cast<unsigned long long>(quanti)));
     const auto k = static_cast<std::size_t>(mDa) >> l;
@@ -2126,7 +2131,8 @@ int grafico::CercaArco(int i, int mDa, int mA, double t, const RigaCerchio& prim
     if (stato.attese[l].size() <= k) stato.attese[l].resize(k + 1);
     attesa = &stato.attese[l][k];
   }
-  if (attesa != nullptr && attesa->riprova > stato.avvii) {
+  const bool scatole = attesa != nullptr ? attesa->riprova <= stato.avvii : !pochi;
+  if (!scatole && !pochi) {
     ++stato.tenute;
   } else {
     if (DaFermare()) return -1;
@@ -2136,16 +2142,27 @@ int grafico::CercaArco(int i, int mDa, int mA, double t, const RigaCerchio& prim
       stato.residuo = Residuo(prima);
       stato.residuoPronto = true;
     }
-    if (ArchiEsclusi(i, stato.residuo, basso, alto, budget)) {
+    bool escluso = false;
+    traccia = attesa != nullptr ? &attesa->mancate : nullptr;
+    if (scatole) {
+      escluso = ArchiEsclusi(i, stato.residuo, basso, alto, budget, true);
+      if (attesa != nullptr) {
+        if (escluso) {
+          attesa->fallite = 0;
+          attesa->riprova = 0;
+        } else {
+          attesa->fallite = std::min(attesa->fallite + 1, attesaMassima);
+          attesa->riprova = stato.avvii + (1LL << attesa->fallite);
+        }
+      }
+    }
+    if (!escluso && pochi) escluso = ArchiEsclusi(i, stato.residuo, basso, alto, budget);
+    traccia = nullptr;
+    if (escluso) {
       ++stato.escluse;
-      if (attesa != nullptr) *attesa = {};
       return -1;
     }
     ++stato.tenute;
-    if (attesa != nullptr) {
-      attesa->mancate = std::min(attesa->mancate + 1, attesaMassima);
-      attesa->riprova = stato.avvii + (1LL << attesa->mancate);
-    }
   }
   const int mezzo = mDa + (mA - mDa) / 2;
   const int j = CercaArco(i, mDa, mezzo, t, prima, stato, arco);
@@ -2271,14 +2288,6 @@ bool grafico::CandidatiEsclusi(int i, const LimiteResiduo& residuo, int basso, i
   const Coord p = punti[static_cast<std::size_t>(i)];
   const long long px = p.x, py = p.y;
   const auto punto = [this](long long k) { return punti[static_cast<std::size_t>(k)]; };
-  // One bound of the solver's error for the whole range, from its smallest second pivot.
-  long long croceP = INT64_MAX;
-  for (int j = alto; j >= basso; j -= 5) {
-    const Coord ph = punto((static_cast<long long>(i) + j) / 2);
-    croceP = std::min(croceP, Assoluto(px * ph.y - py * ph.x));
-  }
-  const long double rho = residuo.Per(croceP);
-  if (!(rho >= 0.0L)) return false;
   // The window relative to P, half a pixel beyond the centres whose pixel lies inside.
   const double fxa = static_cast<double>(finestra.OrigineX() - 300 - px);
   const double fxb = static_cast<double>(finestra.OrigineX() + 900 - px);
@@ -2286,20 +2295,42 @@ bool grafico::CandidatiEsclusi(int i, const LimiteResiduo& residuo, int basso, i
   const double fyb = static_cast<double>(finestra.OrigineY() + 700 - py);
   double xa = 0.0, xb = 0.0, ya = 0.0, yb = 0.0;
   bool qualcuno = false;
-  for (int j = alto; j >= basso; j -= 5) {
-    const Coord ph = punto((static_cast<long long>(i) + j) / 2);
-    const Coord pj = punto(j);
-    const long long hx = ph.x - px, hy = ph.y - py, jx = pj.x - px, jy = pj.y - py;
-    const long long croce = hx * jy - hy * jx;
-    if (croce == 0) continue;
-    const auto [cx, cy, ex, ey, r] =
-        CentroRelativo(hx, hy, jx, jy, croce, static_cast<double>(rho));
-    if (cx + ex < fxa || cx - ex > fxb || cy + ey < fya || cy - ey > fyb) continue;
-    xa = qualcuno ? std::min(xa, cx - ex) : cx - ex;
-    xb = qualcuno ? std::max(xb, cx + ex) : cx + ex;
-    ya = qualcuno ? std::min(ya, cy - ey) : cy - ey;
-    yb = qualcuno ? std::max(yb, cy + ey) : cy + ey;
-    qualcuno = true;
+  // The enclosure with one bound rho of the solver's error for the whole range; false (and
+  // nothing enclosed) when a middle point's |cross(P, h)| falls below croceMinima.
+  const auto racchiudi = [&](long double rho, long long croceMinima) {
+    qualcuno = false;
+    for (int j = alto; j >= basso; j -= 5) {
+      const Coord ph = punto((static_cast<long long>(i) + j) / 2);
+      if (Assoluto(px * ph.y - py * ph.x) < croceMinima) return false;
+      const Coord pj = punto(j);
+      const long long hx = ph.x - px, hy = ph.y - py, jx = pj.x - px, jy = pj.y - py;
+      const long long croce = hx * jy - hy * jx;
+      if (croce == 0) continue;
+      const auto [cx, cy, ex, ey, r] =
+          CentroRelativo(hx, hy, jx, jy, croce, static_cast<double>(rho));
+      if (cx + ex < fxa || cx - ex > fxb || cy + ey < fya || cy - ey > fyb) continue;
+      xa = qualcuno ? std::min(xa, cx - ex) : cx - ex;
+      xb = qualcuno ? std::max(xb, cx + ex) : cx + ex;
+      ya = qualcuno ? std::min(ya, cy - ey) : cy - ey;
+      yb = qualcuno ? std::max(yb, cy + ey) : cy + ey;
+      qualcuno = true;
+    }
+    return true;
+  };
+  // The bound only falls as the second pivot cross(P, h)/x_P grows: the one for every
+  // |cross(P, h)| from max(|x_P|, 1) up serves nearly every range; the others take the bound
+  // of their smallest second pivot.
+  const long long croceMinima = std::max<long long>(Assoluto(px), 1);
+  long double rho = residuo.Per(croceMinima);
+  if (!(rho >= 0.0L) || !racchiudi(rho, croceMinima)) {
+    long long croceP = INT64_MAX;
+    for (int j = alto; j >= basso; j -= 5) {
+      const Coord ph = punto((static_cast<long long>(i) + j) / 2);
+      croceP = std::min(croceP, Assoluto(px * ph.y - py * ph.x));
+    }
+    rho = residuo.Per(croceP);
+    if (!(rho >= 0.0L)) return false;
+    racchiudi(rho, 0);
   }
   if (!qualcuno) return true;
   // Rounded to doubles, the ends moved by less than 2^-50 of their size.
@@ -2311,7 +2342,7 @@ bool grafico::CandidatiEsclusi(int i, const LimiteResiduo& residuo, int basso, i
 }
 
 bool grafico::ArchiEsclusi(int i, const LimiteResiduo& residuo, int basso, int alto,
-                           long long budget) const {
+                           long long budget, bool perScatole) const {
   // A budget of 0 leaves no arc fitting.
   if (budget <= 0) return true;
   if (!famiglie || !residuo.valido) return false;
@@ -2322,7 +2353,7 @@ bool grafico::ArchiEsclusi(int i, const LimiteResiduo& residuo, int basso, int a
   const long long campioni = campioniFinoA(ultimo);
   const bool contaCampioni = 30 * campioni >= budget;
   // Ranges of a few ends are bounded by each candidate's own circle.
-  if ((alto - basso) / 5 < candidatiUnoAUno) {
+  if (!perScatole && (alto - basso) / 5 < candidatiUnoAUno) {
     return CandidatiEsclusi(i, residuo, basso, alto, budget, contaCampioni);
   }
 
@@ -2508,53 +2539,73 @@ bool grafico::CampioniLontani(int i, int basso, long long budget, const Centri& 
     return mx + my > sopra || Mx + My < sotto;
   };
   const int livelli = static_cast<int>(piramide.size());
-  const long long n = static_cast<long long>(punti.size());
   // Boxes below 8 points are not tested (their samples count as lost). The others go from the
   // largest down, level by level, and a box that is not missed leaves its two halves to the
-  // level below: the samples next to P, which every circle passes near, come last. After 16
-  // box tests that have not decided, the range is sooner split than searched further.
+  // level below: the samples next to P, which every circle passes near, come last. After
+  // sforzoCampioni box tests that have not decided, the range is sooner split than searched
+  // further.
   constexpr int livelloMinimo = 3;
-  constexpr int sforzoMassimo = 16;
-  // Each level holds at most its two stretches of the first cut and the halves of the 16
-  // boxes tested.
-  constexpr int perLivello = 2 + 2 * sforzoMassimo;
+  const int sforzoMassimo = std::min(sforzoCampioni, sforzoCampioniMassimo);
+  // Each level holds at most its two stretches of the first cut and the halves of the boxes
+  // tested.
+  constexpr int perLivello = 2 + 2 * sforzoCampioniMassimo;
   long long coda[64][perLivello];
   int quante[64];
   std::fill_n(quante, livelli + 1, 0);
   int cima = -1;
   long long lontani = 0;
   long long persi = 0;
+  // The stretches lie within s0..ultimo; each of 8 points or more holds samples.
   const auto quantiIn = [&](int livello, long long numero) {
     const long long primo = numero << livello;
-    const long long fine = std::min(n, (numero + 1) << livello) - 1;
-    return campioniFinoA(fine) - campioniFinoA(primo - 1);
+    return campioniFinoA(primo + (1LL << livello) - 1) - campioniFinoA(primo - 1);
   };
+  // First the boxes missed from an earlier start, those still within s0..ultimo (they are
+  // disjoint): when they alone spend the budget, nothing else is looked at.
+  if (traccia != nullptr) {
+    long long gia = 0;
+    for (int c = 0; c < traccia->quante; ++c) {
+      const int l = traccia->livello[c];
+      const long long numero = traccia->numero[c];
+      if ((numero << l) < s0 || ((numero + 1) << l) - 1 > ultimo) continue;
+      if (manca(Scatola(l, numero))) {
+        gia += quantiIn(l, numero);
+        if (30 * gia >= budget) return true;
+      }
+    }
+  }
   for (long long k = s0; k <= ultimo;) {
     const int l = Allineato(k, ultimo, livelli);
     if (l < livelloMinimo) {
       persi += quantiIn(l, k >> l);
-    } else if (quantiIn(l, k >> l) > 0) {
+    } else {
       coda[l][quante[l]++] = k >> l;
       cima = std::max(cima, l);
     }
     k += 1LL << l;
   }
   if (30 * (campioni - persi) < budget) return false;
+  Mancate nuove;
   int sforzo = 0;
   for (int l = cima; l >= livelloMinimo; --l) {
     for (int q = 0; q < quante[l]; ++q) {
       const long long numero = coda[l][q];
-      const long long quanti = quantiIn(l, numero);
       if (++sforzo > sforzoMassimo) return false;
       if (manca(Scatola(l, numero))) {
-        lontani += quanti;
-        if (30 * lontani >= budget) return true;
-      } else if (l > livelloMinimo) {
-        for (const long long meta : {2 * numero, 2 * numero + 1}) {
-          if (quantiIn(l - 1, meta) > 0) coda[l - 1][quante[l - 1]++] = meta;
+        lontani += quantiIn(l, numero);
+        if (nuove.quante < Mancate::massimo) {
+          nuove.livello[nuove.quante] = l;
+          nuove.numero[nuove.quante++] = numero;
         }
+        if (30 * lontani >= budget) {
+          if (traccia != nullptr) *traccia = nuove;
+          return true;
+        }
+      } else if (l > livelloMinimo) {
+        coda[l - 1][quante[l - 1]++] = 2 * numero;
+        coda[l - 1][quante[l - 1]++] = 2 * numero + 1;
       } else {
-        persi += quanti;
+        persi += quantiIn(l, numero);
         if (30 * (campioni - persi) < budget) return false;
       }
     }

@@ -299,6 +299,14 @@ class grafico {
   // exact centre in centro, Ignoto when there is no bound of the solver's error.
   Candidato Centro(const InizioArchi& inizio, const LimiteResiduo& residuo, int i, int h, int j,
                    CentroEsatto& centro) const;
+  // Boxes of the pyramid (level and number) whose samples every circle of a range of ends
+  // missed when the range was last rejected.
+  struct Mancate {
+    static constexpr int massimo = 8;
+    int quante = 0;
+    int livello[massimo] = {};
+    long long numero[massimo] = {};
+  };
   // What the arc search carries from one start to the next: how many batches of ends are
   // still solved without enclosing their centres first, and how well the bounds over
   // ranges of ends have done so far.
@@ -313,13 +321,17 @@ class grafico {
     // Ends nearer the start than these are tried one by one (the second for ranges bounded
     // by boxes).
     int vicinoCandidati = 0, vicinoScatole = 0;
+    // The stroke reaches beyond the window of centres in some direction.
+    bool oltre = false;
     // Neighbouring starts share almost all their samples, so a range of ends whose bound by
     // boxes failed at one start seldom passes at the next. For each aligned range of 2^l ends
-    // m = k·2^l, … (attese[l][k]): how many of its bounds in a row have failed, and the
-    // start (counted in avvii) before which it is split without being bounded.
+    // m = k·2^l, … (attese[l][k]): how many of its bounds by boxes in a row have failed, and
+    // the start (counted in avvii) before which that bound is not tried; and the boxes that
+    // its circles missed when it was last rejected, likely missed from the next start too.
     struct Attesa {
-      int mancate = 0;
+      int fallite = 0;
       long long riprova = 0;
+      Mancate mancate;
     };
     std::vector<std::vector<Attesa>> attese;
     long long avvii = 0;  // the starts searched so far
@@ -356,8 +368,10 @@ class grafico {
   // True when no arc from point i to an end in basso..alto, through its middle point, fits
   // with a budget of at most budget: every such circle certainly has its centre outside the
   // window, or misses enough of the samples that all of them test.
-  bool ArchiEsclusi(int i, const LimiteResiduo& residuo, int basso, int alto,
-                    long long budget) const;
+  // Ranges of a few ends are bounded by each candidate's own circle (CandidatiEsclusi)
+  // unless perScatole.
+  bool ArchiEsclusi(int i, const LimiteResiduo& residuo, int basso, int alto, long long budget,
+                    bool perScatole = false) const;
   // ArchiEsclusi for a range of a few ends, each candidate by its own circle; campioni says
   // whether the samples that all of them test can spend the budget at all.
   bool CandidatiEsclusi(int i, const LimiteResiduo& residuo, int basso, int alto, long long budget,
@@ -375,6 +389,15 @@ class grafico {
   // circles can fit; true as well when there are none.
   bool CampioniNellaFinestra(int i, int basso, long long budget, const Centri& centri,
                              long double rho) const;
+  // While a range of ends is bounded, the boxes its circles missed from an earlier start:
+  // CampioniLontani tests them first, and leaves there those it finds missed when it rejects.
+  mutable Mancate* traccia = nullptr;
+  // How many boxes CampioniLontani tests before giving up: more on a stroke beyond the window,
+  // where the circles of a range miss more of the boxes they are tested against.
+  static constexpr int sforzoCampioniDentro = 16;
+  static constexpr int sforzoCampioniOltre = 32;
+  static constexpr int sforzoCampioniMassimo = 32;
+  int sforzoCampioni = sforzoCampioniDentro;
   // Counts one try of a search; every few hundred asks continua. True once the work is to
   // stop.
   bool DaFermare();

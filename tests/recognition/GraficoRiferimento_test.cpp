@@ -745,6 +745,49 @@ TEST_F(GraficoRiferimentoTest, LongStrokesGiveTheSameArcsWhereOnlyCentresInTheWi
   ConfrontaConRiferimento({tratti[0], tratti[2], tratti.back()});
 }
 
+TEST_F(GraficoRiferimentoTest, ConsecutiveArcsBeyondTheWindowGiveTheSameArcs) {
+  // Half circles one after the other, each turning the other way (an S, a wave), on strokes
+  // wider than the window with every centre inside it: the ranges of far ends bounded from
+  // the first start, and the boxes their circles missed there, are met again from the start
+  // after the first arc, whose arc to the far end does not test the first arc's samples.
+  // The radii differ, so that no circle's circumference matches the whole stroke's length.
+  std::vector<Tratto> tratti;
+  Casuale caso(47);
+  const std::vector<std::vector<int>> onde = {{400, 250}, {250, 400}, {226, 420}, {300, 200, 300}};
+  for (const std::vector<int>& raggi : onde) {
+    for (const bool scossa : {false, true}) {
+      Tratto t;
+      double cx = 300.0;
+      for (std::size_t a = 0; a < raggi.size(); ++a) {
+        if (a > 0) cx += raggi[a - 1] + raggi[a];
+        const double verso = a % 2 == 0 ? -1.0 : 1.0;
+        const int passi = static_cast<int>(3.2 * raggi[a]);
+        for (int k = 0; k <= passi; ++k) {
+          const double angolo = 3.141592653589793 * (1.0 - static_cast<double>(k) / passi);
+          const int jx = scossa ? caso.Intero(-1, 1) : 0;
+          const int jy = scossa ? caso.Intero(-1, 1) : 0;
+          const Coord c{
+              static_cast<int>(std::lround(cx + raggi[a] * std::cos(angolo))) + jx,
+              static_cast<int>(std::lround(300.0 + verso * raggi[a] * std::sin(angolo))) + jy};
+          if (t.empty() || !(t.back() == c)) t.push_back(c);
+        }
+      }
+      Densifica(t);
+      const auto [xmin, xmax] = std::minmax_element(
+          t.begin(), t.end(), [](const Coord& a, const Coord& b) { return a.x < b.x; });
+      ASSERT_GE(xmax->x - xmin->x, 1200);
+      if (!scossa) {
+        // The search goes through the starts after each arc: every half circle is found.
+        grafico g(t);
+        g.Riconosci();
+        EXPECT_GE(g.Archi()->size(), raggi.size()) << Descrivi(t);
+      }
+      tratti.push_back(std::move(t));
+    }
+  }
+  ConfrontaConRiferimento(tratti);
+}
+
 // A run from P to Q whose points sum to exactly budget − 1 + margine of deviation, where the
 // bounds from the sums of the coordinates are tight: Q = P + (sx·b, sy) along x (b ≥ 2); a
 // point of kind '+' lies d below P (the chord's coordinate is whole there, so the point is
