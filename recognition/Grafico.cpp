@@ -2617,6 +2617,8 @@ grafico::InizioArchi grafico::Inizio(int i, const LimiteResiduo& residuo) const 
   InizioArchi inizio;
   inizio.punto = i;
   if (!famiglie || !residuo.valido) return inizio;
+  const std::size_t primo = static_cast<std::size_t>(i) + 1;
+  inizio.primoCampione = (primo % 3) * passoCampioni + primo / 3;
   const Coord p = punti[static_cast<std::size_t>(i)];
   const long long px = p.x, py = p.y;
   // The window relative to P, half a pixel beyond the centres whose pixel lies inside.
@@ -2738,8 +2740,7 @@ inline grafico::Verdetto grafico::ArcoMancato(const InizioArchi& inizio,
   if (concessi < 0) return Verdetto::Nessuno;
   // Two samples at a time, from the table of the points by residue: each lane computes what
   // the test of one sample computes, in the same order; a pair counts once both are told.
-  const std::size_t primo = static_cast<std::size_t>(i) + 1;
-  const double* xs = campioniX.get() + (primo % 3) * passoCampioni + primo / 3;
+  const double* xs = campioniX.get() + inizio.primoCampione;
   const double* ys = xs + 3 * passoCampioni;
   const Coppia meno = {Cx, Cx};
   const Coppia menoY = {Cy, Cy};

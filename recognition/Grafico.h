@@ -281,6 +281,9 @@ class grafico {
     // |cross(P, h)| of at least croceMinima.
     long long croceMinima = INT64_MAX;
     double rho = 0.0;
+    // Where the x of the start's first sample lies in campioniX (the arc tests from the start
+    // take every third point from there).
+    std::size_t primoCampione = 0;
   };
   // The exact centre (cx, cy), relative to the start, of a circle through the start and two
   // points, how far (ex, ey) the solver's centre may lie from it, and the bound rho of the
