@@ -2706,6 +2706,16 @@ int grafico::Mancati::DueFinestre(const std::int32_t* righe, int quante) {
   return due;
 }
 
+void grafico::Mancati::Ordina(std::int32_t* righe, int ordinate, int quante) {
+  // The rows before ordinate are in order already; those after them are few.
+  std::int32_t nuove[limiteMassimo];
+  const int altre = quante - ordinate;
+  std::copy(righe + ordinate, righe + quante, nuove);
+  std::sort(nuove, nuove + altre);
+  for (int a = ordinate - 1, b = altre - 1, k = quante - 1; b >= 0; --k)
+    righe[k] = a >= 0 && righe[a] > nuove[b] ? righe[a--] : nuove[b--];
+}
+
 void grafico::Mancati::Prepara(const std::vector<Coord>& punti, std::int32_t xmin_,
                                std::int32_t xmax) {
   *this = Mancati();
@@ -2729,12 +2739,14 @@ void grafico::Mancati::Prepara(const std::vector<Coord>& punti, std::int32_t xmi
   righe.assign(static_cast<std::size_t>(larghezza * limite), 0);
   quanti.assign(static_cast<std::size_t>(larghezza), 0);
   vicini.assign(static_cast<std::size_t>(larghezza), 0);
+  inOrdine.assign(static_cast<std::size_t>(larghezza), 0);
 }
 
 void grafico::Mancati::Conta(const std::vector<Coord>& punti, long long a, long long resto) {
   for (const std::int32_t c : toccate) {
     quanti[static_cast<std::size_t>(c)] = 0;
     vicini[static_cast<std::size_t>(c)] = 0;
+    inOrdine[static_cast<std::size_t>(c)] = 0;
   }
   toccate.clear();
   std::int32_t* riga = valori.data() + (a * 3 + resto) * tappe;
@@ -2750,16 +2762,19 @@ void grafico::Mancati::Conta(const std::vector<Coord>& punti, long long a, long 
       if (conta == 0) toccate.push_back(static_cast<std::int32_t>(c));
       ++visti;
       if (conta < limite) {
-        // The column's rows stay in order.
         std::int32_t* r = righe.data() + c * static_cast<std::size_t>(limite);
-        int m = conta;
-        while (m > 0 && r[m - 1] > q.y) {
-          r[m] = r[m - 1];
-          --m;
-        }
-        r[m] = q.y;
+        std::int32_t& ordinate = inOrdine[c];
+        r[conta] = q.y;
         ++conta;
-        const int due = DueFinestre(r, conta);
+        // One more row raises the most that two runs hold by one at most, and a column of
+        // many rows takes that for its new best: its rows are put in order and counted again
+        // only when they have grown by an eighth, so that a sample costs a few rows.
+        int due = vicino + 1;
+        if (conta <= 16 || (conta & (std::bit_floor(static_cast<unsigned>(conta)) / 8 - 1)) == 0) {
+          Ordina(r, ordinate, conta);
+          ordinate = conta;
+          due = DueFinestre(r, conta);
+        }
         presi += due - vicino;
         vicino = due;
       } else {

@@ -602,7 +602,8 @@ class grafico {
   // The table of MancatiAlMeno: for each anchor point (every passoAncore points) and each
   // residue mod 3, how many samples of that residue from the anchor on cost 30 for every
   // circle, counted up to each checkpoint (every passoTappe points): the samples seen, less
-  // the most that two runs of five rows hold in each column. Each anchor's counts are made
+  // the most that two runs of five rows hold in each column (in a column of many rows, at
+  // most an eighth more). Each anchor's counts are made
   // at their first need; once a few have been made without any range or end being lost
   // through them (a stroke whose columns they cannot tell, such as a long rectangle's), no
   // more are made.
@@ -626,6 +627,8 @@ class grafico {
     // limiteMassimo).
     static constexpr int limiteMassimo = 256;
     static int DueFinestre(const std::int32_t* righe, int quante);
+    // Puts the rows in order, those before ordinate being in order already.
+    static void Ordina(std::int32_t* righe, int ordinate, int quante);
 
    private:
     void Conta(const std::vector<Coord>& punti, long long ancora, long long resto);
@@ -636,8 +639,9 @@ class grafico {
     bool servita = false;
     std::vector<std::int32_t> valori;  // [anchor][residue][checkpoint]
     std::vector<char> pronte;          // [anchor][residue]
-    // A column's rows, how many it has, and the most that two runs hold.
-    std::vector<std::int32_t> righe, quanti, vicini, toccate;
+    // A column's rows, how many it has, at least the most that two runs hold, and how many
+    // of its rows are in order (the others came after its last count).
+    std::vector<std::int32_t> righe, quanti, vicini, inOrdine, toccate;
   };
   Mancati mancati;
   bool mancatiPreparati = false;

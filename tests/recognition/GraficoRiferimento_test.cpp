@@ -1766,6 +1766,55 @@ TEST_F(GraficoRiferimentoTest, WanderingStrokesLoseOnlySamplesThatNoTwoRunsOfFiv
   }
 }
 
+TEST_F(GraficoRiferimentoTest, ColumnsOfManySamplesLoseAtMostWhatNoTwoRunsHold) {
+  // A comb of four columns, up and down 400 rows, then 3000 columns to the right: each column
+  // of the comb holds hundreds of samples of every residue, more than it keeps in order. The
+  // count of lost samples must never exceed the samples less the most that two runs of five
+  // rows hold in each column, counted here pair by pair, and may fall short of it by at most
+  // an eighth of each column's samples, and by those beyond the rows a column keeps.
+  Tratto pettine;
+  for (int k = 0; k < 4000; ++k) {
+    const int fase = k % 800;
+    pettine.push_back({500 + (k / 400) % 4, 300 + (fase < 400 ? fase : 799 - fase)});
+  }
+  for (int k = 0; k < 3000; ++k) pettine.push_back({504 + k, 300 + (k / 7) % 5});
+  grafico g(pettine);
+  const int n = static_cast<int>(pettine.size());
+  Casuale caso(5);
+  for (int prova = 0; prova < 40; ++prova) {
+    const int i = prova < 3 ? prova : caso.Intero(0, 2100);
+    const int j = prova < 3 ? n - 1 : caso.Intero(i + 1, n - 1);
+    const int ancora = (i + 1 + 1023) / 1024 * 1024;
+    std::vector<std::vector<int>> colonne(3504);
+    long long visti = 0;
+    for (int k = ancora + ((i + 1 - ancora) % 3 + 3) % 3; k < j / 64 * 64; k += 3, ++visti) {
+      const Coord p = pettine[static_cast<std::size_t>(k)];
+      colonne[static_cast<std::size_t>(p.x - 500)].push_back(p.y);
+    }
+    long long tenuti = 0, margine = 0;
+    for (const std::vector<int>& righe : colonne) {
+      const auto dentro = [&](int da) {
+        return std::count_if(righe.begin(), righe.end(),
+                             [&](int y) { return y >= da && y <= da + 4; });
+      };
+      long long due = 0;
+      for (const int a : righe) {
+        for (const int b : righe) {
+          if (b >= a + 5) due = std::max<long long>(due, dentro(a) + dentro(b));
+        }
+        due = std::max<long long>(due, dentro(a));
+      }
+      tenuti += due;
+      // A column keeps 256 rows; those beyond them may each be near.
+      const auto quante = static_cast<long long>(righe.size());
+      if (quante > 16) margine += quante / 8 + 1 + std::max(0LL, quante - 256);
+    }
+    const long long persi = g.MancatiAlMeno(i, j);
+    EXPECT_LE(persi, visti - tenuti) << i << ".." << j;
+    EXPECT_GE(persi, visti - tenuti - margine) << i << ".." << j;
+  }
+}
+
 TEST_F(GraficoRiferimentoTest, WanderingStrokesGiveTheSameArcsWhereColumnsLoseTheirSamples) {
   // Long strokes that wander through the window, on which whole ranges of ends are rejected
   // from the samples that no two runs of five rows of their columns hold: a walk with gaps
