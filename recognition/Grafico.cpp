@@ -803,7 +803,7 @@ int grafico::CercaRetta(int i, int passo, int mDa, int mA, Adattamento& esito) c
     return static_cast<int>(static_cast<long long>(punti.size()) - 1 -
                             static_cast<long long>(m) * passo);
   };
-  if (pixel.Pronta()) return CercaRettaPerPixel(i, passo, mDa, mA, esito);
+  if (pixel.PerRette()) return CercaRettaPerPixel(i, passo, mDa, mA, esito);
   constexpr int foglia = 64;
   if (mA - mDa < foglia) {
     // Near point i, where the ends lie all about it, first whatever the direction.
@@ -1231,6 +1231,8 @@ bool grafico::SommaMinimaRaggiunge(long long da, long long a, long long budget, 
 
 bool grafico::Pixel::Prepara(const std::vector<Coord>& punti, const Ingombro& tutto) {
   tabella.clear();
+  cumulate.clear();
+  totali.clear();
   const long long n = static_cast<long long>(punti.size());
   const long long w = static_cast<long long>(tutto.xmax) - tutto.xmin + 1;
   const long long h = static_cast<long long>(tutto.ymax) - tutto.ymin + 1;
@@ -1268,30 +1270,14 @@ bool grafico::Pixel::Prepara(const std::vector<Coord>& punti, const Ingombro& tu
                                       (c.y - primaY) / banda)];
     }
   }
-  if (banda > 1) return true;
-  // The counts of each column.
-  totali.assign(static_cast<std::size_t>(3 * tratti * w), 0);
-  for (long long t = 0; t < 3 * tratti; ++t) {
-    const std::uint32_t* r = tabella.data() + static_cast<std::size_t>(t * area);
-    for (long long x = 0; x < w; ++x) {
-      std::uint32_t c = 0;
-      for (long long y = 0; y < h; ++y) c += r[x * h + y];
-      totali[static_cast<std::size_t>(t * w + x)] = c;
-    }
-  }
-  // The run tables, cumulated down each column and along each row.
-  cumulate.assign(static_cast<std::size_t>(4 * tratti * area), 0);
-  for (long long t = 0; t < tratti; ++t) {
-    const std::uint32_t* r = Riga(t, 0);
-    const auto conta = [&](long long x, long long y) {
-      const std::size_t k = static_cast<std::size_t>(x * h + y);
-      return r[k] + r[k + static_cast<std::size_t>(area)] +
-             r[k + static_cast<std::size_t>(2 * area)];
-    };
-    std::uint32_t* cc = cumulate.data() + static_cast<std::size_t>(4 * t * area);
-    std::uint32_t* sc = cc + area;
-    std::uint32_t* cr = sc + area;
-    std::uint32_t* sr = cr + area;
+  areaRette = w * h;
+  // The run tables, cumulated down each column and along each row, from the counts of the
+  // points k < t·passoRette on each pixel.
+  const auto cumula = [&](long long t, const auto& conta) {
+    std::uint32_t* cc = cumulate.data() + static_cast<std::size_t>(4 * t * areaRette);
+    std::uint32_t* sc = cc + areaRette;
+    std::uint32_t* cr = sc + areaRette;
+    std::uint32_t* sr = cr + areaRette;
     for (long long x = 0; x < w; ++x) {
       std::uint32_t c = 0, somma = 0;
       for (long long y = 0; y < h; ++y) {
@@ -1312,6 +1298,49 @@ bool grafico::Pixel::Prepara(const std::vector<Coord>& punti, const Ingombro& tu
         sr[y * w + x] = somma;
       }
     }
+  };
+  if (banda > 1) {
+    // The runs count every pixel: a table of their own where one of at most 2^22 counts
+    // holds stretches of up to 4096 points.
+    passoRette = 16;
+    while (passoRette <= 4096 && 4 * (n / passoRette + 1) * areaRette > conteggiMassimi) {
+      passoRette *= 2;
+    }
+    if (passoRette > 4096) return true;
+    const long long trattiRette = n / passoRette + 1;
+    cumulate.assign(static_cast<std::size_t>(4 * trattiRette * areaRette), 0);
+    std::vector<std::uint32_t> prima(static_cast<std::size_t>(areaRette), 0);
+    for (long long t = 0; t < trattiRette; ++t) {
+      if (t > 0) {
+        for (long long k = (t - 1) * passoRette; k < t * passoRette; ++k) {
+          const Coord c = punti[static_cast<std::size_t>(k)];
+          ++prima[static_cast<std::size_t>((c.x - primaX) * h + (c.y - primaY))];
+        }
+      }
+      cumula(t,
+             [&](long long x, long long y) { return prima[static_cast<std::size_t>(x * h + y)]; });
+    }
+    return true;
+  }
+  passoRette = passo;
+  // The counts of each column.
+  totali.assign(static_cast<std::size_t>(3 * tratti * w), 0);
+  for (long long t = 0; t < 3 * tratti; ++t) {
+    const std::uint32_t* r = tabella.data() + static_cast<std::size_t>(t * area);
+    for (long long x = 0; x < w; ++x) {
+      std::uint32_t c = 0;
+      for (long long y = 0; y < h; ++y) c += r[x * h + y];
+      totali[static_cast<std::size_t>(t * w + x)] = c;
+    }
+  }
+  cumulate.assign(static_cast<std::size_t>(4 * tratti * area), 0);
+  for (long long t = 0; t < tratti; ++t) {
+    const std::uint32_t* r = Riga(t, 0);
+    cumula(t, [&](long long x, long long y) {
+      const std::size_t k = static_cast<std::size_t>(x * h + y);
+      return r[k] + r[k + static_cast<std::size_t>(area)] +
+             r[k + static_cast<std::size_t>(2 * area)];
+    });
   }
   return true;
 }
@@ -1462,7 +1491,7 @@ long long grafico::MinimoArchiFino(int i, int j) const {
 }
 
 std::optional<long long> grafico::SommaRetta(int i, int j) const {
-  if (!pixel.Pronta() || !corde) return std::nullopt;
+  if (!pixel.PerRette() || !corde) return std::nullopt;
   const Coord p = punti[static_cast<std::size_t>(i)];
   const Coord q = punti[static_cast<std::size_t>(j)];
   const long long dx = Assoluto(static_cast<long long>(p.x) - q.x);
@@ -1480,7 +1509,7 @@ std::optional<long long> grafico::SommaRetta(int i, int j) const {
   const double ca = segno * (perX ? retta.A : retta.B);
   const double cb = segno * divisore;
   const double cc = segno * retta.C;
-  const long long passo = pixel.Passo();
+  const long long passo = pixel.PassoRette();
   const long long t1 = (static_cast<long long>(i) + passo - 1) / passo;
   const long long t2 = (static_cast<long long>(j) + 1) / passo;
   if (t1 >= t2) return std::nullopt;
@@ -1522,8 +1551,8 @@ std::optional<long long> grafico::SommaRetta(int i, int j) const {
 }
 
 long long grafico::MinimoRette(int i, int basso, long long fino) const {
-  if (!pixel.Pronta()) return 0;
-  const long long passo = pixel.Passo();
+  if (!pixel.PerRette()) return 0;
+  const long long passo = pixel.PassoRette();
   const long long t1 = (static_cast<long long>(i) + passo - 1) / passo;
   const long long t2 = (static_cast<long long>(basso) + 1) / passo;
   if (t1 >= t2) return 0;

@@ -450,6 +450,10 @@ class grafico {
     bool PerArchi() const { return !tabella.empty(); }
     // The rows that a band of the table holds (1, or 8 in a wider box), and the bands of a
     // column.
+    // The run tables are made, counting each pixel: SommaRetta and MinimoRette serve, in
+    // stretches of PassoRette points (those of the table, or of their own beside bands).
+    bool PerRette() const { return !cumulate.empty(); }
+    long long PassoRette() const { return passoRette; }
     std::int32_t Banda() const { return banda; }
     std::int32_t Bande() const { return bande; }
     long long Passo() const { return passo; }
@@ -466,14 +470,15 @@ class grafico {
     const std::uint32_t* Totali(long long tratto, long long resto) const {
       return totali.data() + static_cast<std::size_t>((3 * tratto + resto) * larghezza);
     }
-    // For the points k < tratto·passo, column after column, how many lie on the rows up to
+    // For the points k < tratto·PassoRette(), column after column, how many lie on the rows up to
     // each one and the sum of their rows (from the box's top); then the same row after row
     // over the columns (Colonne false).
     const std::uint32_t* Conteggi(long long tratto, bool perColonne) const {
-      return cumulate.data() + static_cast<std::size_t>((4 * tratto + (perColonne ? 0 : 2)) * area);
+      return cumulate.data() +
+             static_cast<std::size_t>((4 * tratto + (perColonne ? 0 : 2)) * areaRette);
     }
     const std::uint32_t* Somme(long long tratto, bool perColonne) const {
-      return Conteggi(tratto, perColonne) + area;
+      return Conteggi(tratto, perColonne) + areaRette;
     }
 
    private:
@@ -481,6 +486,7 @@ class grafico {
     std::int32_t primaX = 0, primaY = 0, larghezza = 0, altezza = 0;
     std::int32_t banda = 1, bande = 0;
     long long area = 0;
+    long long passoRette = 0, areaRette = 0;
     std::vector<std::uint32_t> tabella;
     std::vector<std::uint32_t> cumulate;
     std::vector<std::uint32_t> totali;

@@ -1484,10 +1484,21 @@ TEST_F(GraficoRiferimentoTest, FoldedStrokesBoundEveryArcAndRunOverTheirCommonPo
   EXPECT_GT(archi, 100);
   EXPECT_GT(rette, 100);
   EXPECT_GT(somme, 1000);
-  // The box of 200 pixels has the table of bands: an arc bound, and none of the others.
+  // The box of 200 pixels has the table of bands for the arcs and run tables of its own,
+  // which the checks above took through; four times as many points leave no room for run
+  // tables within their 2^22 counts: an arc bound, and none of the others.
   const Tratto largo = TrattiRipiegati(caso).back();
-  const grafico g(largo);
-  const int n = static_cast<int>(largo.size());
+  {
+    const grafico g(largo);
+    const int n = static_cast<int>(largo.size());
+    EXPECT_GT(g.MinimoArchi(0, n - 1, INT64_MAX), 0);
+    EXPECT_GT(g.MinimoRette(0, n - 1, INT64_MAX), 0);
+    ASSERT_TRUE(g.SommaRetta(0, n - 1).has_value());
+    EXPECT_EQ(*g.SommaRetta(0, n - 1), SommaSemplice(largo, 0, n - 1));
+  }
+  const Tratto piuLargo = Ripiegato({100, 100}, 200, 64, 1700, caso);
+  const grafico g(piuLargo);
+  const int n = static_cast<int>(piuLargo.size());
   EXPECT_GT(g.MinimoArchi(0, n - 1, INT64_MAX), 0);
   EXPECT_EQ(g.MinimoRette(0, n - 1, INT64_MAX), 0);
   EXPECT_FALSE(g.SommaRetta(0, n - 1).has_value());
