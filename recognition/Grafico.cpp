@@ -1986,8 +1986,8 @@ void grafico::TrovaArchi() {
   // Consecutive arcs, each the longest fitting stretch from its start.
   int i = 0;
   RicercaArchi stato;
+  const Ingombro tutto = piramide.empty() ? Scatola(0, 0) : piramide.back().front();
   {
-    const Ingombro tutto = piramide.empty() ? Scatola(0, 0) : piramide.back().front();
     const bool oltre = static_cast<long long>(tutto.xmax) - tutto.xmin >= 1200 ||
                        static_cast<long long>(tutto.ymax) - tutto.ymin >= 1000;
     stato.oltre = oltre;
@@ -2013,6 +2013,7 @@ void grafico::TrovaArchi() {
       piramideFini.push_back(std::move(livello));
     }
   }
+  PreparaMancati();
   while (i < n - 6) {
     percorso = static_cast<long long>(n) + i;
     // The ends n − 1, n − 6, … above i + 5 are tried in this order; the first that fits is
@@ -2056,6 +2057,8 @@ int grafico::ProvaArchi(int i, int da, int a, double t, const RigaCerchio& prima
   if (famiglie && stato.inizio.punto != i) stato.inizio = Inizio(i, stato.residuo);
   // Where the candidates are told without solving, their centres are checked there too.
   const bool senzaCerchio = famiglie && stato.inizio.valido;
+  // Candidates that lose enough samples to any circle fail without solving.
+  const bool conMancati = mancati.Pronta();
   int& pausa = stato.pausa;
   bool scarta[cerchiInsieme] = {};
   int lotto = cerchiInsieme;  // the next of them to use
@@ -2092,6 +2095,10 @@ int grafico::ProvaArchi(int i, int da, int a, double t, const RigaCerchio& prima
     const bool fuori = scarta[lotto];
     ++lotto;
     if (fuori) continue;
+    if (conMancati && Mancanti(i, j) >= (budget + 29) / 30) {
+      mancati.Servita();
+      continue;
+    }
     if (scorri) {
       // What any circle must leave over this end's samples.
       scorrevole.Sposta(punti, j);
@@ -2124,6 +2131,22 @@ int grafico::CercaArco(int i, int mDa, int mA, double t, const RigaCerchio& prim
   if (pixel.PerArchi()) return CercaArcoPerPixel(i, mDa, mA, t, prima, stato, arco);
   const int alto = n - 1 - 5 * mDa;
   const int basso = n - 1 - 5 * mA;
+  if (mancati.Pronta()) {
+    // Every end of the range loses at least as many samples as its nearest one does; the
+    // budget grows with the end (a setting outside 0..1 may turn that round).
+    const auto persi = [&](int da, int a) {
+      const long long budget =
+          std::max(BudgetArco(i, n - 1 - 5 * da, t), BudgetArco(i, n - 1 - 5 * a, t));
+      return Mancanti(i, n - 1 - 5 * a) >= (budget + 29) / 30;
+    };
+    if (persi(mDa, mA)) {
+      mancati.Servita();
+      return -1;
+    }
+    // Where the far half is lost too, the near half is searched on its own.
+    const int mezzo = mDa + (mA - mDa) / 2;
+    if (mA > mDa && persi(mDa, mezzo)) return CercaArco(i, mezzo + 1, mA, t, prima, stato, arco);
+  }
   // Below this many ends a range is sooner tried than bounded.
   constexpr int foglia = 16;
   if (mA - mDa < foglia || alto - i < stato.vicinoCandidati ||
@@ -2636,6 +2659,122 @@ bool grafico::CampioniLontani(int i, int basso, long long budget, const Centri& 
     }
   }
   return false;
+}
+
+int grafico::Mancati::DueFinestre(const std::int32_t* righe, int quante) {
+  // A run of five rows may as well begin at the first row it holds, and two runs that
+  // overlap hold no more than a run and the next five rows. So the best pair is a run from
+  // some row and the best run that ends before that row.
+  int nelRun[limiteMassimo];
+  int due = 0, meglioSotto = 0;
+  for (int b = 0, e = 0, a = 0; b < quante; ++b) {
+    const long long cima = static_cast<long long>(righe[b]) + 4;
+    while (e < quante && righe[e] <= cima) ++e;
+    nelRun[b] = e - b;
+    while (static_cast<long long>(righe[a]) + 4 < righe[b])
+      meglioSotto = std::max(meglioSotto, nelRun[a++]);
+    due = std::max(due, nelRun[b] + meglioSotto);
+  }
+  return due;
+}
+
+void grafico::Mancati::Prepara(const std::vector<Coord>& punti, std::int32_t xmin_,
+                               std::int32_t xmax) {
+  *this = Mancati();
+  const long long punte = static_cast<long long>(punti.size());
+  const long long larghezza = static_cast<long long>(xmax) - xmin_ + 1;
+  // Short strokes keep their samples near the start, where the bound cannot tell. The counts
+  // of an anchor take a step per point beyond it: with at most 64 anchors, 64 steps a point.
+  constexpr long long minimo = 4096, massimo = 1LL << 18;
+  if (punte < minimo || punte > massimo || larghezza > (1LL << 16)) return;
+  n = punte;
+  xmin = xmin_;
+  passoTappe = 64;
+  tappe = n / passoTappe + 1;
+  passoAncore = 1024;
+  while ((n + passoAncore - 1) / passoAncore > 64) passoAncore *= 2;
+  const long long ancore = (n + passoAncore - 1) / passoAncore;
+  valori.assign(static_cast<std::size_t>(ancore * 3 * tappe), 0);
+  pronte.assign(static_cast<std::size_t>(ancore * 3), 0);
+  // Each column keeps up to 256 rows, fewer in a wide stroke: at most 2^21 in all.
+  limite = static_cast<int>(std::clamp<long long>((1LL << 21) / larghezza, 32, limiteMassimo));
+  righe.assign(static_cast<std::size_t>(larghezza * limite), 0);
+  quanti.assign(static_cast<std::size_t>(larghezza), 0);
+  vicini.assign(static_cast<std::size_t>(larghezza), 0);
+}
+
+void grafico::Mancati::Conta(const std::vector<Coord>& punti, long long a, long long resto) {
+  for (const std::int32_t c : toccate) {
+    quanti[static_cast<std::size_t>(c)] = 0;
+    vicini[static_cast<std::size_t>(c)] = 0;
+  }
+  toccate.clear();
+  std::int32_t* riga = valori.data() + (a * 3 + resto) * tappe;
+  const long long ancora = a * passoAncore;
+  long long k = ancora + ((resto - ancora % 3) + 3) % 3;
+  long long visti = 0, presi = 0;
+  for (long long tappa = 0; tappa < tappe; ++tappa) {
+    for (; k < tappa * passoTappe && k < n; k += 3) {
+      const Coord q = punti[static_cast<std::size_t>(k)];
+      const auto c = static_cast<std::size_t>(static_cast<long long>(q.x) - xmin);
+      std::int32_t& conta = quanti[c];
+      std::int32_t& vicino = vicini[c];
+      if (conta == 0) toccate.push_back(static_cast<std::int32_t>(c));
+      ++visti;
+      if (conta < limite) {
+        // The column's rows stay in order.
+        std::int32_t* r = righe.data() + c * static_cast<std::size_t>(limite);
+        int m = conta;
+        while (m > 0 && r[m - 1] > q.y) {
+          r[m] = r[m - 1];
+          --m;
+        }
+        r[m] = q.y;
+        ++conta;
+        const int due = DueFinestre(r, conta);
+        presi += due - vicino;
+        vicino = due;
+      } else {
+        // Beyond the rows kept, each new one may be near: one more can cost less.
+        ++conta;
+        ++vicino;
+        ++presi;
+      }
+    }
+    riga[tappa] = static_cast<std::int32_t>(visti - presi);
+  }
+}
+
+long long grafico::Mancati::AlMeno(const std::vector<Coord>& punti, long long da, long long fine,
+                                   int resto, bool costruisci) {
+  if (n == 0 || da < 0 || fine > n || resto < 0 || resto > 2) return 0;
+  const long long ancora = (da + passoAncore - 1) / passoAncore;
+  const long long tappa = fine / passoTappe;
+  if (tappa * passoTappe <= ancora * passoAncore) return 0;
+  const auto voce = static_cast<std::size_t>(ancora * 3 + resto);
+  if (!pronte[voce]) {
+    if (!costruisci) return 0;
+    Conta(punti, ancora, resto);
+    pronte[voce] = 1;
+    ++fatte;
+  }
+  return valori[voce * static_cast<std::size_t>(tappe) + static_cast<std::size_t>(tappa)];
+}
+
+void grafico::PreparaMancati() {
+  if (mancatiPreparati) return;
+  mancatiPreparati = true;
+  // A stroke folded into a small box has its own bounds (the pixel table).
+  if (pixel.PerArchi()) return;
+  const Ingombro tutto = piramide.empty() ? Scatola(0, 0) : piramide.back().front();
+  mancati.Prepara(punti, tutto.xmin, tutto.xmax);
+}
+
+long long grafico::MancatiAlMeno(int i, int j) {
+  const long long n = static_cast<long long>(punti.size());
+  if (i < 0 || j <= i || j >= n) return 0;
+  PreparaMancati();
+  return mancati.AlMeno(punti, static_cast<long long>(i) + 1, j, (i + 1) % 3, true);
 }
 
 grafico::InizioArchi grafico::Inizio(int i, const LimiteResiduo& residuo) const {

@@ -200,6 +200,13 @@ class grafico {
   // True when the arc from a through m to b about centro runs with a growing polar angle
   // (clockwise on the screen).
   static bool VersoArco(Coord a, Coord m, Coord b, Coord centro);
+  // For a long stroke that wanders about: a lower bound of how many samples of the arc test
+  // from point i to the end j cost 30, whatever the circle. A sample costs less only within
+  // 2 rows of one of the circle's two y at its column, which the test takes from the column
+  // alone: so in each column at most what two runs of five rows hold can cost less. Taken
+  // over the samples from the first anchor point at or after i + 1 (one every so many points)
+  // up to the last checkpoint at or before j; 0 where there is no table or no such stretch.
+  long long MancatiAlMeno(int i, int j);
   // The area in which this stroke's fitted circles must have their centre.
   const FinestraCentri& Finestra() const { return finestra; }
   bool DentroFinestra(int x, int y) const { return finestra.Dentro(x, y); }
@@ -581,6 +588,55 @@ class grafico {
   // The ends n − 1 − m·passo, m = mDa, …, mA, tried one by one in this order: the first
   // whose run from point i fits, with its outcome; −1 when none fits.
   int ProvaRette(int i, int passo, int mDa, int mA, Adattamento& esito) const;
+
+  // The table of MancatiAlMeno: for each anchor point (every passoAncore points) and each
+  // residue mod 3, how many samples of that residue from the anchor on cost 30 for every
+  // circle, counted up to each checkpoint (every passoTappe points): the samples seen, less
+  // the most that two runs of five rows hold in each column. Each anchor's counts are made
+  // at their first need; once a few have been made without any range or end being lost
+  // through them (a stroke whose columns they cannot tell, such as a long rectangle's), no
+  // more are made.
+  class Mancati {
+   public:
+    // Readies the table for this stroke (its leftmost and rightmost x), when it is long and
+    // not too wide; the points are read, not kept.
+    void Prepara(const std::vector<Coord>& punti, std::int32_t xmin, std::int32_t xmax);
+    bool Pronta() const { return n > 0; }
+    // The samples k ≡ resto (mod 3) of the points, from the first anchor at or after da,
+    // below the last checkpoint at or before fine, that cost 30 for every circle: at least
+    // this many; it never falls as fine grows. Counts not made yet are made when
+    // costruisci, or else taken as 0.
+    long long AlMeno(const std::vector<Coord>& punti, long long da, long long fine, int resto,
+                     bool costruisci);
+    // A range or an end was lost through the table.
+    void Servita() { servita = true; }
+    // Whether counts are still worth making: a few are made in any case.
+    bool Utile() const { return fatte < 6 || servita; }
+    // The most that two runs of five consecutive rows hold of these rows, sorted (at most
+    // limiteMassimo).
+    static constexpr int limiteMassimo = 256;
+    static int DueFinestre(const std::int32_t* righe, int quante);
+
+   private:
+    void Conta(const std::vector<Coord>& punti, long long ancora, long long resto);
+    long long passoAncore = 0, passoTappe = 0, tappe = 0, n = 0;
+    std::int32_t xmin = 0;
+    int limite = 0;  // the rows a column keeps
+    int fatte = 0;   // the counts made so far
+    bool servita = false;
+    std::vector<std::int32_t> valori;  // [anchor][residue][checkpoint]
+    std::vector<char> pronte;          // [anchor][residue]
+    // A column's rows, how many it has, and the most that two runs hold.
+    std::vector<std::int32_t> righe, quanti, vicini, toccate;
+  };
+  Mancati mancati;
+  bool mancatiPreparati = false;
+  // Readies the table once, where it may serve.
+  void PreparaMancati();
+  // MancatiAlMeno for the current start of the search.
+  long long Mancanti(int i, int j) {
+    return mancati.AlMeno(punti, static_cast<long long>(i) + 1, j, (i + 1) % 3, mancati.Utile());
+  }
 
   std::vector<Coord> punti;
   const std::function<bool()>* continua = nullptr;  // during Riconosci, when given

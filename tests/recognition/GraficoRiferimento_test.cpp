@@ -1570,6 +1570,225 @@ TEST_F(GraficoRiferimentoTest, FoldedStrokesBoundsMeetTheCircleAndTheLineMadeToR
   }
 }
 
+// A walk of `passi` steps of `passo` pixels along the larger coordinate, each in a new
+// direction, inside a box of `lato` pixels from da, densified: a stroke that wanders through
+// the window of centres.
+Tratto Vagante(Coord da, int lato, int passo, int passi, Casuale& caso) {
+  Tratto t;
+  int x = lato / 2;
+  int y = lato / 2;
+  while (static_cast<int>(t.size()) < passi) {
+    const double a = caso.Uniforme() * 6.283185307179586;
+    const double c = std::cos(a), s = std::sin(a);
+    const double m = std::max(std::fabs(c), std::fabs(s));
+    const int nx = x + static_cast<int>(std::lround(passo * c / m));
+    const int ny = y + static_cast<int>(std::lround(passo * s / m));
+    if (nx < 0 || nx >= lato || ny < 0 || ny >= lato) continue;
+    x = nx;
+    y = ny;
+    t.push_back({da.x + x, da.y + y});
+  }
+  Densifica(t);
+  return t;
+}
+
+// The arc test's two y at column x, as it rounds them; false where it has none.
+bool YDelTest(double D, double E, double F, int x, int& y1, int& y2) {
+  const long double e = L(E);
+  const double q = static_cast<double>(L(x) * x + L(D) * x + L(F));
+  const double disc = static_cast<double>(e * e - L(4) * L(q));
+  if (!(disc >= 0.0)) return false;
+  const long double radice = std::sqrt(L(disc));
+  y1 = static_cast<int>(std::floor((radice - e) * L(0.5) + L(0.5)));
+  y2 = static_cast<int>(std::floor((-e - radice) * L(0.5) + L(0.5)));
+  return true;
+}
+
+// A circle's lower side from `destra` columns right of its centre c to its leftmost column,
+// then its upper side back, six points a column: 2 rows above and below the y that the arc
+// test follows there, in turn, so that every sample costs 6 and each residue of the samples
+// has both rows in each column. The test goes on with the lower y past the leftmost column
+// unless both its y there round to one below the circle's centre: then it follows the upper
+// side back, and each column holds two runs of five rows. The circle is the one through the
+// first, the middle and the last of these points, which lie on it. With oltre, each column
+// of the upper side has three points more, 3 rows beyond the y followed (away from the lower
+// side): a sample of 30 for each residue. Then `coda` points that no arc reaches (a multiple
+// of 5, so that the circle's last point is an end that the search tries from point 0).
+Tratto DueRami(Coord c, int r, int destra, int coda, bool oltre = false) {
+  struct Colonna {
+    int x, lato;  // 1 on the lower side, −1 on the upper one
+  };
+  std::vector<Colonna> colonne;
+  for (int x = c.x + destra; x >= c.x - r; --x) colonne.push_back({x, 1});
+  for (int x = c.x - r + 1; x <= c.x + destra; ++x) colonne.push_back({x, -1});
+  std::vector<Colonna> punto;  // the column of each point
+  std::vector<int> posto;      // and its place in the column
+  for (const Colonna& colonna : colonne) {
+    for (int q = 0; q < (oltre && colonna.lato < 0 ? 9 : 6); ++q) {
+      punto.push_back(colonna);
+      posto.push_back(q);
+    }
+  }
+  const int m = static_cast<int>(punto.size());
+  const auto ideale = [&](int k) {
+    const Colonna p = punto[static_cast<std::size_t>(k)];
+    const double h =
+        std::sqrt(static_cast<double>(r) * r - static_cast<double>(p.x - c.x) * (p.x - c.x));
+    return Coord{p.x, c.y + p.lato * static_cast<int>(std::lround(h))};
+  };
+  const int j = m - 1;
+  const int h = j / 2;
+  double D = 0.0, E = 0.0, F = 0.0;
+  EXPECT_TRUE(semplice::Cerchio(ideale(0), ideale(h), ideale(j), D, E, F));
+  Tratto t;
+  int seguito = ideale(0).y;
+  for (int k = 0; k < m; ++k) {
+    const int x = punto[static_cast<std::size_t>(k)].x;
+    int y1 = 0, y2 = 0;
+    if (YDelTest(D, E, F, x, y1, y2)) {
+      seguito = std::abs(y1 - seguito) < std::abs(y2 - seguito) ? y1 : y2;
+    }
+    if (k == 0 || k == h || k == j) {
+      t.push_back(ideale(k));
+    } else if (posto[static_cast<std::size_t>(k)] >= 6) {
+      t.push_back({x, seguito - 3});
+    } else {
+      t.push_back({x, seguito + (k % 2 == 0 ? -2 : 2)});
+    }
+  }
+  const Coord fine = t.back();
+  for (int k = 0; k < coda; ++k) {
+    const int fase = k % 40;
+    t.push_back({fine.x + 60 + k, c.y - r - 120 + (fase < 20 ? fase : 40 - fase)});
+  }
+  return t;
+}
+
+// DueRami about (900, 700) with the first radius from 290 on whose upper side the arc test
+// follows.
+Tratto DueRamiSeguiti(int coda, bool oltre) {
+  for (int r = 290;; ++r) {
+    Tratto t = DueRami({900, 700}, r, 250, coda, oltre);
+    const int j = static_cast<int>(t.size()) - coda - 1;
+    double D = 0.0, E = 0.0, F = 0.0;
+    if (!semplice::Cerchio(t[0], t[static_cast<std::size_t>(j / 2)], t[static_cast<std::size_t>(j)],
+                           D, E, F)) {
+      continue;
+    }
+    int y1 = 0, y2 = 0;
+    const Coord p = t[static_cast<std::size_t>(j - 10)];
+    if (YDelTest(D, E, F, p.x, y1, y2) && std::abs(p.y - y2) <= 3) return t;
+  }
+}
+
+TEST_F(GraficoRiferimentoTest, WanderingStrokesLoseOnlySamplesThatNoTwoRunsOfFiveRowsHold) {
+  // On a long stroke that wanders about, a candidate arc is rejected from how many of its
+  // samples any circle whatever must leave at 30: in each column no more than two runs of
+  // five rows, about the circle's two y there, can cost less. That count must never exceed
+  // the samples of 30 of the arc test of any circle from any start to any end (walks with
+  // gaps of 32 and 64, scribbles, and strokes whose columns hold two such runs), it must be
+  // 0 where every sample of a column lies within its circle's two runs, and it must count
+  // each sample that lies one row beyond them.
+  Casuale caso(71);
+  std::vector<Tratto> tratti;
+  tratti.push_back(Vagante({0, 0}, 1000, 64, 120, caso));
+  tratti.push_back(Vagante({-3000, 200}, 3000, 32, 200, caso));
+  tratti.push_back(Vagante({400, -900}, 600, 48, 130, caso));
+  tratti.push_back(Disegna(Forma::Scarabocchio, 1600, {400, 300}, caso));
+  tratti.push_back(DueRamiSeguiti(1000, false));
+  long long contati = 0;
+  for (const Tratto& t : tratti) {
+    SCOPED_TRACE(Descrivi(t));
+    grafico g(t);
+    const int n = static_cast<int>(t.size());
+    ASSERT_GE(n, 4096);
+    for (int prova = 0; prova < 300; ++prova) {
+      int i = caso.Intero(0, n - 2);
+      if (prova % 3 == 0)
+        i = std::clamp(caso.Intero(0, n / 1024) * 1024 + caso.Intero(-2, 1), 0, n - 2);
+      int j = caso.Intero(i + 1, n - 1);
+      if (prova % 2 == 0)
+        j = std::clamp(caso.Intero(0, n / 64) * 64 + caso.Intero(-1, 1), i + 1, n - 1);
+      const long long persi = g.MancatiAlMeno(i, j);
+      contati += persi > 0 ? 1 : 0;
+      for (int k = 0; k < 4; ++k) {
+        double D = 0.0, E = 0.0, F = 0.0;
+        const Coord a = t[static_cast<std::size_t>(i)];
+        const Coord b = t[static_cast<std::size_t>(caso.Intero(i, j))];
+        const Coord c = t[static_cast<std::size_t>(k == 0 ? j : caso.Intero(0, n - 1))];
+        if (!semplice::Cerchio(a, b, c, D, E, F)) continue;
+        ASSERT_GE(MinimoCampioni(t, D, E, F, i, j), 30 * persi) << i << ".." << j;
+      }
+    }
+  }
+  EXPECT_GT(contati, 300);
+
+  // Every sample of the circle's columns within its two runs: nothing is lost. With three
+  // points more in each column of the upper side, 3 rows beyond the y followed, exactly
+  // those are lost, up to each checkpoint.
+  for (const bool oltre : {false, true}) {
+    const Tratto cerchio = DueRamiSeguiti(1000, oltre);
+    const int j = static_cast<int>(cerchio.size()) - 1001;
+    double D = 0.0, E = 0.0, F = 0.0;
+    ASSERT_TRUE(semplice::Cerchio(cerchio[0], cerchio[static_cast<std::size_t>(j / 2)],
+                                  cerchio[static_cast<std::size_t>(j)], D, E, F));
+    grafico g(cerchio);
+    long long perduti = 0;
+    for (const int i : {0, 1023, 2047, 3071}) {
+      // The samples of 30 from the anchor (every 1024 points) at or after i + 1 to the
+      // checkpoint (every 64) at or before fine, up to the columns of the upper side whose
+      // lower side lies before the anchor.
+      const int ancora = (i + 1 + 1023) / 1024 * 1024;
+      int ultimo = j;
+      while (cerchio[static_cast<std::size_t>(ultimo)].x >=
+             cerchio[static_cast<std::size_t>(ancora)].x) {
+        --ultimo;
+      }
+      for (int fine = i + 1 + 640; fine <= ultimo; fine += 640) {
+        long long trenta = 0;
+        for (int k = ancora + ((i + 1 - ancora) % 3 + 3) % 3; k < fine / 64 * 64; k += 3) {
+          const Coord p = cerchio[static_cast<std::size_t>(k)];
+          // The middle point lies on the circle, in place of a sample 2 rows off: its
+          // column's samples then fit two runs.
+          if (p.x == cerchio[static_cast<std::size_t>(j / 2)].x && (k - j / 2) % 3 == 0) continue;
+          int y1 = 0, y2 = 0;
+          ASSERT_TRUE(YDelTest(D, E, F, p.x, y1, y2));
+          trenta += std::min(std::abs(p.y - y1), std::abs(p.y - y2)) >= 3 ? 1 : 0;
+        }
+        if (!oltre) {
+          ASSERT_EQ(trenta, 0);
+        }
+        EXPECT_EQ(g.MancatiAlMeno(i, fine), trenta) << i << ".." << fine;
+        perduti += trenta;
+      }
+    }
+    EXPECT_EQ(perduti > 0, oltre);
+  }
+}
+
+TEST_F(GraficoRiferimentoTest, WanderingStrokesGiveTheSameArcsWhereColumnsLoseTheirSamples) {
+  // Long strokes that wander through the window, on which whole ranges of ends are rejected
+  // from the samples that no two runs of five rows of their columns hold: a walk with gaps
+  // of 64 in a box of 1000 pixels at negative coordinates, a scribble, and circles whose
+  // samples all lie 2 rows off the y followed, on both sides of each column, so that the two
+  // runs hold them all and a fitting arc spans them; the first circle under two more arc
+  // tolerances.
+  Casuale caso(83);
+  std::vector<Tratto> tratti;
+  tratti.push_back(Vagante({-5000, -4000}, 1000, 64, 72, caso));
+  tratti.push_back(Disegna(Forma::Scarabocchio, 1250, {400, 300}, caso));
+  tratti.push_back(DueRami({900, 700}, 299, 250, 1000));
+  tratti.push_back(DueRami({900, 700}, 300, 250, 1005));
+  tratti.push_back(DueRami({900, 700}, 304, 250, 1005));
+  for (const Tratto& t : tratti) ASSERT_GE(t.size(), 4096U);
+  ConfrontaConRiferimento(tratti);
+  for (const double v : {0.0, 1.0}) {
+    SCOPED_TRACE(v);
+    ImpostazioniCorrenti().VelocitaCurve = v;
+    ConfrontaConRiferimento({tratti[2]});
+  }
+}
+
 // The arc bound over every sample i + 1, i + 4, … below j, from scratch: per column 30 for
 // each less at most twice the best window about one row (30, 27 and 24 for the rows 0, 1
 // and 2 away), and at most 30 each.
