@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "geometry/Geometria.h"
 #include "geometry/Numeri.h"
@@ -169,9 +170,9 @@ long long SommaScarti(const Coord* punti, const double* tabella, std::size_t pas
     for (; k <= a && k % 3 != 0 && sum < budget; ++k) {
       sum += static_cast<long long>(scarto(punti[k]));
     }
-    for (; k + 5 <= a && sum < budget; k += 6) {
+    for (std::size_t m = static_cast<std::size_t>(k) / 3; k + 5 <= a && sum < budget;
+         k += 6, m += 2) {
       Coppia parziale = {0.0, 0.0};
-      const std::size_t m = static_cast<std::size_t>(k) / 3;
       for (std::size_t r = 0; r < 3; ++r) {
         Coppia u, w;
         std::memcpy(&u, us + r * passoTabella + m, sizeof u);
@@ -390,8 +391,11 @@ grafico::grafico(const Tratto& tratto) : punti(tratto) {
   coordinataMassima = static_cast<long double>(massimo);
   corde = massimo <= (1LL << 24);
   if (corde) {
-    sommeX.assign(n + 1, 0);
-    sommeY.assign(n + 1, 0);
+    // Each written once, so made without clearing.
+    sommeX = std::make_unique_for_overwrite<long long[]>(n + 1);
+    sommeY = std::make_unique_for_overwrite<long long[]>(n + 1);
+    sommeX[0] = 0;
+    sommeY[0] = 0;
     for (std::size_t k = 0; k < n; ++k) {
       sommeX[k + 1] = sommeX[k] + punti[k].x;
       sommeY[k + 1] = sommeY[k] + punti[k].y;
@@ -408,15 +412,19 @@ grafico::grafico(const Tratto& tratto) : punti(tratto) {
     // The points as doubles, those of each residue of their index mod 3 together, x before
     // y: the samples of an arc test are then neighbours.
     passoCampioni = n / 3 + 2;
-    campioniX.assign(6 * passoCampioni, 0.0);
-    double* x = campioniX.data();
-    double* y = x + 3 * passoCampioni;
     const std::size_t p = passoCampioni;
+    campioniX = std::make_unique_for_overwrite<double[]>(6 * p);
+    double* x = campioniX.get();
+    double* y = x + 3 * p;
     for (std::size_t k = 0, m = 0; k < n; k += 3, ++m) {
       for (std::size_t r = 0; r < 3 && k + r < n; ++r) {
         x[r * p + m] = punti[k + r].x;
         y[r * p + m] = punti[k + r].y;
       }
+    }
+    // Beyond each residue's last point, zeros: a pair of lanes may read one there.
+    for (std::size_t r = 0; r < 3; ++r) {
+      for (std::size_t m = (n + 2 - r) / 3; m < p; ++m) x[r * p + m] = y[r * p + m] = 0.0;
     }
   }
 }
@@ -833,8 +841,8 @@ int grafico::CercaRetta(int i, int passo, int mDa, int mA, Adattamento& esito) c
 int grafico::ProvaRette(int i, int passo, int mDa, int mA, Adattamento& esito) const {
   const Coord p = punti[static_cast<std::size_t>(i)];
   const Coord* const tutti = punti.data();
-  const long long* const sommaX = sommeX.data();
-  const long long* const sommaY = sommeY.data();
+  const long long* const sommaX = sommeX.get();
+  const long long* const sommaY = sommeY.get();
   const bool piccole = sommePiccole;
   const long long ultimo = static_cast<long long>(punti.size()) - 1;
   for (int m = mDa; m <= mA; ++m) {
@@ -912,7 +920,7 @@ Adattamento grafico::ProvaRetta(int i, int j, long long budget, bool limite) con
     const double ca = segno * (perX ? retta.A : retta.B);
     const double cb = segno * divisore;
     const double cc = segno * retta.C;
-    const double* tabella = campioniX.empty() ? nullptr : campioniX.data();
+    const double* tabella = campioniX.get();
     sum = perX ? SommaScarti<true>(punti.data(), tabella, passoCampioni, i, j, ca, cb, cc, budget)
                : SommaScarti<false>(punti.data(), tabella, passoCampioni, i, j, ca, cb, cc, budget);
   } else {
@@ -2777,6 +2785,8 @@ grafico::InizioArchi grafico::Inizio(int i, const LimiteResiduo& residuo) const 
   InizioArchi inizio;
   inizio.punto = i;
   if (!famiglie || !residuo.valido) return inizio;
+  const std::size_t primo = static_cast<std::size_t>(i) + 1;
+  inizio.primoCampione = (primo % 3) * passoCampioni + primo / 3;
   const Coord p = punti[static_cast<std::size_t>(i)];
   const long long px = p.x, py = p.y;
   // The window relative to P, half a pixel beyond the centres whose pixel lies inside.
@@ -2898,8 +2908,7 @@ inline grafico::Verdetto grafico::ArcoMancato(const InizioArchi& inizio,
   if (concessi < 0) return Verdetto::Nessuno;
   // Two samples at a time, from the table of the points by residue: each lane computes what
   // the test of one sample computes, in the same order; a pair counts once both are told.
-  const std::size_t primo = static_cast<std::size_t>(i) + 1;
-  const double* xs = campioniX.data() + (primo % 3) * passoCampioni + primo / 3;
+  const double* xs = campioniX.get() + inizio.primoCampione;
   const double* ys = xs + 3 * passoCampioni;
   const Coppia meno = {Cx, Cx};
   const Coppia menoY = {Cy, Cy};

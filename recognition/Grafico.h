@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <unordered_map>
@@ -287,6 +288,9 @@ class grafico {
     // |cross(P, h)| of at least croceMinima.
     long long croceMinima = INT64_MAX;
     double rho = 0.0;
+    // Where the x of the start's first sample lies in campioniX (the arc tests from the start
+    // take every third point from there).
+    std::size_t primoCampione = 0;
   };
   // The exact centre (cx, cy), relative to the start, of a circle through the start and two
   // points, how far (ex, ey) the solver's centre may lie from it, and the bound rho of the
@@ -655,7 +659,7 @@ class grafico {
   // saturating (no coordinate beyond 2^24 in size): its deviations are then exact.
   bool corde = false;
   // With corde, the sums of the coordinates of the points before point k: sommeX[k], sommeY[k].
-  std::vector<long long> sommeX, sommeY;
+  std::unique_ptr<long long[]> sommeX, sommeY;
   // With corde, the bounds that RettaEsclusa takes from those sums fit in 64 bits.
   bool sommePiccole = false;
   // No coordinate of the stroke reaches 2^19 in size: the bounds of ArchiEsclusi hold.
@@ -663,7 +667,7 @@ class grafico {
   // With famiglie, the points' x as doubles, that of point k at (k mod 3)·passoCampioni +
   // k/3, then their y 3·passoCampioni further on: the samples of an arc test, every third
   // point, are neighbours there, and a run's points come three pairs at a time.
-  std::vector<double> campioniX;
+  std::unique_ptr<double[]> campioniX;
   std::size_t passoCampioni = 0;
   std::vector<RettaStat> rette;
   std::vector<ArcoStat> archi;
