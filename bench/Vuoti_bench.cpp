@@ -140,7 +140,8 @@ BENCHMARK(BM_FileVuoti16)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FileVuoti64)->Unit(benchmark::kMillisecond)->Iterations(1);
 // The slowest kinds of 10 KB files found: gaps of 64 in every direction (in boxes of 1,000
 // and of 300 pixels), and strokes folded into small boxes (gaps of 8 in 9 × 9, 15 in
-// 16 × 16, 29 in 30 × 30, 16 in 99 × 99, 64 in 65 × 65 and in 200 × 200 pixels).
+// 16 × 16, 29 in 30 × 30, 16 in 99 × 99, 64 in 65 × 65, 100 × 100 and 200 × 200 pixels, and
+// 32 in 300 × 300, too sparse for tables of its pixels).
 BENCHMARK(BM_FileCammino64)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_FileCammino64In300)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_FileRipiegato)
@@ -149,6 +150,8 @@ BENCHMARK(BM_FileRipiegato)
     ->Args({30, 29})
     ->Args({99, 16})
     ->Args({65, 64})
+    ->Args({100, 64})
     ->Args({200, 64})
+    ->Args({300, 32})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

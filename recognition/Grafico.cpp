@@ -1367,6 +1367,8 @@ bool grafico::Scorrevole::Prepara(const Ingombro& tutto) {
   quanti.assign(static_cast<std::size_t>(w), 0);
   massimi.assign(static_cast<std::size_t>(w), 0);
   migliori.assign(static_cast<std::size_t>(w), static_cast<std::int32_t>(h + 4));
+  inAttesa.assign(static_cast<std::size_t>(w), 0);
+  attese.clear();
   somma = 0;
   inizio = -1;
   return true;
@@ -1413,9 +1415,26 @@ void grafico::Scorrevole::Conta(Coord c, int verso) {
       --uguali;
     }
   }
-  // Taking from the last of the best windows leaves another one best.
-  if (uguali == 0) Migliore(colonna, massimo, uguali);
+  // Taking from the last of the best windows leaves another one best: the column waits for
+  // Esatto, its old best still above all of its windows.
+  if (uguali == 0 && inAttesa[static_cast<std::size_t>(x)] == 0) {
+    inAttesa[static_cast<std::size_t>(x)] = 1;
+    attese.push_back(x);
+  }
   somma += Contributo(x) - prima;
+}
+
+void grafico::Scorrevole::Esatto() {
+  for (const std::int32_t x : attese) {
+    inAttesa[static_cast<std::size_t>(x)] = 0;
+    std::int32_t& uguali = migliori[static_cast<std::size_t>(x)];
+    if (uguali > 0) continue;
+    const long long prima = Contributo(x);
+    Migliore(finestre.data() + static_cast<std::size_t>(x) * static_cast<std::size_t>(altezza + 4),
+             massimi[static_cast<std::size_t>(x)], uguali);
+    somma += Contributo(x) - prima;
+  }
+  attese.clear();
 }
 
 void grafico::Scorrevole::Tutti(const std::vector<Coord>& punti, long long da, long long a,
@@ -1447,6 +1466,8 @@ void grafico::Scorrevole::Inizia(const std::vector<Coord>& punti, const Pixel& t
     return;
   }
   std::fill(finestre.begin(), finestre.end(), 0);
+  std::fill(inAttesa.begin(), inAttesa.end(), 0);
+  attese.clear();
   const std::uint32_t* prima = tabella.Riga(t1, s0 % 3);
   const std::uint32_t* dopo = tabella.Riga(t2, s0 % 3);
   somma = 0;
@@ -1495,6 +1516,7 @@ long long grafico::MinimoArchiFino(int i, int j) const {
   } else {
     scorrevole.Sposta(punti, j);
   }
+  scorrevole.Esatto();
   return scorrevole.Minimo();
 }
 
@@ -2110,6 +2132,8 @@ int grafico::ProvaArchi(int i, int da, int a, double t, const RigaCerchio& prima
     if (scorri) {
       // What any circle must leave over this end's samples.
       scorrevole.Sposta(punti, j);
+      if (scorrevole.Minimo() >= budget) continue;
+      scorrevole.Esatto();
       if (scorrevole.Minimo() >= budget) continue;
     }
     const Verdetto verdetto = senzaCerchio

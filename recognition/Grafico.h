@@ -525,8 +525,10 @@ class grafico {
     void Sposta(const std::vector<Coord>& punti, int f);
     // What any circle's arc test must leave over the samples counted: per column, 30 for
     // each less at most twice its best window (30, 27 and 24 for the rows 0, 1 and 2 away
-    // from a y), and at most 30 each.
+    // from a y), and at most 30 each. Less than that while some columns wait to have their
+    // best window found again (after their last best one was taken from): Esatto finds them.
     long long Minimo() const { return somma; }
+    void Esatto();
     std::int32_t Larghezza() const { return larghezza; }
     std::int32_t Altezza() const { return altezza; }
     // The samples counted in column x and on pixel (x, y), relative to the box.
@@ -557,8 +559,12 @@ class grafico {
     // The weighted window about each row of a column and the two beyond each side.
     std::vector<std::int32_t> finestre;
     std::vector<std::uint32_t> quanti;
-    std::vector<std::int32_t> massimi;   // the best window of each column
-    std::vector<std::int32_t> migliori;  // how many of its windows are the best
+    // The best window of each column, or more while it waits; how many windows are that
+    // good (none while it waits); the columns that wait, each once.
+    std::vector<std::int32_t> massimi;
+    std::vector<std::int32_t> migliori;
+    std::vector<std::int32_t> attese;
+    std::vector<unsigned char> inAttesa;
     long long somma = 0;
   };
   mutable Scorrevole scorrevole;
