@@ -2437,8 +2437,12 @@ bool grafico::ArchiEsclusi(int i, const LimiteResiduo& residuo, int basso, int a
   // the box fini, in coordinates relative to P (whole numbers below 2^20 in size).
   const Coord p = punti[static_cast<std::size_t>(i)];
   const long long px = p.x, py = p.y;
+  // The box of the middle points is taken over whole stretches of 8 points about them (the
+  // bounds below hold for every h in a box that holds them all, and fewer boxes are joined).
+  const long long ultimoPunto = static_cast<long long>(punti.size()) - 1;
   const Ingombro medi =
-      Riquadro((static_cast<long long>(i) + basso) / 2, (static_cast<long long>(i) + alto) / 2);
+      Riquadro(((static_cast<long long>(i) + basso) / 2) & ~7LL,
+               std::min(ultimoPunto, ((static_cast<long long>(i) + alto) / 2) | 7LL));
   const Ingombro fini = RiquadroFini(basso, alto);
   const Intero hx{medi.xmin - px, medi.xmax - px}, hy{medi.ymin - py, medi.ymax - py};
   const Intero jx{fini.xmin - px, fini.xmax - px}, jy{fini.ymin - py, fini.ymax - py};
