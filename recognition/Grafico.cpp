@@ -2740,7 +2740,9 @@ void grafico::Mancati::Prepara(const std::vector<Coord>& punti, std::int32_t xmi
   pronte.assign(static_cast<std::size_t>(ancore * 3), 0);
   // Each column keeps up to 256 rows, fewer in a wide stroke: at most 2^21 in all.
   limite = static_cast<int>(std::clamp<long long>((1LL << 21) / larghezza, 32, limiteMassimo));
-  righe.assign(static_cast<std::size_t>(larghezza * limite), 0);
+  // A column's rows are written before they are read.
+  righe =
+      std::make_unique_for_overwrite<std::int32_t[]>(static_cast<std::size_t>(larghezza * limite));
   quanti.assign(static_cast<std::size_t>(larghezza), 0);
   vicini.assign(static_cast<std::size_t>(larghezza), 0);
   inOrdine.assign(static_cast<std::size_t>(larghezza), 0);
@@ -2766,7 +2768,7 @@ void grafico::Mancati::Conta(const std::vector<Coord>& punti, long long a, long 
       if (conta == 0) toccate.push_back(static_cast<std::int32_t>(c));
       ++visti;
       if (conta < limite) {
-        std::int32_t* r = righe.data() + c * static_cast<std::size_t>(limite);
+        std::int32_t* r = righe.get() + c * static_cast<std::size_t>(limite);
         std::int32_t& ordinate = inOrdine[c];
         r[conta] = q.y;
         ++conta;

@@ -641,7 +641,8 @@ class grafico {
     std::vector<char> pronte;          // [anchor][residue]
     // A column's rows, how many it has, at least the most that two runs hold, and how many
     // of its rows are in order (the others came after its last count).
-    std::vector<std::int32_t> righe, quanti, vicini, inOrdine, toccate;
+    std::unique_ptr<std::int32_t[]> righe;
+    std::vector<std::int32_t> quanti, vicini, inOrdine, toccate;
   };
   Mancati mancati;
   bool mancatiPreparati = false;
