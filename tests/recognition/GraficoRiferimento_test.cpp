@@ -1241,6 +1241,17 @@ long long MinimoCampioni(const Tratto& t, double D, double E, double F, int firs
   return somma;
 }
 
+// A circle of radius 2000 to 5000 through about a, nearly straight along its row there, with
+// its centre below a (sotto) or above it.
+void QuasiDiritto(Casuale& caso, Coord a, bool sotto, double& D, double& E, double& F) {
+  const double r = 2000.0 + caso.Intero(0, 3000);
+  const double cx = a.x + caso.Intero(-20, 20);
+  const double cy = a.y + (sotto ? r : -r) + caso.Intero(-1, 1) * 0.5;
+  D = -2.0 * cx;
+  E = -2.0 * cy;
+  F = cx * cx + cy * cy - r * r;
+}
+
 // The plain run test's whole deviation sum over i..j.
 long long SommaSemplice(const Tratto& t, int i, int j) {
   constexpr long long grande = 1LL << 62;
@@ -1440,13 +1451,8 @@ TEST_F(GraficoRiferimentoTest, FoldedStrokesBoundEveryArcAndRunOverTheirCommonPo
         double D = 0.0, E = 0.0, F = 0.0;
         if (k % 3 == 2) {
           // Nearly straight along a row of the stroke, bending either way.
-          const Coord a = t[static_cast<std::size_t>(caso.Intero(i, n - 1))];
-          const double r = 2000.0 + caso.Intero(0, 3000);
-          const double cx = a.x + caso.Intero(-20, 20);
-          const double cy = a.y + (k % 2 == 0 ? r : -r) + caso.Intero(-1, 1) * 0.5;
-          D = -2.0 * cx;
-          E = -2.0 * cy;
-          F = cx * cx + cy * cy - r * r;
+          QuasiDiritto(caso, t[static_cast<std::size_t>(caso.Intero(i, n - 1))], k % 2 == 0, D, E,
+                       F);
         } else if (!semplice::Cerchio(pi, t[static_cast<std::size_t>((i + j) / 2)], pj, D, E, F)) {
           D = E = F = 0.0;
         }
@@ -1901,13 +1907,8 @@ TEST_F(GraficoRiferimentoTest, FoldedStrokesBoundEveryArcOverAllItsSamplesWhileT
         for (int k = 0; k < 3; ++k) {
           double D = 0.0, E = 0.0, F = 0.0;
           if (k == 2) {
-            const Coord a = t[static_cast<std::size_t>(caso.Intero(i, n - 1))];
-            const double r = 2000.0 + caso.Intero(0, 3000);
-            const double cx = a.x + caso.Intero(-20, 20);
-            const double cy = a.y + (passo % 2 == 0 ? r : -r) + caso.Intero(-1, 1) * 0.5;
-            D = -2.0 * cx;
-            E = -2.0 * cy;
-            F = cx * cx + cy * cy - r * r;
+            QuasiDiritto(caso, t[static_cast<std::size_t>(caso.Intero(i, n - 1))], passo % 2 == 0,
+                         D, E, F);
           } else {
             const int h = k == 0 ? (i + j) / 2 : caso.Intero(0, n - 1);
             if (!semplice::Cerchio(t[static_cast<std::size_t>(i)], t[static_cast<std::size_t>(h)],
