@@ -2725,17 +2725,49 @@ void grafico::Mancati::Prepara(const std::vector<Coord>& punti, std::int32_t xmi
   // A column's rows are written before they are read.
   righe =
       std::make_unique_for_overwrite<std::int32_t[]>(static_cast<std::size_t>(larghezza * limite));
-  quanti.assign(static_cast<std::size_t>(larghezza), 0);
-  vicini.assign(static_cast<std::size_t>(larghezza), 0);
-  inOrdine.assign(static_cast<std::size_t>(larghezza), 0);
+  colonne.assign(static_cast<std::size_t>(larghezza), Colonna());
+}
+
+std::int32_t grafico::Mancati::Aggiungi(Colonna& c, std::int32_t* r, std::int32_t y) {
+  const std::int32_t k = c.quante;
+  r[k] = y;
+  if (c.verso == 0 && k > 0 && y != r[0]) c.verso = y > r[0] ? 1 : -1;
+  if (c.verso != 2 && k > 0 && (c.verso > 0 ? y < r[k - 1] : c.verso < 0 && y > r[k - 1])) {
+    // Out of order: from now on the rows are sorted and counted again now and then.
+    if (c.verso < 0) std::reverse(r, r + k);
+    c.verso = 2;
+    c.inOrdine = k;
+  }
+  if (c.verso != 2) {
+    // Rows in order (v = ±row, not falling): the best pair is a run ending at some row with
+    // the best run wholly below that run. For the new row, that run holds the rows from the
+    // first not below v − 4; the rows below it leave their own runs to the best below.
+    const long long s = c.verso < 0 ? -1 : 1;
+    const long long v = s * y;
+    while (s * r[c.basso] < v - 4) {
+      const long long w = s * r[c.basso];
+      while (s * r[c.bassoPrima] < w - 4) ++c.bassoPrima;
+      c.sotto = std::max(c.sotto, c.basso - c.bassoPrima + 1);
+      ++c.basso;
+    }
+    ++c.quante;
+    return std::max(c.vicine, c.quante - c.basso + c.sotto);
+  }
+  ++c.quante;
+  // One more row raises the most that two runs hold by one at most, and a column of many
+  // rows takes that for its new best: its rows are put in order and counted again only when
+  // they have grown by an eighth, so that a sample costs a few rows.
+  const std::int32_t conta = c.quante;
+  if (conta <= 16 || (conta & (std::bit_floor(static_cast<unsigned>(conta)) / 8 - 1)) == 0) {
+    Ordina(r, c.inOrdine, conta);
+    c.inOrdine = conta;
+    return DueFinestre(r, conta);
+  }
+  return c.vicine + 1;
 }
 
 void grafico::Mancati::Conta(const std::vector<Coord>& punti, long long a, long long resto) {
-  for (const std::int32_t c : toccate) {
-    quanti[static_cast<std::size_t>(c)] = 0;
-    vicini[static_cast<std::size_t>(c)] = 0;
-    inOrdine[static_cast<std::size_t>(c)] = 0;
-  }
+  for (const std::int32_t c : toccate) colonne[static_cast<std::size_t>(c)] = Colonna();
   toccate.clear();
   std::int32_t* riga = valori.data() + (a * 3 + resto) * tappe;
   const long long ancora = a * passoAncore;
@@ -2745,30 +2777,18 @@ void grafico::Mancati::Conta(const std::vector<Coord>& punti, long long a, long 
     for (; k < tappa * passoTappe && k < n; k += 3) {
       const Coord q = punti[static_cast<std::size_t>(k)];
       const auto c = static_cast<std::size_t>(static_cast<long long>(q.x) - xmin);
-      std::int32_t& conta = quanti[c];
-      std::int32_t& vicino = vicini[c];
-      if (conta == 0) toccate.push_back(static_cast<std::int32_t>(c));
+      Colonna& colonna = colonne[c];
+      if (colonna.quante == 0) toccate.push_back(static_cast<std::int32_t>(c));
       ++visti;
-      if (conta < limite) {
-        std::int32_t* r = righe.get() + c * static_cast<std::size_t>(limite);
-        std::int32_t& ordinate = inOrdine[c];
-        r[conta] = q.y;
-        ++conta;
-        // One more row raises the most that two runs hold by one at most, and a column of
-        // many rows takes that for its new best: its rows are put in order and counted again
-        // only when they have grown by an eighth, so that a sample costs a few rows.
-        int due = vicino + 1;
-        if (conta <= 16 || (conta & (std::bit_floor(static_cast<unsigned>(conta)) / 8 - 1)) == 0) {
-          Ordina(r, ordinate, conta);
-          ordinate = conta;
-          due = DueFinestre(r, conta);
-        }
-        presi += due - vicino;
-        vicino = due;
+      if (colonna.quante < limite) {
+        const std::int32_t due =
+            Aggiungi(colonna, righe.get() + c * static_cast<std::size_t>(limite), q.y);
+        presi += due - colonna.vicine;
+        colonna.vicine = due;
       } else {
         // Beyond the rows kept, each new one may be near: one more can cost less.
-        ++conta;
-        ++vicino;
+        ++colonna.quante;
+        ++colonna.vicine;
         ++presi;
       }
     }

@@ -637,10 +637,25 @@ class grafico {
     bool servita = false;
     std::vector<std::int32_t> valori;  // [anchor][residue][checkpoint]
     std::vector<char> pronte;          // [anchor][residue]
-    // A column's rows, how many it has, at least the most that two runs hold, and how many
-    // of its rows are in order (the others came after its last count).
+    // A column's rows in the order they came, and what is known of them.
+    struct Colonna {
+      std::int32_t quante = 0;  // its rows (beyond those kept, too)
+      std::int32_t vicine = 0;  // at least the most that two runs hold
+      // While its rows came in order, up or down (verso 1 or −1; 0 while they are all one
+      // row), the most that two runs hold is kept exactly: the first row not below the
+      // newest less 4, the first row not below that one's row less 4, and the most that a
+      // run holds below the first of them. Otherwise (verso 2), how many rows are in order,
+      // the others having come after its last count.
+      std::int32_t verso = 0;
+      std::int32_t basso = 0, bassoPrima = 0, sotto = 0;
+      std::int32_t inOrdine = 0;
+    };
+    // One more row y of column c, whose rows r are kept (quante below limite); the new best
+    // of the column.
+    static std::int32_t Aggiungi(Colonna& c, std::int32_t* r, std::int32_t y);
     std::unique_ptr<std::int32_t[]> righe;
-    std::vector<std::int32_t> quanti, vicini, inOrdine, toccate;
+    std::vector<Colonna> colonne;
+    std::vector<std::int32_t> toccate;
   };
   Mancati mancati;
   bool mancatiPreparati = false;
