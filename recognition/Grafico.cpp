@@ -1393,28 +1393,35 @@ long long grafico::Scorrevole::Contributo(std::int32_t x) const {
   return q - std::min(q, 6LL * massimi[static_cast<std::size_t>(x)]);
 }
 
-void grafico::Scorrevole::Conta(Coord c, int verso) {
-  const std::int32_t x = c.x - primaX;
-  const std::int32_t y = c.y - primaY;
-  const long long prima = Contributo(x);
-  conta[static_cast<std::size_t>(x) * static_cast<std::size_t>(altezza) +
-        static_cast<std::size_t>(y)] += static_cast<std::uint32_t>(verso);
-  quanti[static_cast<std::size_t>(x)] += static_cast<std::uint32_t>(verso);
+template <int verso>
+void grafico::Scorrevole::Conta(Coord c) {
+  const auto x = static_cast<std::size_t>(c.x - primaX);
+  const auto y = static_cast<std::size_t>(c.y - primaY);
+  const auto h = static_cast<std::size_t>(altezza);
+  const long long prima = Contributo(static_cast<std::int32_t>(x));
+  conta[x * h + y] += static_cast<std::uint32_t>(verso);
+  quanti[x] += static_cast<std::uint32_t>(verso);
   // The column's windows, from the one about row −2; those about the rows y − 2 … y + 2.
-  std::int32_t* f = finestre.data() +
-                    static_cast<std::size_t>(x) * static_cast<std::size_t>(altezza + 4) +
-                    static_cast<std::size_t>(y);
-  std::uint32_t* quante = valori.data() + primoValore[static_cast<std::size_t>(x)];
-  std::int32_t& massimo = massimi[static_cast<std::size_t>(x)];
+  std::int32_t* f = finestre.data() + x * (h + 4) + y;
+  std::uint32_t* quante = valori.data() + primoValore[x];
+  std::int32_t massimo = massimi[x];
   constexpr std::int32_t pesi[5] = {8, 9, 10, 9, 8};
+  std::int32_t era[5], ora[5];
   for (int d = 0; d < 5; ++d) {
-    --quante[f[d]];
-    f[d] += verso * pesi[d];
-    ++quante[f[d]];
-    massimo = std::max(massimo, f[d]);
+    era[d] = f[d];
+    ora[d] = era[d] + verso * pesi[d];
   }
-  while (quante[massimo] == 0) --massimo;
-  somma += Contributo(x) - prima;
+  for (int d = 0; d < 5; ++d) {
+    f[d] = ora[d];
+    --quante[era[d]];
+    ++quante[ora[d]];
+    if constexpr (verso > 0) massimo = std::max(massimo, ora[d]);
+  }
+  if constexpr (verso < 0) {
+    while (quante[massimo] == 0) --massimo;
+  }
+  massimi[x] = massimo;
+  somma += Contributo(static_cast<std::int32_t>(x)) - prima;
 }
 
 void grafico::Scorrevole::Tutti(const std::vector<Coord>& punti, long long da, long long a,
@@ -1422,7 +1429,11 @@ void grafico::Scorrevole::Tutti(const std::vector<Coord>& punti, long long da, l
   // The samples are inizio + 1, inizio + 4, …: the first of them from da on.
   const long long primo = static_cast<long long>(inizio) + 1;
   long long k = da <= primo ? primo : primo + (da - primo + 2) / 3 * 3;
-  for (; k < a; k += 3) Conta(punti[static_cast<std::size_t>(k)], verso);
+  if (verso > 0) {
+    for (; k < a; k += 3) Conta<1>(punti[static_cast<std::size_t>(k)]);
+  } else {
+    for (; k < a; k += 3) Conta<-1>(punti[static_cast<std::size_t>(k)]);
+  }
 }
 
 void grafico::Scorrevole::Inizia(const std::vector<Coord>& punti, int i, int f) {

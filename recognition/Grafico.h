@@ -544,7 +544,8 @@ class grafico {
 
    private:
     // Adds (verso 1) or takes away (−1) one sample.
-    void Conta(Coord c, int verso);
+    template <int verso>
+    void Conta(Coord c);
     // The samples of the current start from point da on, below a.
     void Tutti(const std::vector<Coord>& punti, long long da, long long a, int verso);
     long long Contributo(std::int32_t x) const;
