@@ -385,7 +385,7 @@ grafico::grafico(const Tratto& tratto) : punti(tratto) {
   gruppi = livello(bitGruppo);
   finestra = FinestraCentri::DelRiquadro(tutto.xmin, tutto.xmax, tutto.ymin, tutto.ymax);
   colonne.Prepara(tutto.xmin, tutto.xmax);
-  if (pixel.Prepara(punti, tutto)) scorrevole.Prepara(tutto);
+  if (pixel.Prepara(punti, tutto)) scorrevole.Prepara(punti, tutto);
   const long long massimo = std::max(
       {Assoluto(tutto.xmin), Assoluto(tutto.xmax), Assoluto(tutto.ymin), Assoluto(tutto.ymax)});
   coordinataMassima = static_cast<long double>(massimo);
@@ -1353,10 +1353,11 @@ bool grafico::Pixel::Prepara(const std::vector<Coord>& punti, const Ingombro& tu
   return true;
 }
 
-bool grafico::Scorrevole::Prepara(const Ingombro& tutto) {
+bool grafico::Scorrevole::Prepara(const std::vector<Coord>& punti, const Ingombro& tutto) {
   const long long w = static_cast<long long>(tutto.xmax) - tutto.xmin + 1;
   const long long h = static_cast<long long>(tutto.ymax) - tutto.ymin + 1;
-  // At most 2^20 pixels: 8 MB of counts and windows.
+  // At most 2^20 pixels: 8 MB of counts and windows; and 40 bytes a point at most (some 14 as
+  // a rule) for how many windows have each value.
   if (w * h > (1LL << 20)) return false;
   primaX = tutto.xmin;
   primaY = tutto.ymin;
@@ -1366,9 +1367,22 @@ bool grafico::Scorrevole::Prepara(const Ingombro& tutto) {
   finestre.assign(static_cast<std::size_t>(w * (h + 4)), 0);
   quanti.assign(static_cast<std::size_t>(w), 0);
   massimi.assign(static_cast<std::size_t>(w), 0);
-  migliori.assign(static_cast<std::size_t>(w), static_cast<std::int32_t>(h + 4));
-  inAttesa.assign(static_cast<std::size_t>(w), 0);
-  attese.clear();
+  // The samples counted at once are of one residue mod 3: in column x no more than the
+  // points of that residue there, and a window holds at most 10 for each.
+  std::vector<std::size_t> perResto(static_cast<std::size_t>(3 * w), 0);
+  for (std::size_t k = 0; k < punti.size(); ++k) {
+    ++perResto[static_cast<std::size_t>(3 * (punti[k].x - primaX)) + k % 3];
+  }
+  primoValore.assign(static_cast<std::size_t>(w) + 1, 0);
+  for (std::size_t x = 0; x < static_cast<std::size_t>(w); ++x) {
+    const std::size_t piu = std::max({perResto[3 * x], perResto[3 * x + 1], perResto[3 * x + 2]});
+    primoValore[x + 1] = primoValore[x] + 10 * piu + 1;
+  }
+  valori.assign(primoValore.back(), 0);
+  // Every window is 0.
+  for (std::size_t x = 0; x < static_cast<std::size_t>(w); ++x) {
+    valori[primoValore[x]] = static_cast<std::uint32_t>(h + 4);
+  }
   somma = 0;
   inizio = -1;
   return true;
@@ -1376,15 +1390,7 @@ bool grafico::Scorrevole::Prepara(const Ingombro& tutto) {
 
 long long grafico::Scorrevole::Contributo(std::int32_t x) const {
   const long long q = 30LL * quanti[static_cast<std::size_t>(x)];
-  return q - std::min(q, 2LL * massimi[static_cast<std::size_t>(x)]);
-}
-
-void grafico::Scorrevole::Migliore(const std::int32_t* colonna, std::int32_t& massimo,
-                                   std::int32_t& uguali) const {
-  std::int32_t m = 0;  // no window is below 0
-  for (std::int32_t k = 0; k < altezza + 4; ++k) m = std::max(m, colonna[k]);
-  massimo = m;
-  uguali = static_cast<std::int32_t>(std::count(colonna, colonna + altezza + 4, m));
+  return q - std::min(q, 6LL * massimi[static_cast<std::size_t>(x)]);
 }
 
 void grafico::Scorrevole::Conta(Coord c, int verso) {
@@ -1395,46 +1401,20 @@ void grafico::Scorrevole::Conta(Coord c, int verso) {
         static_cast<std::size_t>(y)] += static_cast<std::uint32_t>(verso);
   quanti[static_cast<std::size_t>(x)] += static_cast<std::uint32_t>(verso);
   // The column's windows, from the one about row −2; those about the rows y − 2 … y + 2.
-  std::int32_t* colonna =
-      finestre.data() + static_cast<std::size_t>(x) * static_cast<std::size_t>(altezza + 4);
-  std::int32_t* f = colonna + y;
+  std::int32_t* f = finestre.data() +
+                    static_cast<std::size_t>(x) * static_cast<std::size_t>(altezza + 4) +
+                    static_cast<std::size_t>(y);
+  std::uint32_t* quante = valori.data() + primoValore[static_cast<std::size_t>(x)];
   std::int32_t& massimo = massimi[static_cast<std::size_t>(x)];
-  std::int32_t& uguali = migliori[static_cast<std::size_t>(x)];
-  constexpr std::int32_t pesi[5] = {24, 27, 30, 27, 24};
+  constexpr std::int32_t pesi[5] = {8, 9, 10, 9, 8};
   for (int d = 0; d < 5; ++d) {
-    const std::int32_t era = f[d];
+    --quante[f[d]];
     f[d] += verso * pesi[d];
-    if (verso > 0) {
-      if (f[d] > massimo) {
-        massimo = f[d];
-        uguali = 1;
-      } else if (f[d] == massimo) {
-        ++uguali;
-      }
-    } else if (era == massimo) {
-      --uguali;
-    }
+    ++quante[f[d]];
+    massimo = std::max(massimo, f[d]);
   }
-  // Taking from the last of the best windows leaves another one best: the column waits for
-  // Esatto, its old best still above all of its windows.
-  if (uguali == 0 && inAttesa[static_cast<std::size_t>(x)] == 0) {
-    inAttesa[static_cast<std::size_t>(x)] = 1;
-    attese.push_back(x);
-  }
+  while (quante[massimo] == 0) --massimo;
   somma += Contributo(x) - prima;
-}
-
-void grafico::Scorrevole::Esatto() {
-  for (const std::int32_t x : attese) {
-    inAttesa[static_cast<std::size_t>(x)] = 0;
-    std::int32_t& uguali = migliori[static_cast<std::size_t>(x)];
-    if (uguali > 0) continue;
-    const long long prima = Contributo(x);
-    Migliore(finestre.data() + static_cast<std::size_t>(x) * static_cast<std::size_t>(altezza + 4),
-             massimi[static_cast<std::size_t>(x)], uguali);
-    somma += Contributo(x) - prima;
-  }
-  attese.clear();
 }
 
 void grafico::Scorrevole::Tutti(const std::vector<Coord>& punti, long long da, long long a,
@@ -1465,9 +1445,6 @@ void grafico::Scorrevole::Inizia(const std::vector<Coord>& punti, const Pixel& t
     Inizia(punti, i, f);
     return;
   }
-  std::fill(finestre.begin(), finestre.end(), 0);
-  std::fill(inAttesa.begin(), inAttesa.end(), 0);
-  attese.clear();
   const std::uint32_t* prima = tabella.Riga(t1, s0 % 3);
   const std::uint32_t* dopo = tabella.Riga(t2, s0 % 3);
   somma = 0;
@@ -1475,6 +1452,9 @@ void grafico::Scorrevole::Inizia(const std::vector<Coord>& punti, const Pixel& t
     const std::size_t base = static_cast<std::size_t>(x) * static_cast<std::size_t>(altezza);
     std::int32_t* colonna =
         finestre.data() + static_cast<std::size_t>(x) * static_cast<std::size_t>(altezza + 4);
+    std::uint32_t* quante = valori.data() + primoValore[static_cast<std::size_t>(x)];
+    for (std::int32_t y = 0; y < altezza + 4; ++y) --quante[colonna[y]];
+    std::fill(colonna, colonna + altezza + 4, 0);
     std::uint32_t tutti = 0;
     for (std::int32_t y = 0; y < altezza; ++y) {
       const std::uint32_t q =
@@ -1483,14 +1463,19 @@ void grafico::Scorrevole::Inizia(const std::vector<Coord>& punti, const Pixel& t
       tutti += q;
       // The windows about the rows y − 2 … y + 2 are y … y + 4.
       const std::int32_t v = static_cast<std::int32_t>(q);
-      colonna[y] += 24 * v;
-      colonna[y + 1] += 27 * v;
-      colonna[y + 2] += 30 * v;
-      colonna[y + 3] += 27 * v;
-      colonna[y + 4] += 24 * v;
+      colonna[y] += 8 * v;
+      colonna[y + 1] += 9 * v;
+      colonna[y + 2] += 10 * v;
+      colonna[y + 3] += 9 * v;
+      colonna[y + 4] += 8 * v;
+    }
+    std::int32_t massimo = 0;
+    for (std::int32_t y = 0; y < altezza + 4; ++y) {
+      ++quante[colonna[y]];
+      massimo = std::max(massimo, colonna[y]);
     }
     quanti[static_cast<std::size_t>(x)] = tutti;
-    Migliore(colonna, massimi[static_cast<std::size_t>(x)], migliori[static_cast<std::size_t>(x)]);
+    massimi[static_cast<std::size_t>(x)] = massimo;
     somma += Contributo(x);
   }
   inizio = i;
@@ -1516,7 +1501,6 @@ long long grafico::MinimoArchiFino(int i, int j) const {
   } else {
     scorrevole.Sposta(punti, j);
   }
-  scorrevole.Esatto();
   return scorrevole.Minimo();
 }
 
@@ -2132,8 +2116,6 @@ int grafico::ProvaArchi(int i, int da, int a, double t, const RigaCerchio& prima
     if (scorri) {
       // What any circle must leave over this end's samples.
       scorrevole.Sposta(punti, j);
-      if (scorrevole.Minimo() >= budget) continue;
-      scorrevole.Esatto();
       if (scorrevole.Minimo() >= budget) continue;
     }
     const Verdetto verdetto = senzaCerchio

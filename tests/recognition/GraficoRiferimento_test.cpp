@@ -1986,6 +1986,15 @@ TEST_F(GraficoRiferimentoTest, FoldedStrokesBoundEveryArcOverAllItsSamplesWhileT
         }
       }
     }
+    // All the samples of each residue at once, from the first points and from the middle
+    // (where the counts begin from the table or sample by sample): on the single row each
+    // column holds its samples on one pixel, whose window reaches the most they can give.
+    // Then down from there, as the best windows fall again.
+    for (const int i : {0, 1, 2, n / 2, n / 2 + 1, n / 2 + 2}) {
+      for (int j = n - 1; j > i; j -= std::max(7, n / 200)) {
+        ASSERT_EQ(g.MinimoArchiFino(i, j), MinimoArchiSemplice(t, i, j)) << i << ".." << j;
+      }
+    }
   }
   EXPECT_GT(limiti, 4000);
   EXPECT_GT(minimi, 3000) << minimi;
