@@ -2742,10 +2742,12 @@ void grafico::Mancati::Prepara(const std::vector<Coord>& punti, std::int32_t xmi
   if (punte < minimo || punte > massimo || larghezza > (1LL << 16)) return;
   n = punte;
   xmin = xmin_;
-  passoTappe = 64;
+  potenzaTappe = 6;
+  passoTappe = 1LL << potenzaTappe;
   tappe = n / passoTappe + 1;
-  passoAncore = 1024;
-  while ((n + passoAncore - 1) / passoAncore > 64) passoAncore *= 2;
+  potenzaAncore = 10;
+  while ((n + (1LL << potenzaAncore) - 1) >> potenzaAncore > 64) ++potenzaAncore;
+  passoAncore = 1LL << potenzaAncore;
   const long long ancore = (n + passoAncore - 1) / passoAncore;
   valori.assign(static_cast<std::size_t>(ancore * 3 * tappe), 0);
   pronte.assign(static_cast<std::size_t>(ancore * 3), 0);
@@ -2796,8 +2798,7 @@ std::int32_t grafico::Mancati::Aggiungi(Colonna& c, std::int32_t* r, std::int32_
 }
 
 void grafico::Mancati::Conta(const std::vector<Coord>& punti, long long a, long long resto) {
-  for (const std::int32_t c : toccate) colonne[static_cast<std::size_t>(c)] = Colonna();
-  toccate.clear();
+  const auto conta = static_cast<std::int32_t>(fatte);
   std::int32_t* riga = valori.data() + (a * 3 + resto) * tappe;
   const long long ancora = a * passoAncore;
   long long k = ancora + ((resto - ancora % 3) + 3) % 3;
@@ -2807,9 +2808,16 @@ void grafico::Mancati::Conta(const std::vector<Coord>& punti, long long a, long 
       const Coord q = punti[static_cast<std::size_t>(k)];
       const auto c = static_cast<std::size_t>(static_cast<long long>(q.x) - xmin);
       Colonna& colonna = colonne[c];
-      if (colonna.quante == 0) toccate.push_back(static_cast<std::int32_t>(c));
       ++visti;
-      if (colonna.quante < limite) {
+      if (colonna.conta != conta) {
+        // The column's first row in this count: one run holds it.
+        colonna = Colonna();
+        colonna.conta = conta;
+        colonna.quante = 1;
+        colonna.vicine = 1;
+        righe[c * static_cast<std::size_t>(limite)] = q.y;
+        ++presi;
+      } else if (colonna.quante < limite) {
         const std::int32_t due =
             Aggiungi(colonna, righe.get() + c * static_cast<std::size_t>(limite), q.y);
         presi += due - colonna.vicine;
@@ -2823,22 +2831,6 @@ void grafico::Mancati::Conta(const std::vector<Coord>& punti, long long a, long 
     }
     riga[tappa] = static_cast<std::int32_t>(visti - presi);
   }
-}
-
-long long grafico::Mancati::AlMeno(const std::vector<Coord>& punti, long long da, long long fine,
-                                   int resto, bool costruisci) {
-  if (n == 0 || da < 0 || fine > n || resto < 0 || resto > 2) return 0;
-  const long long ancora = (da + passoAncore - 1) / passoAncore;
-  const long long tappa = fine / passoTappe;
-  if (tappa * passoTappe <= ancora * passoAncore) return 0;
-  const auto voce = static_cast<std::size_t>(ancora * 3 + resto);
-  if (!pronte[voce]) {
-    if (!costruisci) return 0;
-    Conta(punti, ancora, resto);
-    pronte[voce] = 1;
-    ++fatte;
-  }
-  return valori[voce * static_cast<std::size_t>(tappe) + static_cast<std::size_t>(tappa)];
 }
 
 void grafico::PreparaMancati() {

@@ -621,7 +621,20 @@ class grafico {
     // this many; it never falls as fine grows. Counts not made yet are made when
     // costruisci, or else taken as 0.
     long long AlMeno(const std::vector<Coord>& punti, long long da, long long fine, int resto,
-                     bool costruisci);
+                     bool costruisci) {
+      if (n == 0 || da < 0 || fine > n || resto < 0 || resto > 2) return 0;
+      const long long ancora = (da + passoAncore - 1) >> potenzaAncore;
+      const long long tappa = fine >> potenzaTappe;
+      if (tappa << potenzaTappe <= ancora << potenzaAncore) return 0;
+      const auto voce = static_cast<std::size_t>(ancora * 3 + resto);
+      if (!pronte[voce]) {
+        if (!costruisci) return 0;
+        Conta(punti, ancora, resto);
+        pronte[voce] = 1;
+        ++fatte;
+      }
+      return valori[voce * static_cast<std::size_t>(tappe) + static_cast<std::size_t>(tappa)];
+    }
     // A range or an end was lost through the table.
     void Servita() { servita = true; }
     // Whether counts are still worth making: a few are made in any case.
@@ -636,6 +649,7 @@ class grafico {
    private:
     void Conta(const std::vector<Coord>& punti, long long ancora, long long resto);
     long long passoAncore = 0, passoTappe = 0, tappe = 0, n = 0;
+    int potenzaAncore = 0, potenzaTappe = 0;  // the steps' logarithms
     std::int32_t xmin = 0;
     int limite = 0;  // the rows a column keeps
     int fatte = 0;   // the counts made so far
@@ -644,6 +658,7 @@ class grafico {
     std::vector<char> pronte;          // [anchor][residue]
     // A column's rows in the order they came, and what is known of them.
     struct Colonna {
+      std::int32_t conta = -1;  // the count it was last touched in; the rest is of that count
       std::int32_t quante = 0;  // its rows (beyond those kept, too)
       std::int32_t vicine = 0;  // at least the most that two runs hold
       // While its rows came in order, up or down (verso 1 or −1; 0 while they are all one
@@ -660,7 +675,6 @@ class grafico {
     static std::int32_t Aggiungi(Colonna& c, std::int32_t* r, std::int32_t y);
     std::unique_ptr<std::int32_t[]> righe;
     std::vector<Colonna> colonne;
-    std::vector<std::int32_t> toccate;
   };
   Mancati mancati;
   bool mancatiPreparati = false;
