@@ -382,6 +382,14 @@ grafico::grafico(const Tratto& tratto) : punti(tratto) {
                                                     : std::vector<Ingombro>{tutto};
   };
   blocchi = livello(bitBlocco);
+  // The blocks' boxes widened as the arc's box test takes them, as doubles side by side.
+  margini.resize(4 * blocchi.size());
+  for (std::size_t b = 0; b < blocchi.size(); ++b) {
+    margini[b] = blocchi[b].xmin - 2.0;
+    margini[blocchi.size() + b] = blocchi[b].xmax + 2.0;
+    margini[2 * blocchi.size() + b] = blocchi[b].ymin - 4.0;
+    margini[3 * blocchi.size() + b] = blocchi[b].ymax + 4.0;
+  }
   gruppi = livello(bitGruppo);
   finestra = FinestraCentri::DelRiquadro(tutto.xmin, tutto.xmax, tutto.ymin, tutto.ymax);
   colonne.Prepara(tutto.xmin, tutto.xmax);
@@ -1864,6 +1872,96 @@ int grafico::CercaArcoPerPixel(int i, int mDa, int mA, double t, const RigaCerch
   return -1;
 }
 
+bool grafico::ScatoleMancate(long long s0, long long a, long long budget, double cx, double cy,
+                             double r2) const {
+  constexpr long long bloccoPunti = 1LL << bitBlocco;
+  constexpr long long blocchiGruppo = 1LL << (bitGruppo - bitBlocco);
+  // The whole blocks b0..b1 and the whole groups g0..g1 (possibly none) of s0..a.
+  const long long b0 = (s0 + bloccoPunti - 1) >> bitBlocco;
+  const long long b1 = ((a + 1) >> bitBlocco) - 1;
+  const long long g0 = (b0 + blocchiGruppo - 1) / blocchiGruppo;
+  const long long g1 = ((b1 + 1) / blocchiGruppo) - 1;
+  // A stretch of 16 (256) points from s0 on holds 5 (85) samples, and one more where its
+  // first point is one of them.
+  const auto campioni = [s0](long long primo, long long quanti) {
+    return quanti / 3 + ((s0 - primo) % 3 == 0 ? 1 : 0);
+  };
+  // Every sample of a box costs 30 when the circle misses the box widened by a pixel to each
+  // side and by 3 above and below: each y that the test rounds then lies at least 3 pixels
+  // above or below every point of the box. Taken for two boxes at once, each exactly as for
+  // one: the box's nearest point to the centre along each axis (none where it spans the
+  // centre's) and its farthest.
+  const Coppia cx2 = {cx, cx}, cy2 = {cy, cy}, r22 = {r2, r2};
+  const Coppia zero = {0.0, 0.0}, due = {2.0, 2.0}, quattro = {4.0, 4.0};
+  // Whether the circle misses each of two boxes, from their coordinates widened.
+  const auto mancano = [&](Coppia xa, Coppia xb, Coppia ya, Coppia yb) {
+    xa -= cx2;
+    xb -= cx2;
+    ya -= cy2;
+    yb -= cy2;
+    Coppia vx = xa > -xb ? xa : -xb;
+    vx = vx > zero ? vx : zero;
+    Coppia vy = ya > -yb ? ya : -yb;
+    vy = vy > zero ? vy : zero;
+    const Coppia lx = -xa < xb ? xb : -xa;
+    const Coppia ly = -ya < yb ? yb : -ya;
+    return (vx * vx + vy * vy > r22) | (lx * lx + ly * ly < r22);
+  };
+  const auto mancaScatola = [&](const Ingombro& p) {
+    const double xa = p.xmin, xb = p.xmax, ya = p.ymin, yb = p.ymax;
+    return mancano(Coppia{xa, xa} - due, Coppia{xb, xb} + due, Coppia{ya, ya} - quattro,
+                   Coppia{yb, yb} + quattro)[0] != 0;
+  };
+  const std::size_t quanti = blocchi.size();
+  const double* const xMinimi = margini.data();
+  const double* const xMassimi = xMinimi + quanti;
+  const double* const yMinimi = xMassimi + quanti;
+  const double* const yMassimi = yMinimi + quanti;
+  const auto coppia = [](const double* v, long long b) {
+    Coppia c;
+    std::memcpy(&c, v + b, sizeof c);
+    return c;
+  };
+  long long somma = 0;
+  // The blocks da..fino, two at a time; true once the sum reaches the budget. The samples of
+  // a block: 5, or 6 where its first point is one of them, every third block.
+  const auto blocchiDa = [&](long long da, long long fino) {
+    long long resto = ((s0 - (da << bitBlocco)) % 3 + 3) % 3;
+    const auto prossimo = [&resto]() {
+      const long long n = resto == 0 ? 6 : 5;
+      resto = resto == 0 ? 2 : resto - 1;
+      return 30 * n;
+    };
+    long long b = da;
+    for (; b < fino; b += 2) {
+      const auto manca =
+          mancano(coppia(xMinimi, b), coppia(xMassimi, b), coppia(yMinimi, b), coppia(yMassimi, b));
+      const long long primo = prossimo(), secondo = prossimo();
+      somma += (manca[0] != 0 ? primo : 0) + (manca[1] != 0 ? secondo : 0);
+      if (somma >= budget) return true;
+    }
+    if (b == fino && mancaScatola(blocchi[static_cast<std::size_t>(b)])) somma += prossimo();
+    return somma >= budget;
+  };
+  if (g0 > g1) return blocchiDa(b0, b1);
+  // First the groups whole, then the blocks before and after them; last the blocks of the
+  // groups that gave nothing as a whole.
+  const auto gruppo = [&](long long g) {
+    return mancaScatola(gruppi[static_cast<std::size_t>(g)]);
+  };
+  for (long long g = g0; g <= g1; ++g) {
+    if (gruppo(g)) somma += 30 * campioni(g << bitGruppo, bloccoPunti * blocchiGruppo);
+    if (somma >= budget) return true;
+  }
+  if (blocchiDa(b0, g0 * blocchiGruppo - 1)) return true;
+  if (blocchiDa((g1 + 1) * blocchiGruppo, b1)) return true;
+  for (long long g = g0; g <= g1; ++g) {
+    if (gruppo(g)) continue;
+    if (blocchiDa(g * blocchiGruppo, (g + 1) * blocchiGruppo - 1)) return true;
+  }
+  return false;
+}
+
 bool grafico::ArcoEscluso(double D, double E, double F, int first, int last,
                           long long budget) const {
   if (budget <= 0) return true;
@@ -1892,21 +1990,7 @@ bool grafico::ArcoEscluso(double D, double E, double F, int first, int last,
   // each side and by 3 above and below: each y that the test rounds then lies at least 3
   // pixels above or below every point of the box.
   if (last - first >= (8 << bitBlocco) && std::fabs(cx) <= 0x1p22 && std::fabs(cy) <= 0x1p22 &&
-      r2 >= 1.0 &&
-      SommaMinimaRaggiunge(s0, static_cast<long long>(last) - 1, budget,
-                           [&](const Ingombro& b, long long inizio, long long fine) {
-                             const double xa = (b.xmin - 2.0) - cx;
-                             const double xb = (b.xmax + 2.0) - cx;
-                             const double ya = (b.ymin - 4.0) - cy;
-                             const double yb = (b.ymax + 4.0) - cy;
-                             const double vx = xa > 0.0 ? xa : xb < 0.0 ? -xb : 0.0;
-                             const double vy = ya > 0.0 ? ya : yb < 0.0 ? -yb : 0.0;
-                             const double lx = std::max(-xa, xb);
-                             const double ly = std::max(-ya, yb);
-                             const bool manca = vx * vx + vy * vy > r2 || lx * lx + ly * ly < r2;
-                             return manca ? 30 * (campioniFinoA(fine) - campioniFinoA(inizio - 1))
-                                          : 0;
-                           })) {
+      r2 >= 1.0 && ScatoleMancate(s0, static_cast<long long>(last) - 1, budget, cx, cy, r2)) {
     return true;
   }
   // Then sample by sample, until the samples of 30 spend the budget or those left cannot,

@@ -233,6 +233,11 @@ class grafico {
   // far from the circle that each of them costs 30 and together they spend the budget. No
   // answer (false) says nothing.
   bool ArcoEscluso(double D, double E, double F, int first, int last, long long budget) const;
+  // Whether the samples s0, s0 + 3, … up to a of the whole blocks and groups of points that
+  // the circle about (cx, cy) of squared radius r2 misses by their boxes' margins (each of
+  // them then costs 30) reach budget.
+  bool ScatoleMancate(long long s0, long long a, long long budget, double cx, double cy,
+                      double r2) const;
   // AdattaRetta; with limite, for a stroke beyond 2^24 (where RettaEsclusa says nothing),
   // first the deviations of whole blocks of points from the chord: when they already spend
   // the budget the run fails without a scan (and error 0).
@@ -692,6 +697,9 @@ class grafico {
   long long percorso = 0;  // the start point of the runs' search, then the stroke's length
                            // and the start point of the arcs' one
   std::vector<Ingombro> blocchi;
+  // The blocks' leftmost x less 2, their rightmost x plus 2, their top y less 4 and their
+  // bottom y plus 4, each for all the blocks in turn.
+  std::vector<double> margini;
   std::vector<Ingombro> gruppi;
   // piramideFini[l − 1] holds the boxes of the aligned stretches of 2^l arc ends, while the
   // arc search runs on a stroke within the bounds of its ranges of ends.

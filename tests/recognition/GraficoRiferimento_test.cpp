@@ -1348,6 +1348,46 @@ TEST_F(GraficoRiferimentoTest, HandSizedArcsWithSamplesJustInsideTheToleranceSta
   }
 }
 
+TEST_F(GraficoRiferimentoTest, ArcsWithWholeBlocksOffTheCircleJustWithinTheBudgetStayArcs) {
+  // Arcs with some whole blocks of 16 points (as the segmentation cuts them) moved 20 pixels
+  // away from the centre: those samples certainly cost 30, and a box test may count them
+  // without reading them. With as many such blocks as the widest tolerance leaves within
+  // the budget, and one more, each block's samples must be counted exactly (5 or 6 by where
+  // it starts).
+  std::vector<Tratto> tratti;
+  for (const int r : {300, 317}) {
+    Tratto arco;
+    for (double a = 3.3; a <= 6.1; a += 0.5 / r) {
+      const Coord p{400 + static_cast<int>(std::lround(r * std::cos(a))),
+                    420 + static_cast<int>(std::lround(r * std::sin(a)))};
+      if (arco.empty() || !(arco.back() == p)) arco.push_back(p);
+    }
+    const std::size_t n = arco.size();
+    for (int quanti = 15; quanti <= 21; ++quanti) {
+      for (const std::size_t primo : {1, 2}) {
+        Tratto t = arco;
+        int spostati = 0;
+        for (std::size_t b = primo; spostati < quanti && 16 * b + 16 < n; b += 3) {
+          if (16 * b <= n / 2 && n / 2 < 16 * b + 16) continue;
+          for (std::size_t k = 16 * b; k < 16 * b + 16; ++k) {
+            Coord& q = t[k];
+            const double dx = q.x - 400.0, dy = q.y - 420.0, d = std::hypot(dx, dy);
+            q = {static_cast<int>(std::lround(400.0 + dx * (d + 20.0) / d)),
+                 static_cast<int>(std::lround(420.0 + dy * (d + 20.0) / d))};
+          }
+          ++spostati;
+        }
+        tratti.push_back(t);
+      }
+    }
+  }
+  for (const double curve : {0.0, 0.04}) {
+    SCOPED_TRACE(::testing::Message() << "curve speed " << curve);
+    ImpostazioniCorrenti().VelocitaCurve = curve;
+    ConfrontaConRiferimento(tratti);
+  }
+}
+
 TEST_F(GraficoRiferimentoTest, FoldedStrokesBoundTheArcTestByEachSamplesLeastCost) {
   // Where a folded stroke's samples far outnumber its columns, the arc search rejects a
   // candidate from the least its test can sum: each sample against the nearer of the
