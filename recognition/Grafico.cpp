@@ -473,14 +473,20 @@ grafico::Ingombro grafico::Scatola(int livello, long long numero) const {
     const Coord c = punti[static_cast<std::size_t>(numero)];
     return {c.x, c.x, c.y, c.y};
   }
-  Piramide();
   return piramide[inizioLivello[livello - 1] + static_cast<std::size_t>(numero)];
 }
 
+namespace {
+
+// The points whose boxes Riquadro takes one by one before it makes the pyramid.
+constexpr long long senzaPiramide = 256;
+
+}  // namespace
+
 grafico::Ingombro grafico::Riquadro(long long a, long long b) const {
   Ingombro r = Scatola(0, a);
-  // Until the points taken one by one come to twice the stroke's, without the pyramid.
-  if (!piramide && lettiSenzaPiramide + (b - a) <= 2 * static_cast<long long>(punti.size())) {
+  // A few hundred points in all are sooner taken one by one than the pyramid made.
+  if (!piramide && lettiSenzaPiramide + (b - a) <= senzaPiramide) {
     lettiSenzaPiramide += b - a;
     for (long long k = a + 1; k <= b; ++k) {
       const Coord c = punti[static_cast<std::size_t>(k)];
@@ -489,6 +495,7 @@ grafico::Ingombro grafico::Riquadro(long long a, long long b) const {
     }
     return r;
   }
+  Piramide();
   for (long long k = a; k <= b;) {
     const int l = Allineato(k, b, livelli);
     const Ingombro s = Scatola(l, k >> l);
@@ -525,6 +532,7 @@ grafico::Ingombro grafico::RiquadroFini(int basso, int alto) const {
 bool grafico::RetteEscluse(int i, const Ingombro& fini, long long basso, long long alto,
                            long long budget) const {
   if (!corde) return false;
+  Piramide();
   const long long coperti = basso;
   // With the deviations exact, a point deviates across the chord's major axis by a whole
   // number of at least ⌊δ⌋, δ its distance from the chord along that axis: the chord's
@@ -1247,13 +1255,13 @@ bool grafico::SommaMinimaRaggiunge(long long da, long long a, long long budget, 
   const long long b1 = ((a + 1) >> bitBlocco) - 1;
   const long long g0 = (b0 + blocchiGruppo - 1) / blocchiGruppo;
   const long long g1 = ((b1 + 1) / blocchiGruppo) - 1;
+  const Ingombro* const blocchi = piramide.get() + primoBlocco;
+  const Ingombro* const gruppi = piramide.get() + primoGruppo;
   const auto blocco = [&](long long b) {
-    return costo(piramide[primoBlocco + static_cast<std::size_t>(b)], b << bitBlocco,
-                 ((b + 1) << bitBlocco) - 1);
+    return costo(blocchi[static_cast<std::size_t>(b)], b << bitBlocco, ((b + 1) << bitBlocco) - 1);
   };
   const auto gruppo = [&](long long g) {
-    return costo(piramide[primoGruppo + static_cast<std::size_t>(g)], g << bitGruppo,
-                 ((g + 1) << bitGruppo) - 1);
+    return costo(gruppi[static_cast<std::size_t>(g)], g << bitGruppo, ((g + 1) << bitGruppo) - 1);
   };
   long long somma = 0;
   if (g0 > g1) {
@@ -2616,6 +2624,7 @@ bool grafico::CampioniNellaFinestra(int i, int basso, long long budget, const Ce
 
 bool grafico::CampioniLontani(int i, int basso, long long budget, const Centri& centri,
                               long double rho) const {
+  Piramide();
   const long double cxa = centri.xa, cxb = centri.xb, cya = centri.ya, cyb = centri.yb;
   const Coord p = punti[static_cast<std::size_t>(i)];
   const long long px = p.x, py = p.y;

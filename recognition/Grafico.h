@@ -243,7 +243,7 @@ class grafico {
   bool SommaMinimaRaggiunge(long long da, long long a, long long budget, Costo costo) const;
 
   // The box of the aligned stretch of 2^livello points numero·2^livello, … (the last one of
-  // a level may hold fewer points).
+  // a level may hold fewer points); above level 0 once the pyramid is made (Piramide).
   Ingombro Scatola(int livello, long long numero) const;
   // The box of the points a..b.
   Ingombro Riquadro(long long a, long long b) const;
