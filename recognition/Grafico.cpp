@@ -371,7 +371,7 @@ grafico::grafico(const Tratto& tratto) : punti(tratto) {
   const Ingombro tutto = ingombroTratto;
   finestra = FinestraCentri::DelRiquadro(tutto.xmin, tutto.xmax, tutto.ymin, tutto.ymax);
   colonne.Prepara(tutto.xmin, tutto.xmax);
-  if (pixel.Prepara(punti, tutto)) scorrevole.Prepara(tutto);
+  if (pixel.Prepara(punti, tutto)) scorrevole.Prepara(punti, tutto);
   const long long massimo = std::max(
       {Assoluto(tutto.xmin), Assoluto(tutto.xmax), Assoluto(tutto.ymin), Assoluto(tutto.ymax)});
   coordinataMassima = static_cast<long double>(massimo);
@@ -1412,10 +1412,11 @@ bool grafico::Pixel::Prepara(const std::vector<Coord>& punti, const Ingombro& tu
   return true;
 }
 
-bool grafico::Scorrevole::Prepara(const Ingombro& tutto) {
+bool grafico::Scorrevole::Prepara(const std::vector<Coord>& punti, const Ingombro& tutto) {
   const long long w = static_cast<long long>(tutto.xmax) - tutto.xmin + 1;
   const long long h = static_cast<long long>(tutto.ymax) - tutto.ymin + 1;
-  // At most 2^20 pixels: 8 MB of counts and windows.
+  // At most 2^20 pixels: 8 MB of counts and windows; and 40 bytes a point at most (some 14 as
+  // a rule) for how many windows have each value.
   if (w * h > (1LL << 20)) return false;
   primaX = tutto.xmin;
   primaY = tutto.ymin;
@@ -1425,9 +1426,22 @@ bool grafico::Scorrevole::Prepara(const Ingombro& tutto) {
   finestre.assign(static_cast<std::size_t>(w * (h + 4)), 0);
   quanti.assign(static_cast<std::size_t>(w), 0);
   massimi.assign(static_cast<std::size_t>(w), 0);
-  migliori.assign(static_cast<std::size_t>(w), static_cast<std::int32_t>(h + 4));
-  inAttesa.assign(static_cast<std::size_t>(w), 0);
-  attese.clear();
+  // The samples counted at once are of one residue mod 3: in column x no more than the
+  // points of that residue there, and a window holds at most 10 for each.
+  std::vector<std::size_t> perResto(static_cast<std::size_t>(3 * w), 0);
+  for (std::size_t k = 0; k < punti.size(); ++k) {
+    ++perResto[static_cast<std::size_t>(3 * (punti[k].x - primaX)) + k % 3];
+  }
+  primoValore.assign(static_cast<std::size_t>(w) + 1, 0);
+  for (std::size_t x = 0; x < static_cast<std::size_t>(w); ++x) {
+    const std::size_t piu = std::max({perResto[3 * x], perResto[3 * x + 1], perResto[3 * x + 2]});
+    primoValore[x + 1] = primoValore[x] + 10 * piu + 1;
+  }
+  valori.assign(primoValore.back(), 0);
+  // Every window is 0.
+  for (std::size_t x = 0; x < static_cast<std::size_t>(w); ++x) {
+    valori[primoValore[x]] = static_cast<std::uint32_t>(h + 4);
+  }
   somma = 0;
   inizio = -1;
   return true;
@@ -1435,15 +1449,7 @@ bool grafico::Scorrevole::Prepara(const Ingombro& tutto) {
 
 long long grafico::Scorrevole::Contributo(std::int32_t x) const {
   const long long q = 30LL * quanti[static_cast<std::size_t>(x)];
-  return q - std::min(q, 2LL * massimi[static_cast<std::size_t>(x)]);
-}
-
-void grafico::Scorrevole::Migliore(const std::int32_t* colonna, std::int32_t& massimo,
-                                   std::int32_t& uguali) const {
-  std::int32_t m = 0;  // no window is below 0
-  for (std::int32_t k = 0; k < altezza + 4; ++k) m = std::max(m, colonna[k]);
-  massimo = m;
-  uguali = static_cast<std::int32_t>(std::count(colonna, colonna + altezza + 4, m));
+  return q - std::min(q, 6LL * massimi[static_cast<std::size_t>(x)]);
 }
 
 void grafico::Scorrevole::Conta(Coord c, int verso) {
@@ -1454,46 +1460,20 @@ void grafico::Scorrevole::Conta(Coord c, int verso) {
         static_cast<std::size_t>(y)] += static_cast<std::uint32_t>(verso);
   quanti[static_cast<std::size_t>(x)] += static_cast<std::uint32_t>(verso);
   // The column's windows, from the one about row −2; those about the rows y − 2 … y + 2.
-  std::int32_t* colonna =
-      finestre.data() + static_cast<std::size_t>(x) * static_cast<std::size_t>(altezza + 4);
-  std::int32_t* f = colonna + y;
+  std::int32_t* f = finestre.data() +
+                    static_cast<std::size_t>(x) * static_cast<std::size_t>(altezza + 4) +
+                    static_cast<std::size_t>(y);
+  std::uint32_t* quante = valori.data() + primoValore[static_cast<std::size_t>(x)];
   std::int32_t& massimo = massimi[static_cast<std::size_t>(x)];
-  std::int32_t& uguali = migliori[static_cast<std::size_t>(x)];
-  constexpr std::int32_t pesi[5] = {24, 27, 30, 27, 24};
+  constexpr std::int32_t pesi[5] = {8, 9, 10, 9, 8};
   for (int d = 0; d < 5; ++d) {
-    const std::int32_t era = f[d];
+    --quante[f[d]];
     f[d] += verso * pesi[d];
-    if (verso > 0) {
-      if (f[d] > massimo) {
-        massimo = f[d];
-        uguali = 1;
-      } else if (f[d] == massimo) {
-        ++uguali;
-      }
-    } else if (era == massimo) {
-      --uguali;
-    }
+    ++quante[f[d]];
+    massimo = std::max(massimo, f[d]);
   }
-  // Taking from the last of the best windows leaves another one best: the column waits for
-  // Esatto, its old best still above all of its windows.
-  if (uguali == 0 && inAttesa[static_cast<std::size_t>(x)] == 0) {
-    inAttesa[static_cast<std::size_t>(x)] = 1;
-    attese.push_back(x);
-  }
+  while (quante[massimo] == 0) --massimo;
   somma += Contributo(x) - prima;
-}
-
-void grafico::Scorrevole::Esatto() {
-  for (const std::int32_t x : attese) {
-    inAttesa[static_cast<std::size_t>(x)] = 0;
-    std::int32_t& uguali = migliori[static_cast<std::size_t>(x)];
-    if (uguali > 0) continue;
-    const long long prima = Contributo(x);
-    Migliore(finestre.data() + static_cast<std::size_t>(x) * static_cast<std::size_t>(altezza + 4),
-             massimi[static_cast<std::size_t>(x)], uguali);
-    somma += Contributo(x) - prima;
-  }
-  attese.clear();
 }
 
 void grafico::Scorrevole::Tutti(const std::vector<Coord>& punti, long long da, long long a,
@@ -1524,9 +1504,6 @@ void grafico::Scorrevole::Inizia(const std::vector<Coord>& punti, const Pixel& t
     Inizia(punti, i, f);
     return;
   }
-  std::fill(finestre.begin(), finestre.end(), 0);
-  std::fill(inAttesa.begin(), inAttesa.end(), 0);
-  attese.clear();
   const std::uint32_t* prima = tabella.Riga(t1, s0 % 3);
   const std::uint32_t* dopo = tabella.Riga(t2, s0 % 3);
   somma = 0;
@@ -1534,6 +1511,9 @@ void grafico::Scorrevole::Inizia(const std::vector<Coord>& punti, const Pixel& t
     const std::size_t base = static_cast<std::size_t>(x) * static_cast<std::size_t>(altezza);
     std::int32_t* colonna =
         finestre.data() + static_cast<std::size_t>(x) * static_cast<std::size_t>(altezza + 4);
+    std::uint32_t* quante = valori.data() + primoValore[static_cast<std::size_t>(x)];
+    for (std::int32_t y = 0; y < altezza + 4; ++y) --quante[colonna[y]];
+    std::fill(colonna, colonna + altezza + 4, 0);
     std::uint32_t tutti = 0;
     for (std::int32_t y = 0; y < altezza; ++y) {
       const std::uint32_t q =
@@ -1542,14 +1522,19 @@ void grafico::Scorrevole::Inizia(const std::vector<Coord>& punti, const Pixel& t
       tutti += q;
       // The windows about the rows y − 2 … y + 2 are y … y + 4.
       const std::int32_t v = static_cast<std::int32_t>(q);
-      colonna[y] += 24 * v;
-      colonna[y + 1] += 27 * v;
-      colonna[y + 2] += 30 * v;
-      colonna[y + 3] += 27 * v;
-      colonna[y + 4] += 24 * v;
+      colonna[y] += 8 * v;
+      colonna[y + 1] += 9 * v;
+      colonna[y + 2] += 10 * v;
+      colonna[y + 3] += 9 * v;
+      colonna[y + 4] += 8 * v;
+    }
+    std::int32_t massimo = 0;
+    for (std::int32_t y = 0; y < altezza + 4; ++y) {
+      ++quante[colonna[y]];
+      massimo = std::max(massimo, colonna[y]);
     }
     quanti[static_cast<std::size_t>(x)] = tutti;
-    Migliore(colonna, massimi[static_cast<std::size_t>(x)], migliori[static_cast<std::size_t>(x)]);
+    massimi[static_cast<std::size_t>(x)] = massimo;
     somma += Contributo(x);
   }
   inizio = i;
@@ -1575,7 +1560,6 @@ long long grafico::MinimoArchiFino(int i, int j) const {
   } else {
     scorrevole.Sposta(punti, j);
   }
-  scorrevole.Esatto();
   return scorrevole.Minimo();
 }
 
@@ -2192,8 +2176,6 @@ int grafico::ProvaArchi(int i, int da, int a, double t, const RigaCerchio& prima
       // What any circle must leave over this end's samples.
       scorrevole.Sposta(punti, j);
       if (scorrevole.Minimo() >= budget) continue;
-      scorrevole.Esatto();
-      if (scorrevole.Minimo() >= budget) continue;
     }
     const Verdetto verdetto = senzaCerchio
                                   ? ArcoMancato(stato.inizio, stato.residuo, i, h, j, j, budget)
@@ -2790,10 +2772,12 @@ void grafico::Mancati::Prepara(const std::vector<Coord>& punti, std::int32_t xmi
   if (punte < minimo || punte > massimo || larghezza > (1LL << 16)) return;
   n = punte;
   xmin = xmin_;
-  passoTappe = 64;
+  potenzaTappe = 6;
+  passoTappe = 1LL << potenzaTappe;
   tappe = n / passoTappe + 1;
-  passoAncore = 1024;
-  while ((n + passoAncore - 1) / passoAncore > 64) passoAncore *= 2;
+  potenzaAncore = 10;
+  while ((n + (1LL << potenzaAncore) - 1) >> potenzaAncore > 64) ++potenzaAncore;
+  passoAncore = 1LL << potenzaAncore;
   const long long ancore = (n + passoAncore - 1) / passoAncore;
   valori.assign(static_cast<std::size_t>(ancore * 3 * tappe), 0);
   pronte.assign(static_cast<std::size_t>(ancore * 3), 0);
@@ -2802,18 +2786,49 @@ void grafico::Mancati::Prepara(const std::vector<Coord>& punti, std::int32_t xmi
   // A column's rows are written before they are read.
   righe =
       std::make_unique_for_overwrite<std::int32_t[]>(static_cast<std::size_t>(larghezza * limite));
-  quanti.assign(static_cast<std::size_t>(larghezza), 0);
-  vicini.assign(static_cast<std::size_t>(larghezza), 0);
-  inOrdine.assign(static_cast<std::size_t>(larghezza), 0);
+  colonne.assign(static_cast<std::size_t>(larghezza), Colonna());
+}
+
+std::int32_t grafico::Mancati::Aggiungi(Colonna& c, std::int32_t* r, std::int32_t y) {
+  const std::int32_t k = c.quante;
+  r[k] = y;
+  if (c.verso == 0 && k > 0 && y != r[0]) c.verso = y > r[0] ? 1 : -1;
+  if (c.verso != 2 && k > 0 && (c.verso > 0 ? y < r[k - 1] : c.verso < 0 && y > r[k - 1])) {
+    // Out of order: from now on the rows are sorted and counted again now and then.
+    if (c.verso < 0) std::reverse(r, r + k);
+    c.verso = 2;
+    c.inOrdine = k;
+  }
+  if (c.verso != 2) {
+    // Rows in order (v = ±row, not falling): the best pair is a run ending at some row with
+    // the best run wholly below that run. For the new row, that run holds the rows from the
+    // first not below v − 4; the rows below it leave their own runs to the best below.
+    const long long s = c.verso < 0 ? -1 : 1;
+    const long long v = s * y;
+    while (s * r[c.basso] < v - 4) {
+      const long long w = s * r[c.basso];
+      while (s * r[c.bassoPrima] < w - 4) ++c.bassoPrima;
+      c.sotto = std::max(c.sotto, c.basso - c.bassoPrima + 1);
+      ++c.basso;
+    }
+    ++c.quante;
+    return std::max(c.vicine, c.quante - c.basso + c.sotto);
+  }
+  ++c.quante;
+  // One more row raises the most that two runs hold by one at most, and a column of many
+  // rows takes that for its new best: its rows are put in order and counted again only when
+  // they have grown by an eighth, so that a sample costs a few rows.
+  const std::int32_t conta = c.quante;
+  if (conta <= 16 || (conta & (std::bit_floor(static_cast<unsigned>(conta)) / 8 - 1)) == 0) {
+    Ordina(r, c.inOrdine, conta);
+    c.inOrdine = conta;
+    return DueFinestre(r, conta);
+  }
+  return c.vicine + 1;
 }
 
 void grafico::Mancati::Conta(const std::vector<Coord>& punti, long long a, long long resto) {
-  for (const std::int32_t c : toccate) {
-    quanti[static_cast<std::size_t>(c)] = 0;
-    vicini[static_cast<std::size_t>(c)] = 0;
-    inOrdine[static_cast<std::size_t>(c)] = 0;
-  }
-  toccate.clear();
+  const auto conta = static_cast<std::int32_t>(fatte);
   std::int32_t* riga = valori.data() + (a * 3 + resto) * tappe;
   const long long ancora = a * passoAncore;
   long long k = ancora + ((resto - ancora % 3) + 3) % 3;
@@ -2822,51 +2837,30 @@ void grafico::Mancati::Conta(const std::vector<Coord>& punti, long long a, long 
     for (; k < tappa * passoTappe && k < n; k += 3) {
       const Coord q = punti[static_cast<std::size_t>(k)];
       const auto c = static_cast<std::size_t>(static_cast<long long>(q.x) - xmin);
-      std::int32_t& conta = quanti[c];
-      std::int32_t& vicino = vicini[c];
-      if (conta == 0) toccate.push_back(static_cast<std::int32_t>(c));
+      Colonna& colonna = colonne[c];
       ++visti;
-      if (conta < limite) {
-        std::int32_t* r = righe.get() + c * static_cast<std::size_t>(limite);
-        std::int32_t& ordinate = inOrdine[c];
-        r[conta] = q.y;
-        ++conta;
-        // One more row raises the most that two runs hold by one at most, and a column of
-        // many rows takes that for its new best: its rows are put in order and counted again
-        // only when they have grown by an eighth, so that a sample costs a few rows.
-        int due = vicino + 1;
-        if (conta <= 16 || (conta & (std::bit_floor(static_cast<unsigned>(conta)) / 8 - 1)) == 0) {
-          Ordina(r, ordinate, conta);
-          ordinate = conta;
-          due = DueFinestre(r, conta);
-        }
-        presi += due - vicino;
-        vicino = due;
+      if (colonna.conta != conta) {
+        // The column's first row in this count: one run holds it.
+        colonna = Colonna();
+        colonna.conta = conta;
+        colonna.quante = 1;
+        colonna.vicine = 1;
+        righe[c * static_cast<std::size_t>(limite)] = q.y;
+        ++presi;
+      } else if (colonna.quante < limite) {
+        const std::int32_t due =
+            Aggiungi(colonna, righe.get() + c * static_cast<std::size_t>(limite), q.y);
+        presi += due - colonna.vicine;
+        colonna.vicine = due;
       } else {
         // Beyond the rows kept, each new one may be near: one more can cost less.
-        ++conta;
-        ++vicino;
+        ++colonna.quante;
+        ++colonna.vicine;
         ++presi;
       }
     }
     riga[tappa] = static_cast<std::int32_t>(visti - presi);
   }
-}
-
-long long grafico::Mancati::AlMeno(const std::vector<Coord>& punti, long long da, long long fine,
-                                   int resto, bool costruisci) {
-  if (n == 0 || da < 0 || fine > n || resto < 0 || resto > 2) return 0;
-  const long long ancora = (da + passoAncore - 1) / passoAncore;
-  const long long tappa = fine / passoTappe;
-  if (tappa * passoTappe <= ancora * passoAncore) return 0;
-  const auto voce = static_cast<std::size_t>(ancora * 3 + resto);
-  if (!pronte[voce]) {
-    if (!costruisci) return 0;
-    Conta(punti, ancora, resto);
-    pronte[voce] = 1;
-    ++fatte;
-  }
-  return valori[voce * static_cast<std::size_t>(tappe) + static_cast<std::size_t>(tappa)];
 }
 
 void grafico::PreparaMancati() {

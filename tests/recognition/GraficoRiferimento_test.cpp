@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -1806,6 +1807,40 @@ TEST_F(GraficoRiferimentoTest, WanderingStrokesLoseOnlySamplesThatNoTwoRunsOfFiv
   }
 }
 
+// The samples that MancatiAlMeno(i, j) looks at (from the anchor, every 1024 points, at or
+// after i + 1, below the checkpoint, every 64, at or before j), how many of them the most
+// that two runs of five rows hold in each column keep, counted here pair by pair, and the
+// rows of each column.
+struct Tenute {
+  long long visti = 0, tenuti = 0;
+  std::map<int, std::vector<int>> colonne;
+};
+
+Tenute TenuteDaDueRun(const Tratto& t, int i, int j) {
+  Tenute esito;
+  const int ancora = (i + 1 + 1023) / 1024 * 1024;
+  for (int k = ancora + ((i + 1 - ancora) % 3 + 3) % 3; k < j / 64 * 64; k += 3, ++esito.visti) {
+    const Coord p = t[static_cast<std::size_t>(k)];
+    esito.colonne[p.x].push_back(p.y);
+  }
+  for (const auto& [x, righe] : esito.colonne) {
+    std::vector<long long> dentro;
+    for (const int a : righe) {
+      dentro.push_back(
+          std::count_if(righe.begin(), righe.end(), [&](int y) { return y >= a && y <= a + 4; }));
+    }
+    long long due = 0;
+    for (std::size_t a = 0; a < righe.size(); ++a) {
+      for (std::size_t b = 0; b < righe.size(); ++b) {
+        if (righe[b] >= righe[a] + 5) due = std::max(due, dentro[a] + dentro[b]);
+      }
+      due = std::max(due, dentro[a]);
+    }
+    esito.tenuti += due;
+  }
+  return esito;
+}
+
 TEST_F(GraficoRiferimentoTest, ColumnsOfManySamplesLoseAtMostWhatNoTwoRunsHold) {
   // A comb of four columns, up and down 400 rows, then 3000 columns to the right: each column
   // of the comb holds hundreds of samples of every residue, more than it keeps in order. The
@@ -1824,35 +1859,61 @@ TEST_F(GraficoRiferimentoTest, ColumnsOfManySamplesLoseAtMostWhatNoTwoRunsHold) 
   for (int prova = 0; prova < 40; ++prova) {
     const int i = prova < 3 ? prova : caso.Intero(0, 2100);
     const int j = prova < 3 ? n - 1 : caso.Intero(i + 1, n - 1);
-    const int ancora = (i + 1 + 1023) / 1024 * 1024;
-    std::vector<std::vector<int>> colonne(3504);
-    long long visti = 0;
-    for (int k = ancora + ((i + 1 - ancora) % 3 + 3) % 3; k < j / 64 * 64; k += 3, ++visti) {
-      const Coord p = pettine[static_cast<std::size_t>(k)];
-      colonne[static_cast<std::size_t>(p.x - 500)].push_back(p.y);
-    }
-    long long tenuti = 0, margine = 0;
-    for (const std::vector<int>& righe : colonne) {
-      const auto dentro = [&](int da) {
-        return std::count_if(righe.begin(), righe.end(),
-                             [&](int y) { return y >= da && y <= da + 4; });
-      };
-      long long due = 0;
-      for (const int a : righe) {
-        for (const int b : righe) {
-          if (b >= a + 5) due = std::max<long long>(due, dentro(a) + dentro(b));
-        }
-        due = std::max<long long>(due, dentro(a));
-      }
-      tenuti += due;
+    const Tenute attese = TenuteDaDueRun(pettine, i, j);
+    long long margine = 0;
+    for (const auto& [x, righe] : attese.colonne) {
       // A column keeps 256 rows; those beyond them may each be near.
       const auto quante = static_cast<long long>(righe.size());
       if (quante > 16) margine += quante / 8 + 1 + std::max(0LL, quante - 256);
     }
     const long long persi = g.MancatiAlMeno(i, j);
-    EXPECT_LE(persi, visti - tenuti) << i << ".." << j;
-    EXPECT_GE(persi, visti - tenuti - margine) << i << ".." << j;
+    EXPECT_LE(persi, attese.visti - attese.tenuti) << i << ".." << j;
+    EXPECT_GE(persi, attese.visti - attese.tenuti - margine) << i << ".." << j;
   }
+}
+
+TEST_F(GraficoRiferimentoTest, ColumnsWhoseRowsComeInOrderLoseExactlyWhatNoTwoRunsHold) {
+  // Eight neighbouring columns whose rows only go up or only go down, in steps of 0 to 10
+  // rows (repeated rows, steps of 4 and 5 at the edge of a run), the points visiting them in
+  // random order, one column's rows all one row for a while before they fall; and columns far
+  // to the right whose few rows come in any order, or in order but for one row. Each column holds
+  // at most the rows it keeps, so the count of lost samples must be exactly the samples less the
+  // most that two runs of five rows hold in each column, from any start to any end.
+  const int passi[] = {0, 0, 1, 2, 3, 4, 4, 4, 5, 5, 5, 6, 9, 10};
+  Casuale caso(29);
+  int righe[8];
+  for (int c = 0; c < 8; ++c) righe[c] = c < 4 ? 100 : 3000;
+  Tratto t;
+  for (int k = 0; k < 5200; ++k) {
+    if (k % 10 == 9) {
+      // Eighteen points in each far column: rows in any order, or each row three times (once
+      // for each residue), going up or down and back by one row once.
+      const int lontana = k / 180, visita = k % 180 / 10;
+      const int indietro[] = {0, 2, 6, 5, 10, 15};
+      const int y = lontana % 2 == 0 ? caso.Intero(0, 12)
+                                     : (lontana % 4 == 1 ? 1 : -1) * indietro[visita / 3];
+      t.push_back({1600 + lontana, 500 + y});
+      continue;
+    }
+    const int c = caso.Intero(0, 7);
+    const int passo = c == 7 && k < 600 ? 0 : passi[caso.Intero(0, 13)];
+    righe[c] += c < 4 ? passo : -passo;
+    t.push_back({1000 + c, righe[c]});
+  }
+  grafico g(t);
+  const int n = static_cast<int>(t.size());
+  long long contati = 0;
+  for (int prova = 0; prova < 60; ++prova) {
+    int i = caso.Intero(0, n - 2);
+    if (prova % 3 == 0)
+      i = std::clamp(caso.Intero(0, n / 1024) * 1024 + caso.Intero(-2, 1), 0, n - 2);
+    const int j = prova % 4 == 0 ? n - 1 : caso.Intero(i + 1, n - 1);
+    const Tenute attese = TenuteDaDueRun(t, i, j);
+    const long long persi = g.MancatiAlMeno(i, j);
+    EXPECT_EQ(persi, attese.visti - attese.tenuti) << i << ".." << j;
+    contati += persi > 0 ? 1 : 0;
+  }
+  EXPECT_GT(contati, 30);
 }
 
 TEST_F(GraficoRiferimentoTest, WanderingStrokesGiveTheSameArcsWhereColumnsLoseTheirSamples) {
@@ -1957,6 +2018,15 @@ TEST_F(GraficoRiferimentoTest, FoldedStrokesBoundEveryArcOverAllItsSamplesWhileT
             ASSERT_EQ(*m, atteso) << i << ".." << j << " D " << D << " E " << E << " F " << F;
           }
         }
+      }
+    }
+    // All the samples of each residue at once, from the first points and from the middle
+    // (where the counts begin from the table or sample by sample): on the single row each
+    // column holds its samples on one pixel, whose window reaches the most they can give.
+    // Then down from there, as the best windows fall again.
+    for (const int i : {0, 1, 2, n / 2, n / 2 + 1, n / 2 + 2}) {
+      for (int j = n - 1; j > i; j -= std::max(7, n / 200)) {
+        ASSERT_EQ(g.MinimoArchiFino(i, j), MinimoArchiSemplice(t, i, j)) << i << ".." << j;
       }
     }
   }
