@@ -371,7 +371,7 @@ grafico::grafico(const Tratto& tratto) : punti(tratto) {
   const Ingombro tutto = ingombroTratto;
   finestra = FinestraCentri::DelRiquadro(tutto.xmin, tutto.xmax, tutto.ymin, tutto.ymax);
   colonne.Prepara(tutto.xmin, tutto.xmax);
-  if (pixel.Prepara(punti, tutto)) scorrevole.Prepara(punti, tutto);
+  if (pixel.Prepara(punti, tutto) && pixel.PerArchi()) scorrevole.Prepara(punti, tutto);
   const long long massimo = std::max(
       {Assoluto(tutto.xmin), Assoluto(tutto.xmax), Assoluto(tutto.ymin), Assoluto(tutto.ymax)});
   coordinataMassima = static_cast<long double>(massimo);
@@ -867,7 +867,7 @@ int grafico::CercaRetta(int i, int passo, int mDa, int mA, Adattamento& esito) c
     return static_cast<int>(static_cast<long long>(punti.size()) - 1 -
                             static_cast<long long>(m) * passo);
   };
-  if (pixel.PerRette()) return CercaRettaPerPixel(i, passo, mDa, mA, esito);
+  if (pixel.PerRette() && !pixel.SoloRette()) return CercaRettaPerPixel(i, passo, mDa, mA, esito);
   constexpr int foglia = 64;
   if (mA - mDa < foglia) {
     // Near point i, where the ends lie all about it, first whatever the direction.
@@ -877,6 +877,8 @@ int grafico::CercaRetta(int i, int passo, int mDa, int mA, Adattamento& esito) c
   const int alto = fine(mDa);
   const int basso = fine(mA);
   if (NessunaRetta(i, basso, 3LL * (alto - i))) return -1;
+  // Far from point i, whole stretches of the run tables lie between it and every end.
+  if (pixel.PerRette() && MinimoRette(i, basso, 3LL * (alto - i)) >= 3LL * (alto - i)) return -1;
   // A box of ends that is wide beside its distance from point i spans chords of so many
   // directions that no stretch of points misses them all: its range is split untested.
   const Ingombro fini = Riquadro(basso, alto);
@@ -1297,6 +1299,7 @@ bool grafico::SommaMinimaRaggiunge(long long da, long long a, long long budget, 
 }
 
 bool grafico::Pixel::Prepara(const std::vector<Coord>& punti, const Ingombro& tutto) {
+  soloRette = false;
   tabella.clear();
   cumulate.clear();
   totali.clear();
@@ -1306,27 +1309,35 @@ bool grafico::Pixel::Prepara(const std::vector<Coord>& punti, const Ingombro& tu
   // Worth it where the points outnumber the columns many times over; the table holds at most
   // 2^22 counts, a stretch at most 1024 points. Where that leaves it too large, a box with
   // at least one point for every two of its pixels gets a table of bands of 8 rows for the
-  // arcs alone, in stretches of up to 8192 points.
+  // arcs alone, in stretches of up to 8192 points; a sparser one only run tables.
   constexpr long long conteggiMassimi = 1LL << 22;
   if (w > 4096 || h > 4096 || n < 12 * w || n > (1LL << 32) / 4096) return false;
   banda = 1;
   area = w * h;
   passo = 16;
   while (passo <= 1024 && 7 * (n / passo + 1) * area > conteggiMassimi) passo *= 2;
-  if (passo > 1024) {
-    if (2 * n < w * h) return false;
+  // A box with fewer points than half its pixels gets no table for the arcs, only run
+  // tables of long stretches, which bound the runs to far ends.
+  soloRette = passo > 1024 && 2 * n < w * h;
+  if (passo > 1024 && !soloRette) {
     banda = 8;
     area = w * ((h + banda - 1) / banda);
     passo = 64;
     while (passo <= 8192 && 3 * (n / passo + 1) * area > conteggiMassimi) passo *= 2;
     if (passo > 8192) return false;
   }
-  bande = static_cast<std::int32_t>(area / w);
   primaX = tutto.xmin;
   primaY = tutto.ymin;
   larghezza = static_cast<std::int32_t>(w);
   altezza = static_cast<std::int32_t>(h);
-  const long long tratti = n / passo + 1;
+  if (soloRette) {
+    bande = 0;
+    area = 0;
+    passo = 0;
+  } else {
+    bande = static_cast<std::int32_t>(area / w);
+  }
+  const long long tratti = soloRette ? 0 : n / passo + 1;
   tabella.assign(static_cast<std::size_t>(3 * tratti * area), 0);
   for (long long t = 1; t < tratti; ++t) {
     std::uint32_t* riga = tabella.data() + static_cast<std::size_t>(3 * t * area);
@@ -1366,14 +1377,21 @@ bool grafico::Pixel::Prepara(const std::vector<Coord>& punti, const Ingombro& tu
       }
     }
   };
-  if (banda > 1) {
+  if (banda > 1 || soloRette) {
     // The runs count every pixel: a table of their own where one of at most 2^22 counts
-    // holds stretches of up to 4096 points.
+    // holds stretches of up to 4096 points; or, with no table for the arcs, of at most a
+    // third of the stroke within 2^23 counts (32 MB, what both tables of a box with bands
+    // may hold).
     passoRette = 16;
-    while (passoRette <= 4096 && 4 * (n / passoRette + 1) * areaRette > conteggiMassimi) {
+    const long long massimo = soloRette ? n / 3 : 4096;
+    const long long spazio = soloRette ? 2 * conteggiMassimi : conteggiMassimi;
+    while (passoRette <= massimo && 4 * (n / passoRette + 1) * areaRette > spazio) {
       passoRette *= 2;
     }
-    if (passoRette > 4096) return true;
+    if (passoRette > massimo) {
+      soloRette = false;
+      return banda > 1;
+    }
     const long long trattiRette = n / passoRette + 1;
     cumulate.assign(static_cast<std::size_t>(4 * trattiRette * areaRette), 0);
     std::vector<std::uint32_t> prima(static_cast<std::size_t>(areaRette), 0);
@@ -1452,28 +1470,35 @@ long long grafico::Scorrevole::Contributo(std::int32_t x) const {
   return q - std::min(q, 6LL * massimi[static_cast<std::size_t>(x)]);
 }
 
-void grafico::Scorrevole::Conta(Coord c, int verso) {
-  const std::int32_t x = c.x - primaX;
-  const std::int32_t y = c.y - primaY;
-  const long long prima = Contributo(x);
-  conta[static_cast<std::size_t>(x) * static_cast<std::size_t>(altezza) +
-        static_cast<std::size_t>(y)] += static_cast<std::uint32_t>(verso);
-  quanti[static_cast<std::size_t>(x)] += static_cast<std::uint32_t>(verso);
+template <int verso>
+void grafico::Scorrevole::Conta(Coord c) {
+  const auto x = static_cast<std::size_t>(c.x - primaX);
+  const auto y = static_cast<std::size_t>(c.y - primaY);
+  const auto h = static_cast<std::size_t>(altezza);
+  const long long prima = Contributo(static_cast<std::int32_t>(x));
+  conta[x * h + y] += static_cast<std::uint32_t>(verso);
+  quanti[x] += static_cast<std::uint32_t>(verso);
   // The column's windows, from the one about row −2; those about the rows y − 2 … y + 2.
-  std::int32_t* f = finestre.data() +
-                    static_cast<std::size_t>(x) * static_cast<std::size_t>(altezza + 4) +
-                    static_cast<std::size_t>(y);
-  std::uint32_t* quante = valori.data() + primoValore[static_cast<std::size_t>(x)];
-  std::int32_t& massimo = massimi[static_cast<std::size_t>(x)];
+  std::int32_t* f = finestre.data() + x * (h + 4) + y;
+  std::uint32_t* quante = valori.data() + primoValore[x];
+  std::int32_t massimo = massimi[x];
   constexpr std::int32_t pesi[5] = {8, 9, 10, 9, 8};
+  std::int32_t era[5], ora[5];
   for (int d = 0; d < 5; ++d) {
-    --quante[f[d]];
-    f[d] += verso * pesi[d];
-    ++quante[f[d]];
-    massimo = std::max(massimo, f[d]);
+    era[d] = f[d];
+    ora[d] = era[d] + verso * pesi[d];
   }
-  while (quante[massimo] == 0) --massimo;
-  somma += Contributo(x) - prima;
+  for (int d = 0; d < 5; ++d) {
+    f[d] = ora[d];
+    --quante[era[d]];
+    ++quante[ora[d]];
+    if constexpr (verso > 0) massimo = std::max(massimo, ora[d]);
+  }
+  if constexpr (verso < 0) {
+    while (quante[massimo] == 0) --massimo;
+  }
+  massimi[x] = massimo;
+  somma += Contributo(static_cast<std::int32_t>(x)) - prima;
 }
 
 void grafico::Scorrevole::Tutti(const std::vector<Coord>& punti, long long da, long long a,
@@ -1481,7 +1506,11 @@ void grafico::Scorrevole::Tutti(const std::vector<Coord>& punti, long long da, l
   // The samples are inizio + 1, inizio + 4, …: the first of them from da on.
   const long long primo = static_cast<long long>(inizio) + 1;
   long long k = da <= primo ? primo : primo + (da - primo + 2) / 3 * 3;
-  for (; k < a; k += 3) Conta(punti[static_cast<std::size_t>(k)], verso);
+  if (verso > 0) {
+    for (; k < a; k += 3) Conta<1>(punti[static_cast<std::size_t>(k)]);
+  } else {
+    for (; k < a; k += 3) Conta<-1>(punti[static_cast<std::size_t>(k)]);
+  }
 }
 
 void grafico::Scorrevole::Inizia(const std::vector<Coord>& punti, int i, int f) {

@@ -464,6 +464,9 @@ class grafico {
     // The run tables are made, counting each pixel: SommaRetta and MinimoRette serve, in
     // stretches of PassoRette points (those of the table, or of their own beside bands).
     bool PerRette() const { return !cumulate.empty(); }
+    // Only run tables, of long stretches (a box too sparse for the arcs' tables): they bound
+    // the runs to far ends.
+    bool SoloRette() const { return soloRette; }
     long long PassoRette() const { return passoRette; }
     std::int32_t Banda() const { return banda; }
     std::int32_t Bande() const { return bande; }
@@ -496,6 +499,7 @@ class grafico {
     long long passo = 0;
     std::int32_t primaX = 0, primaY = 0, larghezza = 0, altezza = 0;
     std::int32_t banda = 1, bande = 0;
+    bool soloRette = false;
     long long area = 0;
     long long passoRette = 0, areaRette = 0;
     std::vector<std::uint32_t> tabella;
@@ -544,7 +548,8 @@ class grafico {
 
    private:
     // Adds (verso 1) or takes away (−1) one sample.
-    void Conta(Coord c, int verso);
+    template <int verso>
+    void Conta(Coord c);
     // The samples of the current start from point da on, below a.
     void Tutti(const std::vector<Coord>& punti, long long da, long long a, int verso);
     long long Contributo(std::int32_t x) const;
