@@ -318,6 +318,40 @@ TEST_F(GraficoRiferimentoTest, SameResultsUnderEverySetting) {
   }
 }
 
+TEST_F(GraficoRiferimentoTest, ShortStrokesWhoseFarEndsLieInANarrowBoxGiveTheSameRuns) {
+  // A straight lead, then a tangle of points in a small box away from the start: the run
+  // search bounds its first ranges of ends by the box of their points, taken point by point
+  // on strokes of a few hundred points and from the pyramid of boxes on longer ones.
+  Casuale caso(29);
+  std::vector<Tratto> tratti;
+  for (const int lead : {12, 30, 60}) {
+    for (const auto& v : {std::array<int, 2>{1, 0}, {1, 1}, {0, -1}, {-1, 1}}) {
+      for (const int groviglio : {150, 200, 250, 400}) {
+        Tratto t;
+        Coord p{300, 300};
+        for (int k = 0; k < lead; ++k) {
+          t.push_back(p);
+          p = {p.x + v[0], p.y + v[1]};
+        }
+        // A walk of neighbours within an 8×6 box, now and then along the lead's line.
+        const Coord angolo = p;
+        for (int k = 0; k < groviglio; ++k) {
+          t.push_back(p);
+          const int dx = caso.Intero(-1, 1), dy = caso.Intero(-1, 1);
+          p = {std::clamp(p.x + dx, angolo.x, angolo.x + 7),
+               std::clamp(p.y + dy, angolo.y - 3, angolo.y + 2)};
+        }
+        tratti.push_back(t);
+      }
+    }
+  }
+  for (const double linee : {0.0, 0.2, 1.0}) {
+    SCOPED_TRACE(::testing::Message() << "run step setting " << linee);
+    ImpostazioniCorrenti().VelocitaLinee = linee;
+    ConfrontaConRiferimento(tratti);
+  }
+}
+
 TEST_F(GraficoRiferimentoTest, LongStrokesGiveTheSameRunsWhereWholeRangesOfEndsAreRejected) {
   // Strokes long enough that the run search rejects ranges of ends at once: curves whose far
   // ends are hopeless, near-misses at the tolerance, zig-zags, collinear and repeated points,
