@@ -1809,48 +1809,81 @@ Tenute TenuteDaDueRun(const Tratto& t, int i, int j) {
 
 TEST_F(GraficoRiferimentoTest, ColumnsOfManySamplesLoseAtMostWhatNoTwoRunsHold) {
   // A comb of four columns, up and down 400 rows, then 3000 columns to the right: each column
-  // of the comb holds hundreds of samples of every residue, more than it keeps in order. The
-  // count of lost samples must never exceed the samples less the most that two runs of five
-  // rows hold in each column, counted here pair by pair, and may fall short of it by at most
-  // an eighth of each column's samples, and by those beyond the rows a column keeps.
+  // of the comb holds hundreds of samples of every residue, more than it keeps in order. And
+  // four columns whose rows fall within five rows in any order, but for one far row after
+  // eighteen of them, among columns of one row each. The count of lost samples must never
+  // exceed the samples less the most that two runs of five rows hold in each column, counted
+  // here pair by pair, and may fall short of it by at most an eighth of each column's
+  // samples, and by those beyond the rows a column keeps.
   Tratto pettine;
   for (int k = 0; k < 4000; ++k) {
     const int fase = k % 800;
     pettine.push_back({500 + (k / 400) % 4, 300 + (fase < 400 ? fase : 799 - fase)});
   }
   for (int k = 0; k < 3000; ++k) pettine.push_back({504 + k, 300 + (k / 7) % 5});
-  grafico g(pettine);
-  const int n = static_cast<int>(pettine.size());
-  Casuale caso(5);
-  for (int prova = 0; prova < 40; ++prova) {
-    const int i = prova < 3 ? prova : caso.Intero(0, 2100);
-    const int j = prova < 3 ? n - 1 : caso.Intero(i + 1, n - 1);
-    const Tenute attese = TenuteDaDueRun(pettine, i, j);
-    long long margine = 0;
-    for (const auto& [x, righe] : attese.colonne) {
-      // A column keeps 256 rows; those beyond them may each be near.
-      const auto quante = static_cast<long long>(righe.size());
-      if (quante > 16) margine += quante / 8 + 1 + std::max(0LL, quante - 256);
+  Tratto mucchi;
+  for (int k = 0; k < 1100; ++k) mucchi.push_back({1000 + k, 300 + k % 5});
+  Casuale mucchio(7);
+  for (int c = 0; c < 4; ++c) {
+    for (int k = 0; k < 19; ++k) {
+      // Each row three times, once for each residue.
+      const int y = k == 18 ? 400 : 300 + mucchio.Intero(0, 4);
+      for (int volta = 0; volta < 3; ++volta) mucchi.push_back({900 + c, y});
     }
-    const long long persi = g.MancatiAlMeno(i, j);
-    EXPECT_LE(persi, attese.visti - attese.tenuti) << i << ".." << j;
-    EXPECT_GE(persi, attese.visti - attese.tenuti - margine) << i << ".." << j;
+  }
+  for (int k = 1100; k < 4000; ++k) mucchi.push_back({1000 + k, 300 + k % 5});
+  for (const Tratto& t : {pettine, mucchi}) {
+    grafico g(t);
+    const int n = static_cast<int>(t.size());
+    Casuale caso(5);
+    for (int prova = 0; prova < 40; ++prova) {
+      const int i = prova < 3 ? prova : caso.Intero(0, 2100);
+      const int j = prova < 3 ? n - 1 : caso.Intero(i + 1, n - 1);
+      const Tenute attese = TenuteDaDueRun(t, i, j);
+      long long margine = 0;
+      for (const auto& [x, righe] : attese.colonne) {
+        // A column keeps 256 rows; those beyond them may each be near.
+        const auto quante = static_cast<long long>(righe.size());
+        if (quante > 16) margine += quante / 8 + 1 + std::max(0LL, quante - 256);
+      }
+      const long long persi = g.MancatiAlMeno(i, j);
+      EXPECT_LE(persi, attese.visti - attese.tenuti) << i << ".." << j;
+      EXPECT_GE(persi, attese.visti - attese.tenuti - margine) << i << ".." << j;
+    }
   }
 }
 
-TEST_F(GraficoRiferimentoTest, ColumnsWhoseRowsComeInOrderLoseExactlyWhatNoTwoRunsHold) {
+TEST_F(GraficoRiferimentoTest, ColumnsInOrderOrApartLoseExactlyWhatNoTwoRunsHold) {
   // Eight neighbouring columns whose rows only go up or only go down, in steps of 0 to 10
   // rows (repeated rows, steps of 4 and 5 at the edge of a run), the points visiting them in
-  // random order, one column's rows all one row for a while before they fall; and columns far
-  // to the right whose few rows come in any order, or in order but for one row. Each column holds
-  // at most the rows it keeps, so the count of lost samples must be exactly the samples less the
-  // most that two runs of five rows hold in each column, from any start to any end.
+  // random order, one column's rows all one row for a while before they fall; columns far
+  // to the right whose few rows come in any order (up to 16 of each residue), or in order but
+  // for one row; and columns of many rows in any order, each 7 rows or more from the others. Each
+  // column holds at most the rows it keeps, so the count of lost samples must be exactly the
+  // samples less the most that two runs of five rows hold in each column, from any start to any
+  // end.
   const int passi[] = {0, 0, 1, 2, 3, 4, 4, 4, 5, 5, 5, 6, 9, 10};
   Casuale caso(29);
   int righe[8];
   for (int c = 0; c < 8; ++c) righe[c] = c < 4 ? 100 : 3000;
+  std::vector<std::vector<int>> sparse(4);
+  for (std::vector<int>& ordine : sparse) {
+    for (int m = 0; m < 50; ++m) ordine.push_back(7 * m);
+    for (int m = 49; m > 0; --m) std::swap(ordine[m], ordine[caso.Intero(0, m)]);
+  }
   Tratto t;
-  for (int k = 0; k < 5200; ++k) {
+  for (int k = 0; k < 6000; ++k) {
+    if (k % 10 == 7) {
+      // 48 points in each of these columns, rows in any order, mostly near each other.
+      t.push_back({1700 + k / 480, 500 + caso.Intero(0, 20)});
+      continue;
+    }
+    if (k % 10 == 4) {
+      // 150 points in each of four columns: each row three times (once for each residue).
+      const int colonna = k / 10 / 150, visita = k / 10 % 150;
+      t.push_back({1800 + colonna, 500 + sparse[colonna][visita / 3]});
+      continue;
+    }
     if (k % 10 == 9) {
       // Eighteen points in each far column: rows in any order, or each row three times (once
       // for each residue), going up or down and back by one row once.
