@@ -148,9 +148,9 @@ Coord* PixelTra(Coord p, Coord q, Coord* out) {
   return out;
 }
 
-// The larger coordinate difference of two points.
-std::int64_t Vuoto(Coord p, Coord q) {
-  return std::max(std::abs(std::int64_t{q.x} - p.x), std::abs(std::int64_t{q.y} - p.y));
+// Whether two points are 8-neighbours (or the same): both differences −1, 0 or 1.
+bool Vicini(std::int64_t dx, std::int64_t dy) {
+  return static_cast<std::uint64_t>(dx + 1) <= 2 && static_cast<std::uint64_t>(dy + 1) <= 2;
 }
 
 }  // namespace
@@ -161,8 +161,11 @@ void Densifica(Tratto& tratto) {
   // First how many points the filled stroke has, then each written once.
   std::size_t quanti = n;
   for (std::size_t i = 0; i + 1 < n; ++i) {
-    const std::int64_t gap = Vuoto(tratto[i], tratto[i + 1]);
-    if (gap > 1) quanti += static_cast<std::size_t>(std::min(gap, VuotoPieno) - 1);
+    const std::int64_t dx = std::int64_t{tratto[i + 1].x} - tratto[i].x;
+    const std::int64_t dy = std::int64_t{tratto[i + 1].y} - tratto[i].y;
+    if (Vicini(dx, dy)) continue;
+    const std::int64_t gap = std::max(std::abs(dx), std::abs(dy));
+    quanti += static_cast<std::size_t>(std::min(gap, VuotoPieno) - 1);
   }
   Tratto denso(quanti);
   Coord* out = denso.data();
@@ -170,7 +173,7 @@ void Densifica(Tratto& tratto) {
     const Coord p = tratto[i];
     const Coord q = tratto[i + 1];
     *out++ = p;
-    if (Vuoto(p, q) > 1) out = PixelTra(p, q, out);
+    if (!Vicini(std::int64_t{q.x} - p.x, std::int64_t{q.y} - p.y)) out = PixelTra(p, q, out);
   }
   *out = tratto.back();
   tratto = std::move(denso);

@@ -344,62 +344,49 @@ std::ostream& operator<<(std::ostream& os, const RettaStat& r) {
 
 grafico::grafico(const Tratto& tratto) : punti(tratto) {
   const std::size_t n = punti.size();
-  // The pyramid of boxes, each level from the one below; level 1 from the points. A level
-  // pairs the boxes below it; an odd one left over is taken as it is.
-  piramide.reserve(static_cast<std::size_t>(std::bit_width(n)));
-  for (std::size_t l = 1; (std::size_t{1} << (l - 1)) < n; ++l) {
-    const std::size_t numero = ((n - 1) >> l) + 1;
-    std::vector<Ingombro> livello(numero);
-    if (l == 1) {
-      for (std::size_t k = 0; k + 1 < n; k += 2) {
-        const Coord a = punti[k];
-        const Coord b = punti[k + 1];
-        livello[k / 2] = {std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y),
-                          std::max(a.y, b.y)};
-      }
-      if (n % 2 != 0) {
-        const Coord a = punti[n - 1];
-        livello.back() = {a.x, a.x, a.y, a.y};
-      }
-    } else {
-      const std::vector<Ingombro>& sotto = piramide.back();
-      for (std::size_t k = 0; k + 1 < sotto.size(); k += 2) {
-        const Ingombro& a = sotto[k];
-        const Ingombro& b = sotto[k + 1];
-        livello[k / 2] = {std::min(a.xmin, b.xmin), std::max(a.xmax, b.xmax),
-                          std::min(a.ymin, b.ymin), std::max(a.ymax, b.ymax)};
-      }
-      if (sotto.size() % 2 != 0) livello.back() = sotto.back();
-    }
-    piramide.push_back(std::move(livello));
-  }
   if (n == 0) return;
+  // The levels of the pyramid of boxes and where each begins (its boxes are made when first
+  // needed), and the box of the whole stroke.
+  std::size_t scatole = 1;
+  for (std::size_t l = 1; (std::size_t{1} << (l - 1)) < n; ++l) {
+    inizioLivello[l - 1] = scatole - 1;
+    scatole += ((n - 1) >> l) + 1;
+    livelli = static_cast<int>(l);
+  }
   // The blocks and the groups are the levels of 2^bitBlocco and 2^bitGruppo points; a stroke
-  // shorter than them has a single one, its whole box.
-  const Ingombro tutto = piramide.empty() ? Scatola(0, 0) : piramide.back().front();
-  const auto livello = [&](int bit) {
-    return static_cast<int>(piramide.size()) >= bit ? piramide[static_cast<std::size_t>(bit - 1)]
-                                                    : std::vector<Ingombro>{tutto};
-  };
-  blocchi = livello(bitBlocco);
-  gruppi = livello(bitGruppo);
+  // shorter than them has a single one, its whole box (the last of the pyramid).
+  const auto primo = [&](int bit) { return livelli >= bit ? inizioLivello[bit - 1] : scatole - 1; };
+  primoBlocco = primo(bitBlocco);
+  primoGruppo = primo(bitGruppo);
+  {
+    std::int32_t xmin = punti[0].x, xmax = xmin, ymin = punti[0].y, ymax = ymin;
+    for (const Coord& c : punti) {
+      xmin = std::min(xmin, c.x);
+      xmax = std::max(xmax, c.x);
+      ymin = std::min(ymin, c.y);
+      ymax = std::max(ymax, c.y);
+    }
+    ingombroTratto = {xmin, xmax, ymin, ymax};
+  }
+  const Ingombro tutto = ingombroTratto;
   finestra = FinestraCentri::DelRiquadro(tutto.xmin, tutto.xmax, tutto.ymin, tutto.ymax);
   colonne.Prepara(tutto.xmin, tutto.xmax);
-  if (pixel.Prepara(punti, tutto)) scorrevole.Prepara(punti, tutto);
+  if (pixel.Prepara(punti, tutto) && pixel.PerArchi()) scorrevole.Prepara(punti, tutto);
   const long long massimo = std::max(
       {Assoluto(tutto.xmin), Assoluto(tutto.xmax), Assoluto(tutto.ymin), Assoluto(tutto.ymax)});
   coordinataMassima = static_cast<long double>(massimo);
   corde = massimo <= (1LL << 24);
+  famiglie = massimo < (1LL << 19);
+  long long* sommaX = nullptr;
+  long long* sommaY = nullptr;
   if (corde) {
-    // Each written once, so made without clearing.
-    sommeX = std::make_unique_for_overwrite<long long[]>(n + 1);
-    sommeY = std::make_unique_for_overwrite<long long[]>(n + 1);
-    sommeX[0] = 0;
-    sommeY[0] = 0;
-    for (std::size_t k = 0; k < n; ++k) {
-      sommeX[k + 1] = sommeX[k] + punti[k].x;
-      sommeY[k + 1] = sommeY[k] + punti[k].y;
-    }
+    // Each written once, so made without clearing; both in one room.
+    sommeX = std::make_unique_for_overwrite<long long[]>(2 * (n + 1));
+    sommaX = sommeX.get();
+    sommaY = sommaX + (n + 1);
+    sommeY = sommaY;
+    sommaX[0] = 0;
+    sommaY[0] = 0;
     // The sums and products of RettaEsclusa stay below 2·n·E² + 4·n·E for the box's larger
     // side E: within 64 bits when 8·n·(E + 1)² is.
     const long long lato = std::max(static_cast<long long>(tutto.xmax) - tutto.xmin,
@@ -407,26 +394,78 @@ grafico::grafico(const Tratto& tratto) : punti(tratto) {
                            1;
     sommePiccole = Intero128{8} * static_cast<long long>(n) * lato * lato < Intero128{INT64_MAX};
   }
-  famiglie = massimo < (1LL << 19);
-  if (famiglie) {
-    // The points as doubles, those of each residue of their index mod 3 together, x before
-    // y: the samples of an arc test are then neighbours.
-    passoCampioni = n / 3 + 2;
-    const std::size_t p = passoCampioni;
-    campioniX = std::make_unique_for_overwrite<double[]>(6 * p);
-    double* x = campioniX.get();
-    double* y = x + 3 * p;
-    for (std::size_t k = 0, m = 0; k < n; k += 3, ++m) {
-      for (std::size_t r = 0; r < 3 && k + r < n; ++r) {
-        x[r * p + m] = punti[k + r].x;
-        y[r * p + m] = punti[k + r].y;
-      }
+  if (!famiglie) {
+    for (std::size_t k = 0; corde && k < n; ++k) {
+      sommaX[k + 1] = sommaX[k] + punti[k].x;
+      sommaY[k + 1] = sommaY[k] + punti[k].y;
     }
-    // Beyond each residue's last point, zeros: a pair of lanes may read one there.
-    for (std::size_t r = 0; r < 3; ++r) {
-      for (std::size_t m = (n + 2 - r) / 3; m < p; ++m) x[r * p + m] = y[r * p + m] = 0.0;
+    return;
+  }
+  // The points as doubles, those of each residue of their index mod 3 together, x before y:
+  // the samples of an arc test are then neighbours. Made with the sums (famiglie implies
+  // corde) in one pass over the points.
+  const std::size_t p = n / 3 + 2;
+  passoCampioni = p;
+  campioniX = std::make_unique_for_overwrite<double[]>(6 * p);
+  double* const x = campioniX.get();
+  double* const y = x + 3 * p;
+  long long sx = 0, sy = 0;
+  const auto metti = [&](std::size_t k, std::size_t r, std::size_t m) {
+    const Coord c = punti[k];
+    sx += c.x;
+    sy += c.y;
+    sommaX[k + 1] = sx;
+    sommaY[k + 1] = sy;
+    x[r * p + m] = c.x;
+    y[r * p + m] = c.y;
+  };
+  std::size_t k = 0;
+  for (std::size_t m = 0; k + 3 <= n; ++m, k += 3) {
+    metti(k, 0, m);
+    metti(k + 1, 1, m);
+    metti(k + 2, 2, m);
+  }
+  for (std::size_t r = 0; k < n; ++r, ++k) metti(k, r, n / 3);
+  // Beyond each residue's last point, zeros: a pair of lanes may read one there.
+  for (std::size_t r = 0; r < 3; ++r) {
+    for (std::size_t m = (n + 2 - r) / 3; m < p; ++m) x[r * p + m] = y[r * p + m] = 0.0;
+  }
+}
+
+void grafico::CostruisciPiramide() const {
+  const std::size_t n = punti.size();
+  // Each level from the one below; level 1 from the points. A level pairs the boxes below
+  // it; an odd one left over is taken as it is. Last the box of the whole stroke.
+  piramide =
+      std::make_unique_for_overwrite<Ingombro[]>(livelli > 0 ? inizioLivello[livelli - 1] + 2 : 1);
+  Ingombro* const scatole = piramide.get();
+  for (int l = 1; l <= livelli; ++l) {
+    Ingombro* const qui = scatole + inizioLivello[l - 1];
+    const std::size_t numero = ((n - 1) >> l) + 1;
+    if (l == 1) {
+      for (std::size_t k = 0; k + 1 < n; k += 2) {
+        const Coord a = punti[k];
+        const Coord b = punti[k + 1];
+        qui[k / 2] = {std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y),
+                      std::max(a.y, b.y)};
+      }
+      if (n % 2 != 0) {
+        const Coord a = punti[n - 1];
+        qui[numero - 1] = {a.x, a.x, a.y, a.y};
+      }
+    } else {
+      const Ingombro* const sotto = scatole + inizioLivello[l - 2];
+      const std::size_t quantiSotto = ((n - 1) >> (l - 1)) + 1;
+      for (std::size_t k = 0; k + 1 < quantiSotto; k += 2) {
+        const Ingombro& a = sotto[k];
+        const Ingombro& b = sotto[k + 1];
+        qui[k / 2] = {std::min(a.xmin, b.xmin), std::max(a.xmax, b.xmax), std::min(a.ymin, b.ymin),
+                      std::max(a.ymax, b.ymax)};
+      }
+      if (quantiSotto % 2 != 0) qui[numero - 1] = sotto[quantiSotto - 1];
     }
   }
+  scatole[livelli > 0 ? inizioLivello[livelli - 1] + 1 : 0] = ingombroTratto;
 }
 
 grafico::Ingombro grafico::Scatola(int livello, long long numero) const {
@@ -434,12 +473,29 @@ grafico::Ingombro grafico::Scatola(int livello, long long numero) const {
     const Coord c = punti[static_cast<std::size_t>(numero)];
     return {c.x, c.x, c.y, c.y};
   }
-  return piramide[static_cast<std::size_t>(livello - 1)][static_cast<std::size_t>(numero)];
+  return piramide[inizioLivello[livello - 1] + static_cast<std::size_t>(numero)];
 }
+
+namespace {
+
+// The points whose boxes Riquadro takes one by one before it makes the pyramid.
+constexpr long long senzaPiramide = 256;
+
+}  // namespace
 
 grafico::Ingombro grafico::Riquadro(long long a, long long b) const {
   Ingombro r = Scatola(0, a);
-  const int livelli = static_cast<int>(piramide.size());
+  // A few hundred points in all are sooner taken one by one than the pyramid made.
+  if (!piramide && lettiSenzaPiramide + (b - a) <= senzaPiramide) {
+    lettiSenzaPiramide += b - a;
+    for (long long k = a + 1; k <= b; ++k) {
+      const Coord c = punti[static_cast<std::size_t>(k)];
+      r = {std::min(r.xmin, c.x), std::max(r.xmax, c.x), std::min(r.ymin, c.y),
+           std::max(r.ymax, c.y)};
+    }
+    return r;
+  }
+  Piramide();
   for (long long k = a; k <= b;) {
     const int l = Allineato(k, b, livelli);
     const Ingombro s = Scatola(l, k >> l);
@@ -476,6 +532,7 @@ grafico::Ingombro grafico::RiquadroFini(int basso, int alto) const {
 bool grafico::RetteEscluse(int i, const Ingombro& fini, long long basso, long long alto,
                            long long budget) const {
   if (!corde) return false;
+  Piramide();
   const long long coperti = basso;
   // With the deviations exact, a point deviates across the chord's major axis by a whole
   // number of at least ⌊δ⌋, δ its distance from the chord along that axis: the chord's
@@ -565,7 +622,6 @@ bool grafico::RetteEscluse(int i, const Ingombro& fini, long long basso, long lo
   const double inverso = 1.0 / lunghezza;
   // Each quotient below is within 2^-51 of its exact size; a factor 1 − 2^-40 takes it below.
   constexpr double riduzione = 1.0 - 0x1p-40;
-  const int livelli = static_cast<int>(piramide.size());
   const long long n = static_cast<long long>(punti.size());
   // Boxes below 32 points are not bounded: their points are as soon scanned.
   constexpr int livelloMinimo = 5;
@@ -811,7 +867,7 @@ int grafico::CercaRetta(int i, int passo, int mDa, int mA, Adattamento& esito) c
     return static_cast<int>(static_cast<long long>(punti.size()) - 1 -
                             static_cast<long long>(m) * passo);
   };
-  if (pixel.PerRette()) return CercaRettaPerPixel(i, passo, mDa, mA, esito);
+  if (pixel.PerRette() && !pixel.SoloRette()) return CercaRettaPerPixel(i, passo, mDa, mA, esito);
   constexpr int foglia = 64;
   if (mA - mDa < foglia) {
     // Near point i, where the ends lie all about it, first whatever the direction.
@@ -821,6 +877,8 @@ int grafico::CercaRetta(int i, int passo, int mDa, int mA, Adattamento& esito) c
   const int alto = fine(mDa);
   const int basso = fine(mA);
   if (NessunaRetta(i, basso, 3LL * (alto - i))) return -1;
+  // Far from point i, whole stretches of the run tables lie between it and every end.
+  if (pixel.PerRette() && MinimoRette(i, basso, 3LL * (alto - i)) >= 3LL * (alto - i)) return -1;
   // A box of ends that is wide beside its distance from point i spans chords of so many
   // directions that no stretch of points misses them all: its range is split untested.
   const Ingombro fini = Riquadro(basso, alto);
@@ -842,7 +900,7 @@ int grafico::ProvaRette(int i, int passo, int mDa, int mA, Adattamento& esito) c
   const Coord p = punti[static_cast<std::size_t>(i)];
   const Coord* const tutti = punti.data();
   const long long* const sommaX = sommeX.get();
-  const long long* const sommaY = sommeY.get();
+  const long long* const sommaY = sommeY;
   const bool piccole = sommePiccole;
   const long long ultimo = static_cast<long long>(punti.size()) - 1;
   for (int m = mDa; m <= mA; ++m) {
@@ -1190,6 +1248,7 @@ Adattamento grafico::AdattaArco(double D, double E, double F, int first, int las
 
 template <class Costo>
 bool grafico::SommaMinimaRaggiunge(long long da, long long a, long long budget, Costo costo) const {
+  Piramide();
   constexpr long long bloccoPunti = 1LL << bitBlocco;
   constexpr long long puntiGruppo = 1LL << bitGruppo;
   constexpr long long blocchiGruppo = 1LL << (bitGruppo - bitBlocco);
@@ -1198,6 +1257,8 @@ bool grafico::SommaMinimaRaggiunge(long long da, long long a, long long budget, 
   const long long b1 = ((a + 1) >> bitBlocco) - 1;
   const long long g0 = (b0 + blocchiGruppo - 1) / blocchiGruppo;
   const long long g1 = ((b1 + 1) / blocchiGruppo) - 1;
+  const Ingombro* const blocchi = piramide.get() + primoBlocco;
+  const Ingombro* const gruppi = piramide.get() + primoGruppo;
   const auto blocco = [&](long long b) {
     return costo(blocchi[static_cast<std::size_t>(b)], b << bitBlocco, ((b + 1) << bitBlocco) - 1);
   };
@@ -1238,6 +1299,7 @@ bool grafico::SommaMinimaRaggiunge(long long da, long long a, long long budget, 
 }
 
 bool grafico::Pixel::Prepara(const std::vector<Coord>& punti, const Ingombro& tutto) {
+  soloRette = false;
   tabella.clear();
   cumulate.clear();
   totali.clear();
@@ -1247,27 +1309,35 @@ bool grafico::Pixel::Prepara(const std::vector<Coord>& punti, const Ingombro& tu
   // Worth it where the points outnumber the columns many times over; the table holds at most
   // 2^22 counts, a stretch at most 1024 points. Where that leaves it too large, a box with
   // at least one point for every two of its pixels gets a table of bands of 8 rows for the
-  // arcs alone, in stretches of up to 8192 points.
+  // arcs alone, in stretches of up to 8192 points; a sparser one only run tables.
   constexpr long long conteggiMassimi = 1LL << 22;
   if (w > 4096 || h > 4096 || n < 12 * w || n > (1LL << 32) / 4096) return false;
   banda = 1;
   area = w * h;
   passo = 16;
   while (passo <= 1024 && 7 * (n / passo + 1) * area > conteggiMassimi) passo *= 2;
-  if (passo > 1024) {
-    if (2 * n < w * h) return false;
+  // A box with fewer points than half its pixels gets no table for the arcs, only run
+  // tables of long stretches, which bound the runs to far ends.
+  soloRette = passo > 1024 && 2 * n < w * h;
+  if (passo > 1024 && !soloRette) {
     banda = 8;
     area = w * ((h + banda - 1) / banda);
     passo = 64;
     while (passo <= 8192 && 3 * (n / passo + 1) * area > conteggiMassimi) passo *= 2;
     if (passo > 8192) return false;
   }
-  bande = static_cast<std::int32_t>(area / w);
   primaX = tutto.xmin;
   primaY = tutto.ymin;
   larghezza = static_cast<std::int32_t>(w);
   altezza = static_cast<std::int32_t>(h);
-  const long long tratti = n / passo + 1;
+  if (soloRette) {
+    bande = 0;
+    area = 0;
+    passo = 0;
+  } else {
+    bande = static_cast<std::int32_t>(area / w);
+  }
+  const long long tratti = soloRette ? 0 : n / passo + 1;
   tabella.assign(static_cast<std::size_t>(3 * tratti * area), 0);
   for (long long t = 1; t < tratti; ++t) {
     std::uint32_t* riga = tabella.data() + static_cast<std::size_t>(3 * t * area);
@@ -1307,14 +1377,21 @@ bool grafico::Pixel::Prepara(const std::vector<Coord>& punti, const Ingombro& tu
       }
     }
   };
-  if (banda > 1) {
+  if (banda > 1 || soloRette) {
     // The runs count every pixel: a table of their own where one of at most 2^22 counts
-    // holds stretches of up to 4096 points.
+    // holds stretches of up to 4096 points; or, with no table for the arcs, of at most a
+    // third of the stroke within 2^23 counts (32 MB, what both tables of a box with bands
+    // may hold).
     passoRette = 16;
-    while (passoRette <= 4096 && 4 * (n / passoRette + 1) * areaRette > conteggiMassimi) {
+    const long long massimo = soloRette ? n / 3 : 4096;
+    const long long spazio = soloRette ? 2 * conteggiMassimi : conteggiMassimi;
+    while (passoRette <= massimo && 4 * (n / passoRette + 1) * areaRette > spazio) {
       passoRette *= 2;
     }
-    if (passoRette > 4096) return true;
+    if (passoRette > massimo) {
+      soloRette = false;
+      return banda > 1;
+    }
     const long long trattiRette = n / passoRette + 1;
     cumulate.assign(static_cast<std::size_t>(4 * trattiRette * areaRette), 0);
     std::vector<std::uint32_t> prima(static_cast<std::size_t>(areaRette), 0);
@@ -1393,28 +1470,35 @@ long long grafico::Scorrevole::Contributo(std::int32_t x) const {
   return q - std::min(q, 6LL * massimi[static_cast<std::size_t>(x)]);
 }
 
-void grafico::Scorrevole::Conta(Coord c, int verso) {
-  const std::int32_t x = c.x - primaX;
-  const std::int32_t y = c.y - primaY;
-  const long long prima = Contributo(x);
-  conta[static_cast<std::size_t>(x) * static_cast<std::size_t>(altezza) +
-        static_cast<std::size_t>(y)] += static_cast<std::uint32_t>(verso);
-  quanti[static_cast<std::size_t>(x)] += static_cast<std::uint32_t>(verso);
+template <int verso>
+void grafico::Scorrevole::Conta(Coord c) {
+  const auto x = static_cast<std::size_t>(c.x - primaX);
+  const auto y = static_cast<std::size_t>(c.y - primaY);
+  const auto h = static_cast<std::size_t>(altezza);
+  const long long prima = Contributo(static_cast<std::int32_t>(x));
+  conta[x * h + y] += static_cast<std::uint32_t>(verso);
+  quanti[x] += static_cast<std::uint32_t>(verso);
   // The column's windows, from the one about row −2; those about the rows y − 2 … y + 2.
-  std::int32_t* f = finestre.data() +
-                    static_cast<std::size_t>(x) * static_cast<std::size_t>(altezza + 4) +
-                    static_cast<std::size_t>(y);
-  std::uint32_t* quante = valori.data() + primoValore[static_cast<std::size_t>(x)];
-  std::int32_t& massimo = massimi[static_cast<std::size_t>(x)];
+  std::int32_t* f = finestre.data() + x * (h + 4) + y;
+  std::uint32_t* quante = valori.data() + primoValore[x];
+  std::int32_t massimo = massimi[x];
   constexpr std::int32_t pesi[5] = {8, 9, 10, 9, 8};
+  std::int32_t era[5], ora[5];
   for (int d = 0; d < 5; ++d) {
-    --quante[f[d]];
-    f[d] += verso * pesi[d];
-    ++quante[f[d]];
-    massimo = std::max(massimo, f[d]);
+    era[d] = f[d];
+    ora[d] = era[d] + verso * pesi[d];
   }
-  while (quante[massimo] == 0) --massimo;
-  somma += Contributo(x) - prima;
+  for (int d = 0; d < 5; ++d) {
+    f[d] = ora[d];
+    --quante[era[d]];
+    ++quante[ora[d]];
+    if constexpr (verso > 0) massimo = std::max(massimo, ora[d]);
+  }
+  if constexpr (verso < 0) {
+    while (quante[massimo] == 0) --massimo;
+  }
+  massimi[x] = massimo;
+  somma += Contributo(static_cast<std::int32_t>(x)) - prima;
 }
 
 void grafico::Scorrevole::Tutti(const std::vector<Coord>& punti, long long da, long long a,
@@ -1422,7 +1506,11 @@ void grafico::Scorrevole::Tutti(const std::vector<Coord>& punti, long long da, l
   // The samples are inizio + 1, inizio + 4, …: the first of them from da on.
   const long long primo = static_cast<long long>(inizio) + 1;
   long long k = da <= primo ? primo : primo + (da - primo + 2) / 3 * 3;
-  for (; k < a; k += 3) Conta(punti[static_cast<std::size_t>(k)], verso);
+  if (verso > 0) {
+    for (; k < a; k += 3) Conta<1>(punti[static_cast<std::size_t>(k)]);
+  } else {
+    for (; k < a; k += 3) Conta<-1>(punti[static_cast<std::size_t>(k)]);
+  }
 }
 
 void grafico::Scorrevole::Inizia(const std::vector<Coord>& punti, int i, int f) {
@@ -2000,7 +2088,7 @@ void grafico::TrovaArchi() {
   // Consecutive arcs, each the longest fitting stretch from its start.
   int i = 0;
   RicercaArchi stato;
-  const Ingombro tutto = piramide.empty() ? Scatola(0, 0) : piramide.back().front();
+  const Ingombro tutto = Tutto();
   {
     const bool oltre = static_cast<long long>(tutto.xmax) - tutto.xmin >= 1200 ||
                        static_cast<long long>(tutto.ymax) - tutto.ymin >= 1000;
@@ -2547,6 +2635,7 @@ bool grafico::CampioniNellaFinestra(int i, int basso, long long budget, const Ce
 
 bool grafico::CampioniLontani(int i, int basso, long long budget, const Centri& centri,
                               long double rho) const {
+  Piramide();
   const long double cxa = centri.xa, cxb = centri.xb, cya = centri.ya, cyb = centri.yb;
   const Coord p = punti[static_cast<std::size_t>(i)];
   const long long px = p.x, py = p.y;
@@ -2600,7 +2689,6 @@ bool grafico::CampioniLontani(int i, int basso, long long budget, const Centri& 
          cb[1], my, My);
     return mx + my > sopra || Mx + My < sotto;
   };
-  const int livelli = static_cast<int>(piramide.size());
   // Boxes below 8 points are not tested (their samples count as lost). The others go from the
   // largest down, level by level, and a box that is not missed leaves its two halves to the
   // level below: the samples next to P, which every circle passes near, come last. After
@@ -2818,7 +2906,7 @@ void grafico::PreparaMancati() {
   mancatiPreparati = true;
   // A stroke folded into a small box has its own bounds (the pixel table).
   if (pixel.PerArchi()) return;
-  const Ingombro tutto = piramide.empty() ? Scatola(0, 0) : piramide.back().front();
+  const Ingombro tutto = Tutto();
   mancati.Prepara(punti, tutto.xmin, tutto.xmax);
 }
 
@@ -2843,7 +2931,7 @@ grafico::InizioArchi grafico::Inizio(int i, const LimiteResiduo& residuo) const 
   inizio.fya = static_cast<double>(finestra.OrigineY() - 300 - py);
   inizio.fyb = static_cast<double>(finestra.OrigineY() + 700 - py);
   // The top of the pyramid is the box of the whole stroke.
-  const Ingombro tutto = piramide.empty() ? Scatola(0, 0) : piramide.back().front();
+  const Ingombro tutto = Tutto();
   inizio.lx = static_cast<double>(std::max(tutto.xmax - px, px - tutto.xmin));
   inizio.ly = static_cast<double>(std::max(tutto.ymax - py, py - tutto.ymin) + 3);
   // Only circles whose centre lies inside the window can fit: their |D|, |E| and |F| are

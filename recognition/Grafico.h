@@ -243,7 +243,7 @@ class grafico {
   bool SommaMinimaRaggiunge(long long da, long long a, long long budget, Costo costo) const;
 
   // The box of the aligned stretch of 2^livello points numero·2^livello, … (the last one of
-  // a level may hold fewer points).
+  // a level may hold fewer points); above level 0 once the pyramid is made (Piramide).
   Ingombro Scatola(int livello, long long numero) const;
   // The box of the points a..b.
   Ingombro Riquadro(long long a, long long b) const;
@@ -464,6 +464,9 @@ class grafico {
     // The run tables are made, counting each pixel: SommaRetta and MinimoRette serve, in
     // stretches of PassoRette points (those of the table, or of their own beside bands).
     bool PerRette() const { return !cumulate.empty(); }
+    // Only run tables, of long stretches (a box too sparse for the arcs' tables): they bound
+    // the runs to far ends.
+    bool SoloRette() const { return soloRette; }
     long long PassoRette() const { return passoRette; }
     std::int32_t Banda() const { return banda; }
     std::int32_t Bande() const { return bande; }
@@ -496,6 +499,7 @@ class grafico {
     long long passo = 0;
     std::int32_t primaX = 0, primaY = 0, larghezza = 0, altezza = 0;
     std::int32_t banda = 1, bande = 0;
+    bool soloRette = false;
     long long area = 0;
     long long passoRette = 0, areaRette = 0;
     std::vector<std::uint32_t> tabella;
@@ -544,7 +548,8 @@ class grafico {
 
    private:
     // Adds (verso 1) or takes away (−1) one sample.
-    void Conta(Coord c, int verso);
+    template <int verso>
+    void Conta(Coord c);
     // The samples of the current start from point da on, below a.
     void Tutti(const std::vector<Coord>& punti, long long da, long long a, int verso);
     long long Contributo(std::int32_t x) const;
@@ -687,18 +692,34 @@ class grafico {
   bool fermato = false;
   long long percorso = 0;  // the start point of the runs' search, then the stroke's length
                            // and the start point of the arcs' one
-  std::vector<Ingombro> blocchi;
-  std::vector<Ingombro> gruppi;
   // piramideFini[l − 1] holds the boxes of the aligned stretches of 2^l arc ends, while the
   // arc search runs on a stroke within the bounds of its ranges of ends.
   std::vector<std::vector<Ingombro>> piramideFini;
-  // piramide[l − 1] holds the boxes of the aligned stretches of 2^l points.
-  std::vector<std::vector<Ingombro>> piramide;
+  // The boxes of the aligned stretches of 2^l points, level l from
+  // piramide[inizioLivello[l − 1]] on, for the levels 1 … livelli; then the box of the whole
+  // stroke. Made at their first need (Piramide): a short stroke's searches seldom ask.
+  mutable std::unique_ptr<Ingombro[]> piramide;
+  // Boxes of points taken one by one while there are no boxes yet (Riquadro).
+  mutable long long lettiSenzaPiramide = 0;
+  std::size_t inizioLivello[64] = {};
+  int livelli = 0;
+  // Where the blocks and the groups begin in piramide: the levels of 2^bitBlocco and
+  // 2^bitGruppo points, or the whole box for a stroke shorter than them.
+  std::size_t primoBlocco = 0, primoGruppo = 0;
+  // The box of all the points.
+  Ingombro ingombroTratto{};
+  Ingombro Tutto() const { return ingombroTratto; }
+  // Makes the boxes of the pyramid when they are not made yet.
+  void Piramide() const {
+    if (!piramide) CostruisciPiramide();
+  }
+  void CostruisciPiramide() const;
   // Every chord between two points follows its coordinate in whole numbers, without
   // saturating (no coordinate beyond 2^24 in size): its deviations are then exact.
   bool corde = false;
   // With corde, the sums of the coordinates of the points before point k: sommeX[k], sommeY[k].
-  std::unique_ptr<long long[]> sommeX, sommeY;
+  std::unique_ptr<long long[]> sommeX;
+  const long long* sommeY = nullptr;  // in the same room, after sommeX's n + 1
   // With corde, the bounds that RettaEsclusa takes from those sums fit in 64 bits.
   bool sommePiccole = false;
   // No coordinate of the stroke reaches 2^19 in size: the bounds of ArchiEsclusi hold.

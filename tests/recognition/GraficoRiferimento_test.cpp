@@ -318,6 +318,40 @@ TEST_F(GraficoRiferimentoTest, SameResultsUnderEverySetting) {
   }
 }
 
+TEST_F(GraficoRiferimentoTest, ShortStrokesWhoseFarEndsLieInANarrowBoxGiveTheSameRuns) {
+  // A straight lead, then a tangle of points in a small box away from the start: the run
+  // search bounds its first ranges of ends by the box of their points, taken point by point
+  // on strokes of a few hundred points and from the pyramid of boxes on longer ones.
+  Casuale caso(29);
+  std::vector<Tratto> tratti;
+  for (const int lead : {12, 30, 60}) {
+    for (const auto& v : {std::array<int, 2>{1, 0}, {1, 1}, {0, -1}, {-1, 1}}) {
+      for (const int groviglio : {150, 200, 250, 400}) {
+        Tratto t;
+        Coord p{300, 300};
+        for (int k = 0; k < lead; ++k) {
+          t.push_back(p);
+          p = {p.x + v[0], p.y + v[1]};
+        }
+        // A walk of neighbours within an 8×6 box, now and then along the lead's line.
+        const Coord angolo = p;
+        for (int k = 0; k < groviglio; ++k) {
+          t.push_back(p);
+          const int dx = caso.Intero(-1, 1), dy = caso.Intero(-1, 1);
+          p = {std::clamp(p.x + dx, angolo.x, angolo.x + 7),
+               std::clamp(p.y + dy, angolo.y - 3, angolo.y + 2)};
+        }
+        tratti.push_back(t);
+      }
+    }
+  }
+  for (const double linee : {0.0, 0.2, 1.0}) {
+    SCOPED_TRACE(::testing::Message() << "run step setting " << linee);
+    ImpostazioniCorrenti().VelocitaLinee = linee;
+    ConfrontaConRiferimento(tratti);
+  }
+}
+
 TEST_F(GraficoRiferimentoTest, LongStrokesGiveTheSameRunsWhereWholeRangesOfEndsAreRejected) {
   // Strokes long enough that the run search rejects ranges of ends at once: curves whose far
   // ends are hopeless, near-misses at the tolerance, zig-zags, collinear and repeated points,
@@ -1509,6 +1543,61 @@ TEST_F(GraficoRiferimentoTest, FoldedStrokesBoundEveryArcAndRunOverTheirCommonPo
   EXPECT_GT(g.MinimoArchi(0, n - 1, INT64_MAX), 0);
   EXPECT_EQ(g.MinimoRette(0, n - 1, INT64_MAX), 0);
   EXPECT_FALSE(g.SommaRetta(0, n - 1).has_value());
+}
+
+TEST_F(GraficoRiferimentoTest, SparseFoldedStrokesBoundRunsToFarEndsOverLongStretches) {
+  // A box of fewer points than half its pixels has no table for the arcs, but run tables of
+  // long stretches: what any line must leave over the whole stretches between a start and
+  // the nearest end of a range bounds every run of the range. The bound must stay at or
+  // below the plain sums of the chords from the start to every end from there on, read no
+  // point outside them, and the run test's sum taken from the tables must be the plain
+  // scan's. Then whole recognitions against the plain copy.
+  Casuale caso(71);
+  std::vector<Tratto> tratti;
+  tratti.push_back(Ripiegato({50, 60}, 350, 64, 150, caso));
+  tratti.push_back(Ripiegato({-900, -400}, 420, 48, 200, caso));
+  // Back and forth along the diagonal of a box of 400 pixels, two rows off it on average:
+  // runs to far ends fit, with a bound near half their budget.
+  Tratto diagonale;
+  for (int passata = 0; passata < 14; ++passata) {
+    for (int k = 0; k < 400; ++k) {
+      const int x = passata % 2 == 0 ? k : 399 - k;
+      constexpr int scarti[4] = {-3, -1, 1, 3};
+      diagonale.push_back({30 + x, 40 + x + scarti[(7 * k + 3 * passata) % 4]});
+    }
+  }
+  tratti.push_back(diagonale);
+  long long rette = 0, somme = 0;
+  for (const Tratto& t : tratti) {
+    SCOPED_TRACE(Descrivi(t));
+    const grafico g(t);
+    const int n = static_cast<int>(t.size());
+    ASSERT_EQ(g.MinimoArchi(0, n - 1, INT64_MAX), 0);
+    for (int prova = 0; prova < 60; ++prova) {
+      const int i = caso.Intero(0, n / 3);
+      const int basso = caso.Intero(i + 1, n - 1);
+      const long long minimo = g.MinimoRette(i, basso, INT64_MAX);
+      rette += minimo > 0 ? 1 : 0;
+      for (int k = 0; k < 8; ++k) {
+        const int j = k == 0 ? basso : caso.Intero(basso, n - 1);
+        const long long somma = SommaSemplice(t, i, j);
+        ASSERT_LE(minimo, somma) << i << " " << basso << ".." << j;
+        if (const std::optional<long long> s = g.SommaRetta(i, j)) {
+          ++somme;
+          ASSERT_EQ(*s, somma) << i << ".." << j;
+        }
+      }
+      if (prova % 10 == 0) {
+        Tratto altro = t;
+        std::reverse(altro.begin(), altro.begin() + i);
+        std::reverse(altro.begin() + basso + 1, altro.end());
+        ASSERT_EQ(grafico(altro).MinimoRette(i, basso, INT64_MAX), minimo) << i << " " << basso;
+      }
+    }
+  }
+  EXPECT_GT(rette, 40);
+  EXPECT_GT(somme, 40);
+  ConfrontaConRiferimento(tratti);
 }
 
 TEST_F(GraficoRiferimentoTest, FoldedStrokesBoundsMeetTheCircleAndTheLineMadeToReachThem) {
