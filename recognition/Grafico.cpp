@@ -2796,9 +2796,8 @@ void grafico::Mancati::Prepara(const std::vector<Coord>& punti, std::int32_t xmi
   potenzaTappe = 6;
   passoTappe = 1LL << potenzaTappe;
   tappe = n / passoTappe + 1;
-  potenzaAncore = 10;
-  while ((n + (1LL << potenzaAncore) - 1) >> potenzaAncore > 64) ++potenzaAncore;
-  passoAncore = 1LL << potenzaAncore;
+  passoAncore = PassoAncore(n);
+  potenzaAncore = std::countr_zero(static_cast<unsigned long long>(passoAncore));
   const long long ancore = (n + passoAncore - 1) / passoAncore;
   valori.assign(static_cast<std::size_t>(ancore * 3 * tappe), 0);
   pronte.assign(static_cast<std::size_t>(ancore * 3), 0);
@@ -2899,6 +2898,12 @@ void grafico::Mancati::Conta(const std::vector<Coord>& punti, long long a, long 
     }
     riga[tappa] = static_cast<std::int32_t>(visti - presi);
   }
+}
+
+long long grafico::PassoAncore(long long n) {
+  long long passo = 512;
+  while ((n + passo - 1) / passo > 64) passo *= 2;
+  return passo;
 }
 
 void grafico::PreparaMancati() {

@@ -208,6 +208,9 @@ class grafico {
   // over the samples from the first anchor point at or after i + 1 (one every so many points)
   // up to the last checkpoint at or before j; 0 where there is no table or no such stretch.
   long long MancatiAlMeno(int i, int j);
+  // Its anchor points on a stroke of n points lie every this many points: 512, or the least
+  // power of two above it that leaves at most 64 anchors.
+  static long long PassoAncore(long long n);
   // The area in which this stroke's fitted circles must have their centre.
   const FinestraCentri& Finestra() const { return finestra; }
   bool DentroFinestra(int x, int y) const { return finestra.Dentro(x, y); }

@@ -1798,10 +1798,11 @@ TEST_F(GraficoRiferimentoTest, WanderingStrokesLoseOnlySamplesThatNoTwoRunsOfFiv
     grafico g(t);
     const int n = static_cast<int>(t.size());
     ASSERT_GE(n, 4096);
+    const auto ogni = static_cast<int>(grafico::PassoAncore(n));
     for (int prova = 0; prova < 300; ++prova) {
       int i = caso.Intero(0, n - 2);
       if (prova % 3 == 0)
-        i = std::clamp(caso.Intero(0, n / 1024) * 1024 + caso.Intero(-2, 1), 0, n - 2);
+        i = std::clamp(caso.Intero(0, n / ogni) * ogni + caso.Intero(-2, 1), 0, n - 2);
       int j = caso.Intero(i + 1, n - 1);
       if (prova % 2 == 0)
         j = std::clamp(caso.Intero(0, n / 64) * 64 + caso.Intero(-1, 1), i + 1, n - 1);
@@ -1830,11 +1831,13 @@ TEST_F(GraficoRiferimentoTest, WanderingStrokesLoseOnlySamplesThatNoTwoRunsOfFiv
                                   cerchio[static_cast<std::size_t>(j)], D, E, F));
     grafico g(cerchio);
     long long perduti = 0;
-    for (const int i : {0, 1023, 2047, 3071}) {
-      // The samples of 30 from the anchor (every 1024 points) at or after i + 1 to the
-      // checkpoint (every 64) at or before fine, up to the columns of the upper side whose
-      // lower side lies before the anchor.
-      const int ancora = (i + 1 + 1023) / 1024 * 1024;
+    const auto ogni =
+        static_cast<int>(grafico::PassoAncore(static_cast<long long>(cerchio.size())));
+    for (const int i : {0, 2 * ogni - 1, 4 * ogni - 1, 6 * ogni - 1}) {
+      // The samples of 30 from the anchor at or after i + 1 to the checkpoint (every 64) at
+      // or before fine, up to the columns of the upper side whose lower side lies before the
+      // anchor.
+      const int ancora = (i + ogni) / ogni * ogni;
       int ultimo = j;
       while (cerchio[static_cast<std::size_t>(ultimo)].x >=
              cerchio[static_cast<std::size_t>(ancora)].x) {
@@ -1862,8 +1865,8 @@ TEST_F(GraficoRiferimentoTest, WanderingStrokesLoseOnlySamplesThatNoTwoRunsOfFiv
   }
 }
 
-// The samples that MancatiAlMeno(i, j) looks at (from the anchor, every 1024 points, at or
-// after i + 1, below the checkpoint, every 64, at or before j), how many of them the most
+// The samples that MancatiAlMeno(i, j) looks at (from the anchor at or after i + 1, below
+// the checkpoint, every 64, at or before j), how many of them the most
 // that two runs of five rows hold in each column keep, counted here pair by pair, and the
 // rows of each column.
 struct Tenute {
@@ -1873,7 +1876,8 @@ struct Tenute {
 
 Tenute TenuteDaDueRun(const Tratto& t, int i, int j) {
   Tenute esito;
-  const int ancora = (i + 1 + 1023) / 1024 * 1024;
+  const auto ogni = static_cast<int>(grafico::PassoAncore(static_cast<long long>(t.size())));
+  const int ancora = (i + ogni) / ogni * ogni;
   for (int k = ancora + ((i + 1 - ancora) % 3 + 3) % 3; k < j / 64 * 64; k += 3, ++esito.visti) {
     const Coord p = t[static_cast<std::size_t>(k)];
     esito.colonne[p.x].push_back(p.y);
@@ -1990,11 +1994,12 @@ TEST_F(GraficoRiferimentoTest, ColumnsInOrderOrApartLoseExactlyWhatNoTwoRunsHold
   }
   grafico g(t);
   const int n = static_cast<int>(t.size());
+  const auto ogni = static_cast<int>(grafico::PassoAncore(n));
   long long contati = 0;
   for (int prova = 0; prova < 60; ++prova) {
     int i = caso.Intero(0, n - 2);
     if (prova % 3 == 0)
-      i = std::clamp(caso.Intero(0, n / 1024) * 1024 + caso.Intero(-2, 1), 0, n - 2);
+      i = std::clamp(caso.Intero(0, n / ogni) * ogni + caso.Intero(-2, 1), 0, n - 2);
     const int j = prova % 4 == 0 ? n - 1 : caso.Intero(i + 1, n - 1);
     const Tenute attese = TenuteDaDueRun(t, i, j);
     const long long persi = g.MancatiAlMeno(i, j);
