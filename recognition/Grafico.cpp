@@ -1317,8 +1317,9 @@ bool grafico::Pixel::Prepara(const std::vector<Coord>& punti, const Ingombro& tu
   const long long h = static_cast<long long>(tutto.ymax) - tutto.ymin + 1;
   // Worth it where the points outnumber the columns many times over; the table holds at most
   // 2^22 counts, a stretch at most 1024 points. Where that leaves it too large, a box with
-  // at least one point for every two of its pixels gets a table of bands of 8 rows for the
-  // arcs alone, in stretches of up to 8192 points; a sparser one only run tables.
+  // at least one point for every two of its pixels gets a table of bands of 4 rows (8 where
+  // 4 leave it too large) for the arcs alone, in stretches of up to 8192 points; a sparser
+  // one only run tables.
   constexpr long long conteggiMassimi = 1LL << 22;
   if (w > 4096 || h > 4096 || n < 12 * w || n > (1LL << 32) / 4096) return false;
   banda = 1;
@@ -1329,10 +1330,12 @@ bool grafico::Pixel::Prepara(const std::vector<Coord>& punti, const Ingombro& tu
   // tables of long stretches, which bound the runs to far ends.
   soloRette = passo > 1024 && 2 * n < w * h;
   if (passo > 1024 && !soloRette) {
-    banda = 8;
-    area = w * ((h + banda - 1) / banda);
-    passo = 64;
-    while (passo <= 8192 && 3 * (n / passo + 1) * area > conteggiMassimi) passo *= 2;
+    for (banda = 4; banda <= 8; banda *= 2) {
+      area = w * ((h + banda - 1) / banda);
+      passo = 64;
+      while (passo <= 8192 && 3 * (n / passo + 1) * area > conteggiMassimi) passo *= 2;
+      if (passo <= 8192) break;
+    }
     if (passo > 8192) return false;
   }
   primaX = tutto.xmin;
@@ -1887,7 +1890,7 @@ long long grafico::MinimoArchiTratti(long long t1, long long t2, long long resto
     if (quanti == 0) continue;
     long long massimo = 0;
     if (pixel.Banda() > 1) {
-      // Bands of 8 rows: the five rows about a y lie within two bands next to each other.
+      // Bands of 4 or 8 rows: the five rows about a y lie within two bands next to each other.
       for (std::int32_t y = 0; y < h; ++y) massimo = std::max(massimo, 30 * (r[y] + r[y + 1]));
       somma += 30 * quanti - std::min(30 * quanti, 2 * massimo);
       continue;

@@ -467,7 +467,7 @@ class grafico {
     bool Pronta() const { return !tabella.empty() && banda == 1; }
     // A table, possibly of bands of rows (a wider box): the bound of MinimoArchi serves.
     bool PerArchi() const { return !tabella.empty(); }
-    // The rows that a band of the table holds (1, or 8 in a wider box), and the bands of a
+    // The rows that a band of the table holds (1, or 4 or 8 in a wider box), and the bands of a
     // column.
     // The run tables are made, counting each pixel: SommaRetta and MinimoRette serve, in
     // stretches of PassoRette points (those of the table, or of their own beside bands).
