@@ -1640,6 +1640,44 @@ TEST_F(GraficoRiferimentoTest, SparseFoldedStrokesBoundRunsToFarEndsOverLongStre
   ConfrontaConRiferimento(tratti);
 }
 
+TEST_F(GraficoRiferimentoTest, BandsBoundArcsWhoseSamplesStraddleTwoBandsAtBothTheirY) {
+  // A box of 200 pixels counts bands of rows for its arcs. After a folded stretch, the stroke
+  // goes round a circle of radius 4 many times, one turn a row lower than the next: in the
+  // circle's middle columns its samples lie on two rows at the top and two at the bottom,
+  // each pair across the border of two bands for some of the eight heights. A circle
+  // between the two rows keeps nearly all of them, so the bound over those turns must take
+  // two bands about each of its two y.
+  Casuale caso(73);
+  for (int riga = 0; riga < 8; ++riga) {
+    Tratto t = Ripiegato({100, 100}, 200, 64, 400, caso);
+    const int ymin =
+        std::min_element(t.begin(), t.end(), [](Coord a, Coord b) { return a.y < b.y; })->y;
+    // A centre 4 rows below a border of bands of 4 or 8 counted from the box's top, moved by
+    // riga rows.
+    const Coord c{200, ymin + 8 * 8 + 4 + riga};
+    const int inizio = static_cast<int>(t.size());
+    for (int giro = 0; giro < 300; ++giro) {
+      const int dy = giro % 2;
+      for (double a = 0.0; a < 6.283185307179586; a += 0.1) {
+        const Coord p{c.x + static_cast<int>(std::lround(4.0 * std::cos(a))),
+                      c.y + dy + static_cast<int>(std::lround(4.0 * std::sin(a)))};
+        if (!(t.back() == p)) t.push_back(p);
+      }
+    }
+    const int n = static_cast<int>(t.size());
+    const grafico g(t);
+    // The circle between the two rows of each side.
+    const double cx = c.x, cy = c.y + 0.5, r = 4.0;
+    const double D = -2.0 * cx, E = -2.0 * cy, F = cx * cx + cy * cy - r * r;
+    for (const int i : {inizio, inizio + 1, inizio + 2, inizio + 500}) {
+      for (const int basso : {n - 1, n - 700, inizio + 4000}) {
+        ASSERT_LE(g.MinimoArchi(i, basso, INT64_MAX), MinimoCampioni(t, D, E, F, i, basso))
+            << riga << " " << i << " " << basso;
+      }
+    }
+  }
+}
+
 TEST_F(GraficoRiferimentoTest, FoldedStrokesBoundsMeetTheCircleAndTheLineMadeToReachThem) {
   // Strokes built so that a bound is reached over whole columns that start and end with
   // whole stretches of the tables (multiples of 64 points). The arc bound equals the least
