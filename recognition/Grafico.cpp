@@ -876,7 +876,7 @@ int grafico::CercaRetta(int i, int passo, int mDa, int mA, Adattamento& esito) c
     return static_cast<int>(static_cast<long long>(punti.size()) - 1 -
                             static_cast<long long>(m) * passo);
   };
-  if (pixel.PerRette() && !pixel.SoloRette()) return CercaRettaPerPixel(i, passo, mDa, mA, esito);
+  if (pixel.PerRette() && !pixel.RetteLunghe()) return CercaRettaPerPixel(i, passo, mDa, mA, esito);
   constexpr int foglia = 64;
   if (mA - mDa < foglia) {
     // Near point i, where the ends lie all about it, first whatever the direction.
@@ -1309,6 +1309,7 @@ bool grafico::SommaMinimaRaggiunge(long long da, long long a, long long budget, 
 
 bool grafico::Pixel::Prepara(const std::vector<Coord>& punti, const Ingombro& tutto) {
   soloRette = false;
+  lunghe = false;
   tabella.clear();
   cumulate.clear();
   totali.clear();
@@ -1391,17 +1392,24 @@ bool grafico::Pixel::Prepara(const std::vector<Coord>& punti, const Ingombro& tu
   };
   if (banda > 1 || soloRette) {
     // The runs count every pixel: a table of their own where one of at most 2^22 counts
-    // holds stretches of up to 4096 points; or, with no table for the arcs, of at most a
-    // third of the stroke within 2^23 counts (32 MB, what both tables of a box with bands
-    // may hold).
-    passoRette = 16;
-    const long long massimo = soloRette ? n / 3 : 4096;
+    // holds stretches of up to 4096 points. Otherwise long stretches, of up to a third of
+    // the stroke, which only bound the runs to far ends: within 2^22 counts beside bands,
+    // within 2^23 (32 MB, what both tables of a box with bands may hold) with no table for
+    // the arcs.
     const long long spazio = soloRette ? 2 * conteggiMassimi : conteggiMassimi;
-    while (passoRette <= massimo && 4 * (n / passoRette + 1) * areaRette > spazio) {
+    passoRette = 16;
+    while (passoRette <= 4096 && 4 * (n / passoRette + 1) * areaRette > conteggiMassimi) {
       passoRette *= 2;
     }
-    if (passoRette > massimo) {
-      soloRette = false;
+    lunghe = soloRette || passoRette > 4096;
+    if (lunghe) {
+      passoRette = 16;
+      while (passoRette <= n / 3 && 4 * (n / passoRette + 1) * areaRette > spazio) {
+        passoRette *= 2;
+      }
+    }
+    if (passoRette > (lunghe ? n / 3 : 4096)) {
+      lunghe = false;
       return banda > 1;
     }
     const long long trattiRette = n / passoRette + 1;

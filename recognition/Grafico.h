@@ -472,9 +472,9 @@ class grafico {
     // The run tables are made, counting each pixel: SommaRetta and MinimoRette serve, in
     // stretches of PassoRette points (those of the table, or of their own beside bands).
     bool PerRette() const { return !cumulate.empty(); }
-    // Only run tables, of long stretches (a box too sparse for the arcs' tables): they bound
-    // the runs to far ends.
-    bool SoloRette() const { return soloRette; }
+    // The run tables are of long stretches (a box too sparse for the arcs' tables, or beside
+    // bands where stretches of 4096 points do not fit): they bound the runs to far ends.
+    bool RetteLunghe() const { return lunghe; }
     long long PassoRette() const { return passoRette; }
     std::int32_t Banda() const { return banda; }
     std::int32_t Bande() const { return bande; }
@@ -507,7 +507,7 @@ class grafico {
     long long passo = 0;
     std::int32_t primaX = 0, primaY = 0, larghezza = 0, altezza = 0;
     std::int32_t banda = 1, bande = 0;
-    bool soloRette = false;
+    bool soloRette = false, lunghe = false;
     long long area = 0;
     long long passoRette = 0, areaRette = 0;
     std::vector<std::uint32_t> tabella;

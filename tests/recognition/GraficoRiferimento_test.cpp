@@ -1566,8 +1566,8 @@ TEST_F(GraficoRiferimentoTest, FoldedStrokesBoundEveryArcAndRunOverTheirCommonPo
   EXPECT_GT(rette, 100);
   EXPECT_GT(somme, 1000);
   // The box of 200 pixels has the table of bands for the arcs and run tables of its own,
-  // which the checks above took through; four times as many points leave no room for run
-  // tables within their 2^22 counts: an arc bound, and none of the others.
+  // which the checks above took through; four times as many points leave room only for run
+  // tables of long stretches within their 2^22 counts: the same checks on a few ranges.
   const Tratto largo = TrattiRipiegati(caso).back();
   {
     const grafico g(largo);
@@ -1581,8 +1581,23 @@ TEST_F(GraficoRiferimentoTest, FoldedStrokesBoundEveryArcAndRunOverTheirCommonPo
   const grafico g(piuLargo);
   const int n = static_cast<int>(piuLargo.size());
   EXPECT_GT(g.MinimoArchi(0, n - 1, INT64_MAX), 0);
-  EXPECT_EQ(g.MinimoRette(0, n - 1, INT64_MAX), 0);
-  EXPECT_FALSE(g.SommaRetta(0, n - 1).has_value());
+  long long lunghe = 0;
+  for (const auto& [i, basso] : {std::pair{0, n - 1}, std::pair{3, n / 2}, std::pair{n / 4, n - 7},
+                                 std::pair{n / 3, n / 3 + 40000}}) {
+    const long long minimo = g.MinimoRette(i, basso, INT64_MAX);
+    lunghe += minimo > 0 ? 1 : 0;
+    for (const int j : {basso, (basso + n - 1) / 2, n - 1}) {
+      const long long somma = SommaSemplice(piuLargo, i, j);
+      ASSERT_LE(minimo, somma) << i << " " << basso << ".." << j;
+      ASSERT_TRUE(g.SommaRetta(i, j).has_value()) << i << ".." << j;
+      ASSERT_EQ(*g.SommaRetta(i, j), somma) << i << ".." << j;
+    }
+    Tratto altro = piuLargo;
+    std::reverse(altro.begin(), altro.begin() + i);
+    std::reverse(altro.begin() + basso + 1, altro.end());
+    ASSERT_EQ(grafico(altro).MinimoRette(i, basso, INT64_MAX), minimo) << i << " " << basso;
+  }
+  EXPECT_EQ(lunghe, 4);
 }
 
 TEST_F(GraficoRiferimentoTest, SparseFoldedStrokesBoundRunsToFarEndsOverLongStretches) {
