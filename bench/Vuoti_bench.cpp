@@ -129,6 +129,7 @@ void BM_FileVuoti16(benchmark::State& state) { Riconosci(state, Scarabocchio(16)
 void BM_FileVuoti64(benchmark::State& state) { Riconosci(state, Scarabocchio(64)); }
 void BM_FileCammino64(benchmark::State& state) { Riconosci(state, Cammino(64)); }
 void BM_FileCammino64In300(benchmark::State& state) { Riconosci(state, Cammino(64, 300)); }
+void BM_FileCammino64In350(benchmark::State& state) { Riconosci(state, Cammino(64, 350)); }
 void BM_FileRipiegato(benchmark::State& state) {
   Riconosci(state, Ripiegato(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
 }
@@ -138,12 +139,14 @@ void BM_FileRipiegato(benchmark::State& state) {
 BENCHMARK(BM_FileVuoti65536)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FileVuoti16)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FileVuoti64)->Unit(benchmark::kMillisecond)->Iterations(1);
-// The slowest kinds of 10 KB files found: gaps of 64 in every direction (in boxes of 1,000
-// and of 300 pixels), and strokes folded into small boxes (gaps of 8 in 9 × 9, 15 in
-// 16 × 16, 29 in 30 × 30, 16 in 99 × 99, 64 in 65 × 65, 100 × 100 and 200 × 200 pixels, and
-// 32 in 300 × 300, too sparse for tables of its pixels).
+// The slowest kinds of 10 KB files found: gaps of 64 in every direction (in boxes of 1,000,
+// 350 and 300 pixels), and strokes folded into small boxes (gaps of 8 in 9 × 9, 15 in
+// 16 × 16, 29 in 30 × 30, 16 in 99 × 99, 64 in 65 × 65, 100 × 100, 200 × 200 and
+// 350 × 350 pixels, 32 in 300 × 300, and 64 in 400 × 400 and 600 × 600, too sparse for
+// tables of their pixels but for the runs).
 BENCHMARK(BM_FileCammino64)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_FileCammino64In300)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FileCammino64In350)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_FileRipiegato)
     ->Args({9, 8})
     ->Args({16, 15})
@@ -153,5 +156,8 @@ BENCHMARK(BM_FileRipiegato)
     ->Args({100, 64})
     ->Args({200, 64})
     ->Args({300, 32})
+    ->Args({350, 64})
+    ->Args({400, 64})
+    ->Args({600, 64})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

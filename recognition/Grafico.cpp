@@ -2039,17 +2039,30 @@ bool grafico::ScatoleMancate(long long s0, long long a, long long budget, double
 bool grafico::ArcoEscluso(double D, double E, double F, int first, int last,
                           long long budget) const {
   if (budget <= 0) return true;
-  // The least sum decides as well as the bounds below would, and sooner: each of them counts
-  // samples that cost 30 whichever y the test follows.
-  if (const std::optional<long long> minimo = MinimoArco(D, E, F, first, last, budget)) {
-    return *minimo >= budget;
+  // The least sum decides as well as the bounds below would: each of them counts samples
+  // that cost 30 whichever y the test follows. From the counts that follow the ends it costs
+  // a pass over the box's columns; in a box far wider and taller than a block of points,
+  // the box test below seldom costs as much: that first.
+  const bool primaScatole =
+      scorrevole.Per(first, last) && scorrevole.Larghezza() >= 48 && scorrevole.Altezza() >= 48;
+  if (!primaScatole) {
+    if (const std::optional<long long> minimo = MinimoArco(D, E, F, first, last, budget)) {
+      return *minimo >= budget;
+    }
   }
   // The samples' x², D·x and F, and E², stay below 2^44: the test's q and disc, each rounded
   // to a double, are then within 2^-4 of their exact values, and every y that it rounds
   // lies within 0.5 + 0.5·√(2^-4) < 0.9 of a point of the circle at that x (or at its
   // leftmost or rightmost x, less than a pixel away, where the circle has no point at x).
   const CampioniCerti certi(D, E, F, coordinataMassima);
-  if (!certi.Valida()) return false;
+  if (!certi.Valida()) {
+    if (primaScatole) {
+      if (const std::optional<long long> minimo = MinimoArco(D, E, F, first, last, budget)) {
+        return *minimo >= budget;
+      }
+    }
+    return false;
+  }
   // The box test runs on doubles: with coordinates and the centre below 2^22 the squared
   // distances and the squared radius come within 0.2 of their exact values. Widened by 2
   // and by 4, the box's nearest and farthest squared distances lie at least 1 beyond those
@@ -2066,6 +2079,11 @@ bool grafico::ArcoEscluso(double D, double E, double F, int first, int last,
   if (last - first >= (8 << bitBlocco) && std::fabs(cx) <= 0x1p22 && std::fabs(cy) <= 0x1p22 &&
       r2 >= 1.0 && ScatoleMancate(s0, static_cast<long long>(last) - 1, budget, cx, cy, r2)) {
     return true;
+  }
+  if (primaScatole) {
+    if (const std::optional<long long> minimo = MinimoArco(D, E, F, first, last, budget)) {
+      return *minimo >= budget;
+    }
   }
   // Then sample by sample, until the samples of 30 spend the budget or those left cannot,
   // or as many others have come as are needed: beyond that the test itself, which stops
