@@ -3,12 +3,15 @@
 #include "recognition/EsportaTratti.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <ios>
 #include <locale>
+#include <optional>
 #include <string>
 
 #include "files/ScritturaDisegno.h"
@@ -42,9 +45,25 @@ std::int32_t ArrotondaMetaInGiu(long double v) {
 
 int Segno(std::int64_t v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 
-// Appends pixels strictly between p and q, in order from p toward q: all of them for a gap of
-// up to VuotoPieno pixels, VuotoPieno − 1 of them, evenly spaced, for a wider one.
-void PixelTra(Coord p, Coord q, Tratto& out) {
+// The line y = s·x + t through p and q (x = (y − t)/s where y is the major axis), as the
+// pixels of a gap take it: s and t stored as doubles.
+struct RettaDelVuoto {
+  double s = 0.0, t = 0.0;
+  RettaDelVuoto(Coord p, std::int64_t dx, std::int64_t dy)
+      : s(static_cast<double>(static_cast<long double>(dy) / static_cast<long double>(dx))),
+        t(static_cast<double>(L(p.y) - L(p.x) * L(s))) {}
+  std::int32_t YPerX(std::int64_t x) const {
+    return ArrotondaMetaInGiu(L(s) * static_cast<long double>(x) + L(t));
+  }
+  std::int32_t XPerY(std::int64_t y) const {
+    return ArrotondaMetaInGiu((static_cast<long double>(y) - L(t)) / L(s));
+  }
+};
+
+// Writes the pixels strictly between p and q from out on, in order from p toward q, and
+// returns the end of them: all of them for a gap of up to VuotoPieno pixels, VuotoPieno − 1
+// of them, evenly spaced, for a wider one.
+Coord* PixelTra(Coord p, Coord q, Coord* out) {
   const std::int64_t dx = std::int64_t{q.x} - p.x;
   const std::int64_t dy = std::int64_t{q.y} - p.y;
   const std::int64_t adx = std::abs(dx);
@@ -52,66 +71,148 @@ void PixelTra(Coord p, Coord q, Tratto& out) {
   const std::int64_t gap = std::max(adx, ady);
   const int sx = Segno(dx);
   const int sy = Segno(dy);
-  // The m-th of n − 1 pixels lies k(m) steps along the major axis from p.
-  const std::int64_t n = std::min(gap, VuotoPieno);
-  const auto passi = [gap, n](std::int64_t m) { return gap == n ? m : m * gap / n; };
-  auto aggiungi = [&out](std::int64_t x, std::int64_t y) {
-    out.push_back({static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)});
+  const auto aggiungi = [&out](std::int64_t x, std::int64_t y) {
+    *out++ = {static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)};
   };
+  if (gap <= VuotoPieno) {
+    if (dx == 0 || dy == 0 || adx == ady) {
+      for (std::int64_t k = 1; k < gap; ++k) aggiungi(p.x + sx * k, p.y + sy * k);
+      return out;
+    }
+    // Every pixel of the gap, the minor coordinate in whole numbers: k steps along the
+    // major axis (of length g) the line lies o = d·k/g from p across it (d the minor
+    // difference), and the pixel is p's minor coordinate plus c = ⌈o − ½⌉, kept with
+    // e = c·2g − (2d·k − g) in 0 .. 2g − 1 as k grows. The doubles' line gives the same
+    // pixel: its value lies within 2^-15 of p's coordinate + o for any 32-bit coordinates
+    // (t is below 2^38 in size, and stored to within 2^-53 of itself), while o − ½ lies
+    // at least 1/(2g) ≥ 2^-7 away from a whole number. Only at an exact half (e = 0) may
+    // the doubles' rounding fall on either side: there the pixel is theirs.
+    const bool lungoX = adx > ady;
+    const std::int64_t g = lungoX ? adx : ady;
+    const std::int64_t d = lungoX ? dy : dx;
+    const std::int64_t due = 2 * g;
+    std::int64_t c = 0;
+    std::int64_t e = g;
+    std::optional<RettaDelVuoto> retta;
+    for (std::int64_t k = 1; k < g; ++k) {
+      e -= 2 * d;
+      if (e < 0) {
+        ++c;
+        e += due;
+      } else if (e >= due) {
+        --c;
+        e -= due;
+      }
+      if (lungoX) {
+        const std::int64_t x = p.x + sx * k;
+        if (e != 0) {
+          aggiungi(x, p.y + c);
+        } else {
+          if (!retta) retta.emplace(p, dx, dy);
+          aggiungi(x, retta->YPerX(x));
+        }
+      } else {
+        const std::int64_t y = p.y + sy * k;
+        if (e != 0) {
+          aggiungi(p.x + c, y);
+        } else {
+          if (!retta) retta.emplace(p, dx, dy);
+          aggiungi(retta->XPerY(y), y);
+        }
+      }
+    }
+    return out;
+  }
+  // The m-th of VuotoPieno − 1 pixels lies ⌊m·g / VuotoPieno⌋ steps along the major axis.
+  const auto passi = [gap](std::int64_t m) { return m * gap / VuotoPieno; };
   if (dx == 0 || dy == 0 || adx == ady) {
     // A horizontal, vertical or diagonal run.
-    for (std::int64_t m = 1; m < n; ++m) {
+    for (std::int64_t m = 1; m < VuotoPieno; ++m) {
       const std::int64_t k = passi(m);
       aggiungi(p.x + sx * k, p.y + sy * k);
     }
-    return;
+    return out;
   }
-  // The line y = s·x + t through p and q, its value rounded at each major coordinate.
-  const double s = static_cast<double>(static_cast<long double>(dy) / static_cast<long double>(dx));
-  const double t = static_cast<double>(L(p.y) - L(p.x) * L(s));
+  const RettaDelVuoto retta(p, dx, dy);
   if (adx > ady) {
-    for (std::int64_t m = 1; m < n; ++m) {
+    for (std::int64_t m = 1; m < VuotoPieno; ++m) {
       const std::int64_t x = p.x + sx * passi(m);
-      aggiungi(x, ArrotondaMetaInGiu(L(s) * static_cast<long double>(x) + L(t)));
+      aggiungi(x, retta.YPerX(x));
     }
   } else {
-    for (std::int64_t m = 1; m < n; ++m) {
+    for (std::int64_t m = 1; m < VuotoPieno; ++m) {
       const std::int64_t y = p.y + sy * passi(m);
-      aggiungi(ArrotondaMetaInGiu((static_cast<long double>(y) - L(t)) / L(s)), y);
+      aggiungi(retta.XPerY(y), y);
     }
   }
+  return out;
+}
+
+// Whether two points are 8-neighbours (or the same): both differences −1, 0 or 1.
+bool Vicini(std::int64_t dx, std::int64_t dy) {
+  return static_cast<std::uint64_t>(dx + 1) <= 2 && static_cast<std::uint64_t>(dy + 1) <= 2;
 }
 
 }  // namespace
 
 void Densifica(Tratto& tratto) {
-  if (tratto.size() < 2) return;
-  Tratto denso;
-  denso.reserve(2 * tratto.size());
-  for (std::size_t i = 0; i + 1 < tratto.size(); ++i) {
+  const std::size_t n = tratto.size();
+  if (n < 2) return;
+  // First how many points the filled stroke has, then each written once.
+  std::size_t quanti = n;
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    const std::int64_t dx = std::int64_t{tratto[i + 1].x} - tratto[i].x;
+    const std::int64_t dy = std::int64_t{tratto[i + 1].y} - tratto[i].y;
+    if (Vicini(dx, dy)) continue;
+    const std::int64_t gap = std::max(std::abs(dx), std::abs(dy));
+    quanti += static_cast<std::size_t>(std::min(gap, VuotoPieno) - 1);
+  }
+  Tratto denso(quanti);
+  Coord* out = denso.data();
+  for (std::size_t i = 0; i + 1 < n; ++i) {
     const Coord p = tratto[i];
     const Coord q = tratto[i + 1];
-    denso.push_back(p);
-    const std::int64_t gap =
-        std::max(std::abs(std::int64_t{q.x} - p.x), std::abs(std::int64_t{q.y} - p.y));
-    if (gap > 1) PixelTra(p, q, denso);
+    *out++ = p;
+    if (!Vicini(std::int64_t{q.x} - p.x, std::int64_t{q.y} - p.y)) out = PixelTra(p, q, out);
   }
-  denso.push_back(tratto.back());
+  *out = tratto.back();
   tratto = std::move(denso);
 }
 
 namespace {
 
+// The pairs of digits 00 … 99.
+constexpr auto coppie = [] {
+  std::array<char, 200> c{};
+  for (int k = 0; k < 100; ++k) {
+    c[static_cast<std::size_t>(2 * k)] = static_cast<char>('0' + k / 10);
+    c[static_cast<std::size_t>(2 * k + 1)] = static_cast<char>('0' + k % 10);
+  }
+  return c;
+}();
+
 // v in decimal as std::to_chars writes it, the numbers from 0 to 9999 (those of a drawing
-// surface) digit by digit.
+// surface) two digits at a time.
 char* Decimale(char* c, char* fine, std::int32_t v) {
   if (v < 0 || v > 9999) return std::to_chars(c, fine, v).ptr;
   const auto u = static_cast<unsigned>(v);
-  if (u >= 1000) *c++ = static_cast<char>('0' + u / 1000);
-  if (u >= 100) *c++ = static_cast<char>('0' + u / 100 % 10);
-  if (u >= 10) *c++ = static_cast<char>('0' + u / 10 % 10);
-  *c++ = static_cast<char>('0' + u % 10);
-  return c;
+  const auto coppia = [](char* d, unsigned k) { std::memcpy(d, coppie.data() + 2 * k, 2); };
+  if (u < 10) {
+    *c = static_cast<char>('0' + u);
+    return c + 1;
+  }
+  if (u < 100) {
+    coppia(c, u);
+    return c + 2;
+  }
+  if (u < 1000) {
+    *c = static_cast<char>('0' + u / 100);
+    coppia(c + 1, u % 100);
+    return c + 3;
+  }
+  coppia(c, u / 100);
+  coppia(c + 2, u % 100);
+  return c + 4;
 }
 
 }  // namespace

@@ -344,62 +344,49 @@ std::ostream& operator<<(std::ostream& os, const RettaStat& r) {
 
 grafico::grafico(const Tratto& tratto) : punti(tratto) {
   const std::size_t n = punti.size();
-  // The pyramid of boxes, each level from the one below; level 1 from the points. A level
-  // pairs the boxes below it; an odd one left over is taken as it is.
-  piramide.reserve(static_cast<std::size_t>(std::bit_width(n)));
-  for (std::size_t l = 1; (std::size_t{1} << (l - 1)) < n; ++l) {
-    const std::size_t numero = ((n - 1) >> l) + 1;
-    std::vector<Ingombro> livello(numero);
-    if (l == 1) {
-      for (std::size_t k = 0; k + 1 < n; k += 2) {
-        const Coord a = punti[k];
-        const Coord b = punti[k + 1];
-        livello[k / 2] = {std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y),
-                          std::max(a.y, b.y)};
-      }
-      if (n % 2 != 0) {
-        const Coord a = punti[n - 1];
-        livello.back() = {a.x, a.x, a.y, a.y};
-      }
-    } else {
-      const std::vector<Ingombro>& sotto = piramide.back();
-      for (std::size_t k = 0; k + 1 < sotto.size(); k += 2) {
-        const Ingombro& a = sotto[k];
-        const Ingombro& b = sotto[k + 1];
-        livello[k / 2] = {std::min(a.xmin, b.xmin), std::max(a.xmax, b.xmax),
-                          std::min(a.ymin, b.ymin), std::max(a.ymax, b.ymax)};
-      }
-      if (sotto.size() % 2 != 0) livello.back() = sotto.back();
-    }
-    piramide.push_back(std::move(livello));
-  }
   if (n == 0) return;
+  // The levels of the pyramid of boxes and where each begins (its boxes are made when first
+  // needed), and the box of the whole stroke.
+  std::size_t scatole = 1;
+  for (std::size_t l = 1; (std::size_t{1} << (l - 1)) < n; ++l) {
+    inizioLivello[l - 1] = scatole - 1;
+    scatole += ((n - 1) >> l) + 1;
+    livelli = static_cast<int>(l);
+  }
   // The blocks and the groups are the levels of 2^bitBlocco and 2^bitGruppo points; a stroke
-  // shorter than them has a single one, its whole box.
-  const Ingombro tutto = piramide.empty() ? Scatola(0, 0) : piramide.back().front();
-  const auto livello = [&](int bit) {
-    return static_cast<int>(piramide.size()) >= bit ? piramide[static_cast<std::size_t>(bit - 1)]
-                                                    : std::vector<Ingombro>{tutto};
-  };
-  blocchi = livello(bitBlocco);
-  gruppi = livello(bitGruppo);
+  // shorter than them has a single one, its whole box (the last of the pyramid).
+  const auto primo = [&](int bit) { return livelli >= bit ? inizioLivello[bit - 1] : scatole - 1; };
+  primoBlocco = primo(bitBlocco);
+  primoGruppo = primo(bitGruppo);
+  {
+    std::int32_t xmin = punti[0].x, xmax = xmin, ymin = punti[0].y, ymax = ymin;
+    for (const Coord& c : punti) {
+      xmin = std::min(xmin, c.x);
+      xmax = std::max(xmax, c.x);
+      ymin = std::min(ymin, c.y);
+      ymax = std::max(ymax, c.y);
+    }
+    ingombroTratto = {xmin, xmax, ymin, ymax};
+  }
+  const Ingombro tutto = ingombroTratto;
   finestra = FinestraCentri::DelRiquadro(tutto.xmin, tutto.xmax, tutto.ymin, tutto.ymax);
   colonne.Prepara(tutto.xmin, tutto.xmax);
-  if (pixel.Prepara(punti, tutto)) scorrevole.Prepara(tutto);
+  if (pixel.Prepara(punti, tutto) && pixel.PerArchi()) scorrevole.Prepara(punti, tutto);
   const long long massimo = std::max(
       {Assoluto(tutto.xmin), Assoluto(tutto.xmax), Assoluto(tutto.ymin), Assoluto(tutto.ymax)});
   coordinataMassima = static_cast<long double>(massimo);
   corde = massimo <= (1LL << 24);
+  famiglie = massimo < (1LL << 19);
+  long long* sommaX = nullptr;
+  long long* sommaY = nullptr;
   if (corde) {
-    // Each written once, so made without clearing.
-    sommeX = std::make_unique_for_overwrite<long long[]>(n + 1);
-    sommeY = std::make_unique_for_overwrite<long long[]>(n + 1);
-    sommeX[0] = 0;
-    sommeY[0] = 0;
-    for (std::size_t k = 0; k < n; ++k) {
-      sommeX[k + 1] = sommeX[k] + punti[k].x;
-      sommeY[k + 1] = sommeY[k] + punti[k].y;
-    }
+    // Each written once, so made without clearing; both in one room.
+    sommeX = std::make_unique_for_overwrite<long long[]>(2 * (n + 1));
+    sommaX = sommeX.get();
+    sommaY = sommaX + (n + 1);
+    sommeY = sommaY;
+    sommaX[0] = 0;
+    sommaY[0] = 0;
     // The sums and products of RettaEsclusa stay below 2·n·E² + 4·n·E for the box's larger
     // side E: within 64 bits when 8·n·(E + 1)² is.
     const long long lato = std::max(static_cast<long long>(tutto.xmax) - tutto.xmin,
@@ -407,26 +394,78 @@ grafico::grafico(const Tratto& tratto) : punti(tratto) {
                            1;
     sommePiccole = Intero128{8} * static_cast<long long>(n) * lato * lato < Intero128{INT64_MAX};
   }
-  famiglie = massimo < (1LL << 19);
-  if (famiglie) {
-    // The points as doubles, those of each residue of their index mod 3 together, x before
-    // y: the samples of an arc test are then neighbours.
-    passoCampioni = n / 3 + 2;
-    const std::size_t p = passoCampioni;
-    campioniX = std::make_unique_for_overwrite<double[]>(6 * p);
-    double* x = campioniX.get();
-    double* y = x + 3 * p;
-    for (std::size_t k = 0, m = 0; k < n; k += 3, ++m) {
-      for (std::size_t r = 0; r < 3 && k + r < n; ++r) {
-        x[r * p + m] = punti[k + r].x;
-        y[r * p + m] = punti[k + r].y;
-      }
+  if (!famiglie) {
+    for (std::size_t k = 0; corde && k < n; ++k) {
+      sommaX[k + 1] = sommaX[k] + punti[k].x;
+      sommaY[k + 1] = sommaY[k] + punti[k].y;
     }
-    // Beyond each residue's last point, zeros: a pair of lanes may read one there.
-    for (std::size_t r = 0; r < 3; ++r) {
-      for (std::size_t m = (n + 2 - r) / 3; m < p; ++m) x[r * p + m] = y[r * p + m] = 0.0;
+    return;
+  }
+  // The points as doubles, those of each residue of their index mod 3 together, x before y:
+  // the samples of an arc test are then neighbours. Made with the sums (famiglie implies
+  // corde) in one pass over the points.
+  const std::size_t p = n / 3 + 2;
+  passoCampioni = p;
+  campioniX = std::make_unique_for_overwrite<double[]>(6 * p);
+  double* const x = campioniX.get();
+  double* const y = x + 3 * p;
+  long long sx = 0, sy = 0;
+  const auto metti = [&](std::size_t k, std::size_t r, std::size_t m) {
+    const Coord c = punti[k];
+    sx += c.x;
+    sy += c.y;
+    sommaX[k + 1] = sx;
+    sommaY[k + 1] = sy;
+    x[r * p + m] = c.x;
+    y[r * p + m] = c.y;
+  };
+  std::size_t k = 0;
+  for (std::size_t m = 0; k + 3 <= n; ++m, k += 3) {
+    metti(k, 0, m);
+    metti(k + 1, 1, m);
+    metti(k + 2, 2, m);
+  }
+  for (std::size_t r = 0; k < n; ++r, ++k) metti(k, r, n / 3);
+  // Beyond each residue's last point, zeros: a pair of lanes may read one there.
+  for (std::size_t r = 0; r < 3; ++r) {
+    for (std::size_t m = (n + 2 - r) / 3; m < p; ++m) x[r * p + m] = y[r * p + m] = 0.0;
+  }
+}
+
+void grafico::CostruisciPiramide() const {
+  const std::size_t n = punti.size();
+  // Each level from the one below; level 1 from the points. A level pairs the boxes below
+  // it; an odd one left over is taken as it is. Last the box of the whole stroke.
+  piramide =
+      std::make_unique_for_overwrite<Ingombro[]>(livelli > 0 ? inizioLivello[livelli - 1] + 2 : 1);
+  Ingombro* const scatole = piramide.get();
+  for (int l = 1; l <= livelli; ++l) {
+    Ingombro* const qui = scatole + inizioLivello[l - 1];
+    const std::size_t numero = ((n - 1) >> l) + 1;
+    if (l == 1) {
+      for (std::size_t k = 0; k + 1 < n; k += 2) {
+        const Coord a = punti[k];
+        const Coord b = punti[k + 1];
+        qui[k / 2] = {std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y),
+                      std::max(a.y, b.y)};
+      }
+      if (n % 2 != 0) {
+        const Coord a = punti[n - 1];
+        qui[numero - 1] = {a.x, a.x, a.y, a.y};
+      }
+    } else {
+      const Ingombro* const sotto = scatole + inizioLivello[l - 2];
+      const std::size_t quantiSotto = ((n - 1) >> (l - 1)) + 1;
+      for (std::size_t k = 0; k + 1 < quantiSotto; k += 2) {
+        const Ingombro& a = sotto[k];
+        const Ingombro& b = sotto[k + 1];
+        qui[k / 2] = {std::min(a.xmin, b.xmin), std::max(a.xmax, b.xmax), std::min(a.ymin, b.ymin),
+                      std::max(a.ymax, b.ymax)};
+      }
+      if (quantiSotto % 2 != 0) qui[numero - 1] = sotto[quantiSotto - 1];
     }
   }
+  scatole[livelli > 0 ? inizioLivello[livelli - 1] + 1 : 0] = ingombroTratto;
 }
 
 grafico::Ingombro grafico::Scatola(int livello, long long numero) const {
@@ -434,12 +473,29 @@ grafico::Ingombro grafico::Scatola(int livello, long long numero) const {
     const Coord c = punti[static_cast<std::size_t>(numero)];
     return {c.x, c.x, c.y, c.y};
   }
-  return piramide[static_cast<std::size_t>(livello - 1)][static_cast<std::size_t>(numero)];
+  return piramide[inizioLivello[livello - 1] + static_cast<std::size_t>(numero)];
 }
+
+namespace {
+
+// The points whose boxes Riquadro takes one by one before it makes the pyramid.
+constexpr long long senzaPiramide = 256;
+
+}  // namespace
 
 grafico::Ingombro grafico::Riquadro(long long a, long long b) const {
   Ingombro r = Scatola(0, a);
-  const int livelli = static_cast<int>(piramide.size());
+  // A few hundred points in all are sooner taken one by one than the pyramid made.
+  if (!piramide && lettiSenzaPiramide + (b - a) <= senzaPiramide) {
+    lettiSenzaPiramide += b - a;
+    for (long long k = a + 1; k <= b; ++k) {
+      const Coord c = punti[static_cast<std::size_t>(k)];
+      r = {std::min(r.xmin, c.x), std::max(r.xmax, c.x), std::min(r.ymin, c.y),
+           std::max(r.ymax, c.y)};
+    }
+    return r;
+  }
+  Piramide();
   for (long long k = a; k <= b;) {
     const int l = Allineato(k, b, livelli);
     const Ingombro s = Scatola(l, k >> l);
@@ -476,6 +532,7 @@ grafico::Ingombro grafico::RiquadroFini(int basso, int alto) const {
 bool grafico::RetteEscluse(int i, const Ingombro& fini, long long basso, long long alto,
                            long long budget) const {
   if (!corde) return false;
+  Piramide();
   const long long coperti = basso;
   // With the deviations exact, a point deviates across the chord's major axis by a whole
   // number of at least ⌊δ⌋, δ its distance from the chord along that axis: the chord's
@@ -565,7 +622,6 @@ bool grafico::RetteEscluse(int i, const Ingombro& fini, long long basso, long lo
   const double inverso = 1.0 / lunghezza;
   // Each quotient below is within 2^-51 of its exact size; a factor 1 − 2^-40 takes it below.
   constexpr double riduzione = 1.0 - 0x1p-40;
-  const int livelli = static_cast<int>(piramide.size());
   const long long n = static_cast<long long>(punti.size());
   // Boxes below 32 points are not bounded: their points are as soon scanned.
   constexpr int livelloMinimo = 5;
@@ -811,7 +867,7 @@ int grafico::CercaRetta(int i, int passo, int mDa, int mA, Adattamento& esito) c
     return static_cast<int>(static_cast<long long>(punti.size()) - 1 -
                             static_cast<long long>(m) * passo);
   };
-  if (pixel.PerRette()) return CercaRettaPerPixel(i, passo, mDa, mA, esito);
+  if (pixel.PerRette() && !pixel.SoloRette()) return CercaRettaPerPixel(i, passo, mDa, mA, esito);
   constexpr int foglia = 64;
   if (mA - mDa < foglia) {
     // Near point i, where the ends lie all about it, first whatever the direction.
@@ -821,6 +877,8 @@ int grafico::CercaRetta(int i, int passo, int mDa, int mA, Adattamento& esito) c
   const int alto = fine(mDa);
   const int basso = fine(mA);
   if (NessunaRetta(i, basso, 3LL * (alto - i))) return -1;
+  // Far from point i, whole stretches of the run tables lie between it and every end.
+  if (pixel.PerRette() && MinimoRette(i, basso, 3LL * (alto - i)) >= 3LL * (alto - i)) return -1;
   // A box of ends that is wide beside its distance from point i spans chords of so many
   // directions that no stretch of points misses them all: its range is split untested.
   const Ingombro fini = Riquadro(basso, alto);
@@ -842,7 +900,7 @@ int grafico::ProvaRette(int i, int passo, int mDa, int mA, Adattamento& esito) c
   const Coord p = punti[static_cast<std::size_t>(i)];
   const Coord* const tutti = punti.data();
   const long long* const sommaX = sommeX.get();
-  const long long* const sommaY = sommeY.get();
+  const long long* const sommaY = sommeY;
   const bool piccole = sommePiccole;
   const long long ultimo = static_cast<long long>(punti.size()) - 1;
   for (int m = mDa; m <= mA; ++m) {
@@ -1190,6 +1248,7 @@ Adattamento grafico::AdattaArco(double D, double E, double F, int first, int las
 
 template <class Costo>
 bool grafico::SommaMinimaRaggiunge(long long da, long long a, long long budget, Costo costo) const {
+  Piramide();
   constexpr long long bloccoPunti = 1LL << bitBlocco;
   constexpr long long puntiGruppo = 1LL << bitGruppo;
   constexpr long long blocchiGruppo = 1LL << (bitGruppo - bitBlocco);
@@ -1198,6 +1257,8 @@ bool grafico::SommaMinimaRaggiunge(long long da, long long a, long long budget, 
   const long long b1 = ((a + 1) >> bitBlocco) - 1;
   const long long g0 = (b0 + blocchiGruppo - 1) / blocchiGruppo;
   const long long g1 = ((b1 + 1) / blocchiGruppo) - 1;
+  const Ingombro* const blocchi = piramide.get() + primoBlocco;
+  const Ingombro* const gruppi = piramide.get() + primoGruppo;
   const auto blocco = [&](long long b) {
     return costo(blocchi[static_cast<std::size_t>(b)], b << bitBlocco, ((b + 1) << bitBlocco) - 1);
   };
@@ -1238,6 +1299,7 @@ bool grafico::SommaMinimaRaggiunge(long long da, long long a, long long budget, 
 }
 
 bool grafico::Pixel::Prepara(const std::vector<Coord>& punti, const Ingombro& tutto) {
+  soloRette = false;
   tabella.clear();
   cumulate.clear();
   totali.clear();
@@ -1247,27 +1309,35 @@ bool grafico::Pixel::Prepara(const std::vector<Coord>& punti, const Ingombro& tu
   // Worth it where the points outnumber the columns many times over; the table holds at most
   // 2^22 counts, a stretch at most 1024 points. Where that leaves it too large, a box with
   // at least one point for every two of its pixels gets a table of bands of 8 rows for the
-  // arcs alone, in stretches of up to 8192 points.
+  // arcs alone, in stretches of up to 8192 points; a sparser one only run tables.
   constexpr long long conteggiMassimi = 1LL << 22;
   if (w > 4096 || h > 4096 || n < 12 * w || n > (1LL << 32) / 4096) return false;
   banda = 1;
   area = w * h;
   passo = 16;
   while (passo <= 1024 && 7 * (n / passo + 1) * area > conteggiMassimi) passo *= 2;
-  if (passo > 1024) {
-    if (2 * n < w * h) return false;
+  // A box with fewer points than half its pixels gets no table for the arcs, only run
+  // tables of long stretches, which bound the runs to far ends.
+  soloRette = passo > 1024 && 2 * n < w * h;
+  if (passo > 1024 && !soloRette) {
     banda = 8;
     area = w * ((h + banda - 1) / banda);
     passo = 64;
     while (passo <= 8192 && 3 * (n / passo + 1) * area > conteggiMassimi) passo *= 2;
     if (passo > 8192) return false;
   }
-  bande = static_cast<std::int32_t>(area / w);
   primaX = tutto.xmin;
   primaY = tutto.ymin;
   larghezza = static_cast<std::int32_t>(w);
   altezza = static_cast<std::int32_t>(h);
-  const long long tratti = n / passo + 1;
+  if (soloRette) {
+    bande = 0;
+    area = 0;
+    passo = 0;
+  } else {
+    bande = static_cast<std::int32_t>(area / w);
+  }
+  const long long tratti = soloRette ? 0 : n / passo + 1;
   tabella.assign(static_cast<std::size_t>(3 * tratti * area), 0);
   for (long long t = 1; t < tratti; ++t) {
     std::uint32_t* riga = tabella.data() + static_cast<std::size_t>(3 * t * area);
@@ -1307,14 +1377,21 @@ bool grafico::Pixel::Prepara(const std::vector<Coord>& punti, const Ingombro& tu
       }
     }
   };
-  if (banda > 1) {
+  if (banda > 1 || soloRette) {
     // The runs count every pixel: a table of their own where one of at most 2^22 counts
-    // holds stretches of up to 4096 points.
+    // holds stretches of up to 4096 points; or, with no table for the arcs, of at most a
+    // third of the stroke within 2^23 counts (32 MB, what both tables of a box with bands
+    // may hold).
     passoRette = 16;
-    while (passoRette <= 4096 && 4 * (n / passoRette + 1) * areaRette > conteggiMassimi) {
+    const long long massimo = soloRette ? n / 3 : 4096;
+    const long long spazio = soloRette ? 2 * conteggiMassimi : conteggiMassimi;
+    while (passoRette <= massimo && 4 * (n / passoRette + 1) * areaRette > spazio) {
       passoRette *= 2;
     }
-    if (passoRette > 4096) return true;
+    if (passoRette > massimo) {
+      soloRette = false;
+      return banda > 1;
+    }
     const long long trattiRette = n / passoRette + 1;
     cumulate.assign(static_cast<std::size_t>(4 * trattiRette * areaRette), 0);
     std::vector<std::uint32_t> prima(static_cast<std::size_t>(areaRette), 0);
@@ -1353,10 +1430,11 @@ bool grafico::Pixel::Prepara(const std::vector<Coord>& punti, const Ingombro& tu
   return true;
 }
 
-bool grafico::Scorrevole::Prepara(const Ingombro& tutto) {
+bool grafico::Scorrevole::Prepara(const std::vector<Coord>& punti, const Ingombro& tutto) {
   const long long w = static_cast<long long>(tutto.xmax) - tutto.xmin + 1;
   const long long h = static_cast<long long>(tutto.ymax) - tutto.ymin + 1;
-  // At most 2^20 pixels: 8 MB of counts and windows.
+  // At most 2^20 pixels: 8 MB of counts and windows; and 40 bytes a point at most (some 14 as
+  // a rule) for how many windows have each value.
   if (w * h > (1LL << 20)) return false;
   primaX = tutto.xmin;
   primaY = tutto.ymin;
@@ -1366,9 +1444,22 @@ bool grafico::Scorrevole::Prepara(const Ingombro& tutto) {
   finestre.assign(static_cast<std::size_t>(w * (h + 4)), 0);
   quanti.assign(static_cast<std::size_t>(w), 0);
   massimi.assign(static_cast<std::size_t>(w), 0);
-  migliori.assign(static_cast<std::size_t>(w), static_cast<std::int32_t>(h + 4));
-  inAttesa.assign(static_cast<std::size_t>(w), 0);
-  attese.clear();
+  // The samples counted at once are of one residue mod 3: in column x no more than the
+  // points of that residue there, and a window holds at most 10 for each.
+  std::vector<std::size_t> perResto(static_cast<std::size_t>(3 * w), 0);
+  for (std::size_t k = 0; k < punti.size(); ++k) {
+    ++perResto[static_cast<std::size_t>(3 * (punti[k].x - primaX)) + k % 3];
+  }
+  primoValore.assign(static_cast<std::size_t>(w) + 1, 0);
+  for (std::size_t x = 0; x < static_cast<std::size_t>(w); ++x) {
+    const std::size_t piu = std::max({perResto[3 * x], perResto[3 * x + 1], perResto[3 * x + 2]});
+    primoValore[x + 1] = primoValore[x] + 10 * piu + 1;
+  }
+  valori.assign(primoValore.back(), 0);
+  // Every window is 0.
+  for (std::size_t x = 0; x < static_cast<std::size_t>(w); ++x) {
+    valori[primoValore[x]] = static_cast<std::uint32_t>(h + 4);
+  }
   somma = 0;
   inizio = -1;
   return true;
@@ -1376,65 +1467,38 @@ bool grafico::Scorrevole::Prepara(const Ingombro& tutto) {
 
 long long grafico::Scorrevole::Contributo(std::int32_t x) const {
   const long long q = 30LL * quanti[static_cast<std::size_t>(x)];
-  return q - std::min(q, 2LL * massimi[static_cast<std::size_t>(x)]);
+  return q - std::min(q, 6LL * massimi[static_cast<std::size_t>(x)]);
 }
 
-void grafico::Scorrevole::Migliore(const std::int32_t* colonna, std::int32_t& massimo,
-                                   std::int32_t& uguali) const {
-  std::int32_t m = 0;  // no window is below 0
-  for (std::int32_t k = 0; k < altezza + 4; ++k) m = std::max(m, colonna[k]);
-  massimo = m;
-  uguali = static_cast<std::int32_t>(std::count(colonna, colonna + altezza + 4, m));
-}
-
-void grafico::Scorrevole::Conta(Coord c, int verso) {
-  const std::int32_t x = c.x - primaX;
-  const std::int32_t y = c.y - primaY;
-  const long long prima = Contributo(x);
-  conta[static_cast<std::size_t>(x) * static_cast<std::size_t>(altezza) +
-        static_cast<std::size_t>(y)] += static_cast<std::uint32_t>(verso);
-  quanti[static_cast<std::size_t>(x)] += static_cast<std::uint32_t>(verso);
+template <int verso>
+void grafico::Scorrevole::Conta(Coord c) {
+  const auto x = static_cast<std::size_t>(c.x - primaX);
+  const auto y = static_cast<std::size_t>(c.y - primaY);
+  const auto h = static_cast<std::size_t>(altezza);
+  const long long prima = Contributo(static_cast<std::int32_t>(x));
+  conta[x * h + y] += static_cast<std::uint32_t>(verso);
+  quanti[x] += static_cast<std::uint32_t>(verso);
   // The column's windows, from the one about row −2; those about the rows y − 2 … y + 2.
-  std::int32_t* colonna =
-      finestre.data() + static_cast<std::size_t>(x) * static_cast<std::size_t>(altezza + 4);
-  std::int32_t* f = colonna + y;
-  std::int32_t& massimo = massimi[static_cast<std::size_t>(x)];
-  std::int32_t& uguali = migliori[static_cast<std::size_t>(x)];
-  constexpr std::int32_t pesi[5] = {24, 27, 30, 27, 24};
+  std::int32_t* f = finestre.data() + x * (h + 4) + y;
+  std::uint32_t* quante = valori.data() + primoValore[x];
+  std::int32_t massimo = massimi[x];
+  constexpr std::int32_t pesi[5] = {8, 9, 10, 9, 8};
+  std::int32_t era[5], ora[5];
   for (int d = 0; d < 5; ++d) {
-    const std::int32_t era = f[d];
-    f[d] += verso * pesi[d];
-    if (verso > 0) {
-      if (f[d] > massimo) {
-        massimo = f[d];
-        uguali = 1;
-      } else if (f[d] == massimo) {
-        ++uguali;
-      }
-    } else if (era == massimo) {
-      --uguali;
-    }
+    era[d] = f[d];
+    ora[d] = era[d] + verso * pesi[d];
   }
-  // Taking from the last of the best windows leaves another one best: the column waits for
-  // Esatto, its old best still above all of its windows.
-  if (uguali == 0 && inAttesa[static_cast<std::size_t>(x)] == 0) {
-    inAttesa[static_cast<std::size_t>(x)] = 1;
-    attese.push_back(x);
+  for (int d = 0; d < 5; ++d) {
+    f[d] = ora[d];
+    --quante[era[d]];
+    ++quante[ora[d]];
+    if constexpr (verso > 0) massimo = std::max(massimo, ora[d]);
   }
-  somma += Contributo(x) - prima;
-}
-
-void grafico::Scorrevole::Esatto() {
-  for (const std::int32_t x : attese) {
-    inAttesa[static_cast<std::size_t>(x)] = 0;
-    std::int32_t& uguali = migliori[static_cast<std::size_t>(x)];
-    if (uguali > 0) continue;
-    const long long prima = Contributo(x);
-    Migliore(finestre.data() + static_cast<std::size_t>(x) * static_cast<std::size_t>(altezza + 4),
-             massimi[static_cast<std::size_t>(x)], uguali);
-    somma += Contributo(x) - prima;
+  if constexpr (verso < 0) {
+    while (quante[massimo] == 0) --massimo;
   }
-  attese.clear();
+  massimi[x] = massimo;
+  somma += Contributo(static_cast<std::int32_t>(x)) - prima;
 }
 
 void grafico::Scorrevole::Tutti(const std::vector<Coord>& punti, long long da, long long a,
@@ -1442,7 +1506,11 @@ void grafico::Scorrevole::Tutti(const std::vector<Coord>& punti, long long da, l
   // The samples are inizio + 1, inizio + 4, …: the first of them from da on.
   const long long primo = static_cast<long long>(inizio) + 1;
   long long k = da <= primo ? primo : primo + (da - primo + 2) / 3 * 3;
-  for (; k < a; k += 3) Conta(punti[static_cast<std::size_t>(k)], verso);
+  if (verso > 0) {
+    for (; k < a; k += 3) Conta<1>(punti[static_cast<std::size_t>(k)]);
+  } else {
+    for (; k < a; k += 3) Conta<-1>(punti[static_cast<std::size_t>(k)]);
+  }
 }
 
 void grafico::Scorrevole::Inizia(const std::vector<Coord>& punti, int i, int f) {
@@ -1465,9 +1533,6 @@ void grafico::Scorrevole::Inizia(const std::vector<Coord>& punti, const Pixel& t
     Inizia(punti, i, f);
     return;
   }
-  std::fill(finestre.begin(), finestre.end(), 0);
-  std::fill(inAttesa.begin(), inAttesa.end(), 0);
-  attese.clear();
   const std::uint32_t* prima = tabella.Riga(t1, s0 % 3);
   const std::uint32_t* dopo = tabella.Riga(t2, s0 % 3);
   somma = 0;
@@ -1475,6 +1540,9 @@ void grafico::Scorrevole::Inizia(const std::vector<Coord>& punti, const Pixel& t
     const std::size_t base = static_cast<std::size_t>(x) * static_cast<std::size_t>(altezza);
     std::int32_t* colonna =
         finestre.data() + static_cast<std::size_t>(x) * static_cast<std::size_t>(altezza + 4);
+    std::uint32_t* quante = valori.data() + primoValore[static_cast<std::size_t>(x)];
+    for (std::int32_t y = 0; y < altezza + 4; ++y) --quante[colonna[y]];
+    std::fill(colonna, colonna + altezza + 4, 0);
     std::uint32_t tutti = 0;
     for (std::int32_t y = 0; y < altezza; ++y) {
       const std::uint32_t q =
@@ -1483,14 +1551,19 @@ void grafico::Scorrevole::Inizia(const std::vector<Coord>& punti, const Pixel& t
       tutti += q;
       // The windows about the rows y − 2 … y + 2 are y … y + 4.
       const std::int32_t v = static_cast<std::int32_t>(q);
-      colonna[y] += 24 * v;
-      colonna[y + 1] += 27 * v;
-      colonna[y + 2] += 30 * v;
-      colonna[y + 3] += 27 * v;
-      colonna[y + 4] += 24 * v;
+      colonna[y] += 8 * v;
+      colonna[y + 1] += 9 * v;
+      colonna[y + 2] += 10 * v;
+      colonna[y + 3] += 9 * v;
+      colonna[y + 4] += 8 * v;
+    }
+    std::int32_t massimo = 0;
+    for (std::int32_t y = 0; y < altezza + 4; ++y) {
+      ++quante[colonna[y]];
+      massimo = std::max(massimo, colonna[y]);
     }
     quanti[static_cast<std::size_t>(x)] = tutti;
-    Migliore(colonna, massimi[static_cast<std::size_t>(x)], migliori[static_cast<std::size_t>(x)]);
+    massimi[static_cast<std::size_t>(x)] = massimo;
     somma += Contributo(x);
   }
   inizio = i;
@@ -1516,7 +1589,6 @@ long long grafico::MinimoArchiFino(int i, int j) const {
   } else {
     scorrevole.Sposta(punti, j);
   }
-  scorrevole.Esatto();
   return scorrevole.Minimo();
 }
 
@@ -2016,7 +2088,7 @@ void grafico::TrovaArchi() {
   // Consecutive arcs, each the longest fitting stretch from its start.
   int i = 0;
   RicercaArchi stato;
-  const Ingombro tutto = piramide.empty() ? Scatola(0, 0) : piramide.back().front();
+  const Ingombro tutto = Tutto();
   {
     const bool oltre = static_cast<long long>(tutto.xmax) - tutto.xmin >= 1200 ||
                        static_cast<long long>(tutto.ymax) - tutto.ymin >= 1000;
@@ -2132,8 +2204,6 @@ int grafico::ProvaArchi(int i, int da, int a, double t, const RigaCerchio& prima
     if (scorri) {
       // What any circle must leave over this end's samples.
       scorrevole.Sposta(punti, j);
-      if (scorrevole.Minimo() >= budget) continue;
-      scorrevole.Esatto();
       if (scorrevole.Minimo() >= budget) continue;
     }
     const Verdetto verdetto = !senzaCerchio ? Verdetto::Nessuno
@@ -2566,6 +2636,7 @@ bool grafico::CampioniNellaFinestra(int i, int basso, long long budget, const Ce
 
 bool grafico::CampioniLontani(int i, int basso, long long budget, const Centri& centri,
                               long double rho) const {
+  Piramide();
   const long double cxa = centri.xa, cxb = centri.xb, cya = centri.ya, cyb = centri.yb;
   const Coord p = punti[static_cast<std::size_t>(i)];
   const long long px = p.x, py = p.y;
@@ -2619,7 +2690,6 @@ bool grafico::CampioniLontani(int i, int basso, long long budget, const Centri& 
          cb[1], my, My);
     return mx + my > sopra || Mx + My < sotto;
   };
-  const int livelli = static_cast<int>(piramide.size());
   // Boxes below 8 points are not tested (their samples count as lost). The others go from the
   // largest down, level by level, and a box that is not missed leaves its two halves to the
   // level below: the samples next to P, which every circle passes near, come last. After
@@ -2732,10 +2802,12 @@ void grafico::Mancati::Prepara(const std::vector<Coord>& punti, std::int32_t xmi
   if (punte < minimo || punte > massimo || larghezza > (1LL << 16)) return;
   n = punte;
   xmin = xmin_;
-  passoTappe = 64;
+  potenzaTappe = 6;
+  passoTappe = 1LL << potenzaTappe;
   tappe = n / passoTappe + 1;
-  passoAncore = 1024;
-  while ((n + passoAncore - 1) / passoAncore > 64) passoAncore *= 2;
+  potenzaAncore = 10;
+  while ((n + (1LL << potenzaAncore) - 1) >> potenzaAncore > 64) ++potenzaAncore;
+  passoAncore = 1LL << potenzaAncore;
   const long long ancore = (n + passoAncore - 1) / passoAncore;
   valori.assign(static_cast<std::size_t>(ancore * 3 * tappe), 0);
   pronte.assign(static_cast<std::size_t>(ancore * 3), 0);
@@ -2744,18 +2816,49 @@ void grafico::Mancati::Prepara(const std::vector<Coord>& punti, std::int32_t xmi
   // A column's rows are written before they are read.
   righe =
       std::make_unique_for_overwrite<std::int32_t[]>(static_cast<std::size_t>(larghezza * limite));
-  quanti.assign(static_cast<std::size_t>(larghezza), 0);
-  vicini.assign(static_cast<std::size_t>(larghezza), 0);
-  inOrdine.assign(static_cast<std::size_t>(larghezza), 0);
+  colonne.assign(static_cast<std::size_t>(larghezza), Colonna());
+}
+
+std::int32_t grafico::Mancati::Aggiungi(Colonna& c, std::int32_t* r, std::int32_t y) {
+  const std::int32_t k = c.quante;
+  r[k] = y;
+  if (c.verso == 0 && k > 0 && y != r[0]) c.verso = y > r[0] ? 1 : -1;
+  if (c.verso != 2 && k > 0 && (c.verso > 0 ? y < r[k - 1] : c.verso < 0 && y > r[k - 1])) {
+    // Out of order: from now on the rows are sorted and counted again now and then.
+    if (c.verso < 0) std::reverse(r, r + k);
+    c.verso = 2;
+    c.inOrdine = k;
+  }
+  if (c.verso != 2) {
+    // Rows in order (v = ±row, not falling): the best pair is a run ending at some row with
+    // the best run wholly below that run. For the new row, that run holds the rows from the
+    // first not below v − 4; the rows below it leave their own runs to the best below.
+    const long long s = c.verso < 0 ? -1 : 1;
+    const long long v = s * y;
+    while (s * r[c.basso] < v - 4) {
+      const long long w = s * r[c.basso];
+      while (s * r[c.bassoPrima] < w - 4) ++c.bassoPrima;
+      c.sotto = std::max(c.sotto, c.basso - c.bassoPrima + 1);
+      ++c.basso;
+    }
+    ++c.quante;
+    return std::max(c.vicine, c.quante - c.basso + c.sotto);
+  }
+  ++c.quante;
+  // One more row raises the most that two runs hold by one at most, and a column of many
+  // rows takes that for its new best: its rows are put in order and counted again only when
+  // they have grown by an eighth, so that a sample costs a few rows.
+  const std::int32_t conta = c.quante;
+  if (conta <= 16 || (conta & (std::bit_floor(static_cast<unsigned>(conta)) / 8 - 1)) == 0) {
+    Ordina(r, c.inOrdine, conta);
+    c.inOrdine = conta;
+    return DueFinestre(r, conta);
+  }
+  return c.vicine + 1;
 }
 
 void grafico::Mancati::Conta(const std::vector<Coord>& punti, long long a, long long resto) {
-  for (const std::int32_t c : toccate) {
-    quanti[static_cast<std::size_t>(c)] = 0;
-    vicini[static_cast<std::size_t>(c)] = 0;
-    inOrdine[static_cast<std::size_t>(c)] = 0;
-  }
-  toccate.clear();
+  const auto conta = static_cast<std::int32_t>(fatte);
   std::int32_t* riga = valori.data() + (a * 3 + resto) * tappe;
   const long long ancora = a * passoAncore;
   long long k = ancora + ((resto - ancora % 3) + 3) % 3;
@@ -2764,30 +2867,25 @@ void grafico::Mancati::Conta(const std::vector<Coord>& punti, long long a, long 
     for (; k < tappa * passoTappe && k < n; k += 3) {
       const Coord q = punti[static_cast<std::size_t>(k)];
       const auto c = static_cast<std::size_t>(static_cast<long long>(q.x) - xmin);
-      std::int32_t& conta = quanti[c];
-      std::int32_t& vicino = vicini[c];
-      if (conta == 0) toccate.push_back(static_cast<std::int32_t>(c));
+      Colonna& colonna = colonne[c];
       ++visti;
-      if (conta < limite) {
-        std::int32_t* r = righe.get() + c * static_cast<std::size_t>(limite);
-        std::int32_t& ordinate = inOrdine[c];
-        r[conta] = q.y;
-        ++conta;
-        // One more row raises the most that two runs hold by one at most, and a column of
-        // many rows takes that for its new best: its rows are put in order and counted again
-        // only when they have grown by an eighth, so that a sample costs a few rows.
-        int due = vicino + 1;
-        if (conta <= 16 || (conta & (std::bit_floor(static_cast<unsigned>(conta)) / 8 - 1)) == 0) {
-          Ordina(r, ordinate, conta);
-          ordinate = conta;
-          due = DueFinestre(r, conta);
-        }
-        presi += due - vicino;
-        vicino = due;
+      if (colonna.conta != conta) {
+        // The column's first row in this count: one run holds it.
+        colonna = Colonna();
+        colonna.conta = conta;
+        colonna.quante = 1;
+        colonna.vicine = 1;
+        righe[c * static_cast<std::size_t>(limite)] = q.y;
+        ++presi;
+      } else if (colonna.quante < limite) {
+        const std::int32_t due =
+            Aggiungi(colonna, righe.get() + c * static_cast<std::size_t>(limite), q.y);
+        presi += due - colonna.vicine;
+        colonna.vicine = due;
       } else {
         // Beyond the rows kept, each new one may be near: one more can cost less.
-        ++conta;
-        ++vicino;
+        ++colonna.quante;
+        ++colonna.vicine;
         ++presi;
       }
     }
@@ -2795,28 +2893,12 @@ void grafico::Mancati::Conta(const std::vector<Coord>& punti, long long a, long 
   }
 }
 
-long long grafico::Mancati::AlMeno(const std::vector<Coord>& punti, long long da, long long fine,
-                                   int resto, bool costruisci) {
-  if (n == 0 || da < 0 || fine > n || resto < 0 || resto > 2) return 0;
-  const long long ancora = (da + passoAncore - 1) / passoAncore;
-  const long long tappa = fine / passoTappe;
-  if (tappa * passoTappe <= ancora * passoAncore) return 0;
-  const auto voce = static_cast<std::size_t>(ancora * 3 + resto);
-  if (!pronte[voce]) {
-    if (!costruisci) return 0;
-    Conta(punti, ancora, resto);
-    pronte[voce] = 1;
-    ++fatte;
-  }
-  return valori[voce * static_cast<std::size_t>(tappe) + static_cast<std::size_t>(tappa)];
-}
-
 void grafico::PreparaMancati() {
   if (mancatiPreparati) return;
   mancatiPreparati = true;
   // A stroke folded into a small box has its own bounds (the pixel table).
   if (pixel.PerArchi()) return;
-  const Ingombro tutto = piramide.empty() ? Scatola(0, 0) : piramide.back().front();
+  const Ingombro tutto = Tutto();
   mancati.Prepara(punti, tutto.xmin, tutto.xmax);
 }
 
@@ -2841,7 +2923,7 @@ grafico::InizioArchi grafico::Inizio(int i, const LimiteResiduo& residuo) const 
   inizio.fya = static_cast<double>(finestra.OrigineY() - 300 - py);
   inizio.fyb = static_cast<double>(finestra.OrigineY() + 700 - py);
   // The top of the pyramid is the box of the whole stroke.
-  const Ingombro tutto = piramide.empty() ? Scatola(0, 0) : piramide.back().front();
+  const Ingombro tutto = Tutto();
   inizio.lx = static_cast<double>(std::max(tutto.xmax - px, px - tutto.xmin));
   inizio.ly = static_cast<double>(std::max(tutto.ymax - py, py - tutto.ymin) + 3);
   // Only circles whose centre lies inside the window can fit: their |D|, |E| and |F| are

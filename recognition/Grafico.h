@@ -243,7 +243,7 @@ class grafico {
   bool SommaMinimaRaggiunge(long long da, long long a, long long budget, Costo costo) const;
 
   // The box of the aligned stretch of 2^livello points numero·2^livello, … (the last one of
-  // a level may hold fewer points).
+  // a level may hold fewer points); above level 0 once the pyramid is made (Piramide).
   Ingombro Scatola(int livello, long long numero) const;
   // The box of the points a..b.
   Ingombro Riquadro(long long a, long long b) const;
@@ -476,6 +476,9 @@ class grafico {
     // The run tables are made, counting each pixel: SommaRetta and MinimoRette serve, in
     // stretches of PassoRette points (those of the table, or of their own beside bands).
     bool PerRette() const { return !cumulate.empty(); }
+    // Only run tables, of long stretches (a box too sparse for the arcs' tables): they bound
+    // the runs to far ends.
+    bool SoloRette() const { return soloRette; }
     long long PassoRette() const { return passoRette; }
     std::int32_t Banda() const { return banda; }
     std::int32_t Bande() const { return bande; }
@@ -508,6 +511,7 @@ class grafico {
     long long passo = 0;
     std::int32_t primaX = 0, primaY = 0, larghezza = 0, altezza = 0;
     std::int32_t banda = 1, bande = 0;
+    bool soloRette = false;
     long long area = 0;
     long long passoRette = 0, areaRette = 0;
     std::vector<std::uint32_t> tabella;
@@ -523,7 +527,7 @@ class grafico {
   class Scorrevole {
    public:
     // Makes room for the stroke's box; false for a box too large.
-    bool Prepara(const Ingombro& tutto);
+    bool Prepara(const std::vector<Coord>& punti, const Ingombro& tutto);
     bool Pronta() const { return larghezza > 0; }
     // The start point whose samples are counted; −1 before any.
     int Inizio() const { return inizio; }
@@ -537,10 +541,8 @@ class grafico {
     void Sposta(const std::vector<Coord>& punti, int f);
     // What any circle's arc test must leave over the samples counted: per column, 30 for
     // each less at most twice its best window (30, 27 and 24 for the rows 0, 1 and 2 away
-    // from a y), and at most 30 each. Less than that while some columns wait to have their
-    // best window found again (after their last best one was taken from): Esatto finds them.
+    // from a y), and at most 30 each.
     long long Minimo() const { return somma; }
-    void Esatto();
     std::int32_t Larghezza() const { return larghezza; }
     std::int32_t Altezza() const { return altezza; }
     // The samples counted in column x and on pixel (x, y), relative to the box.
@@ -552,31 +554,32 @@ class grafico {
     // What the samples of column x save against a y on row y (relative to the box, from −2
     // to the height + 1): 30, 27 or 24 each by its distance.
     std::int32_t Finestra(std::int32_t x, std::int32_t y) const {
-      return finestre[static_cast<std::size_t>(x) * static_cast<std::size_t>(altezza + 4) +
-                      static_cast<std::size_t>(y + 2)];
+      return 3 * finestre[static_cast<std::size_t>(x) * static_cast<std::size_t>(altezza + 4) +
+                          static_cast<std::size_t>(y + 2)];
     }
 
    private:
     // Adds (verso 1) or takes away (−1) one sample.
-    void Conta(Coord c, int verso);
+    template <int verso>
+    void Conta(Coord c);
     // The samples of the current start from point da on, below a.
     void Tutti(const std::vector<Coord>& punti, long long da, long long a, int verso);
     long long Contributo(std::int32_t x) const;
-    // The best of a column's windows, and how many are as good.
-    void Migliore(const std::int32_t* colonna, std::int32_t& massimo, std::int32_t& uguali) const;
     int inizio = -1;
     long long fine = 0;
     std::int32_t primaX = 0, primaY = 0, larghezza = 0, altezza = 0;
     std::vector<std::uint32_t> conta;
-    // The weighted window about each row of a column and the two beyond each side.
+    // The weighted window about each row of a column and the two beyond each side, in thirds
+    // (8, 9 and 10 for each sample by its distance).
     std::vector<std::int32_t> finestre;
     std::vector<std::uint32_t> quanti;
-    // The best window of each column, or more while it waits; how many windows are that
-    // good (none while it waits); the columns that wait, each once.
+    // The best window of each column (in thirds), and for each column how many of its
+    // windows have each value from 0 up to the most its samples can give (from
+    // primoValore[x] on): one sample lowers a window by 10 at most, so after it is taken
+    // away the best window is found within 10 values below the old one.
     std::vector<std::int32_t> massimi;
-    std::vector<std::int32_t> migliori;
-    std::vector<std::int32_t> attese;
-    std::vector<unsigned char> inAttesa;
+    std::vector<std::uint32_t> valori;
+    std::vector<std::size_t> primoValore;
     long long somma = 0;
   };
   mutable Scorrevole scorrevole;
@@ -630,7 +633,20 @@ class grafico {
     // this many; it never falls as fine grows. Counts not made yet are made when
     // costruisci, or else taken as 0.
     long long AlMeno(const std::vector<Coord>& punti, long long da, long long fine, int resto,
-                     bool costruisci);
+                     bool costruisci) {
+      if (n == 0 || da < 0 || fine > n || resto < 0 || resto > 2) return 0;
+      const long long ancora = (da + passoAncore - 1) >> potenzaAncore;
+      const long long tappa = fine >> potenzaTappe;
+      if (tappa << potenzaTappe <= ancora << potenzaAncore) return 0;
+      const auto voce = static_cast<std::size_t>(ancora * 3 + resto);
+      if (!pronte[voce]) {
+        if (!costruisci) return 0;
+        Conta(punti, ancora, resto);
+        pronte[voce] = 1;
+        ++fatte;
+      }
+      return valori[voce * static_cast<std::size_t>(tappe) + static_cast<std::size_t>(tappa)];
+    }
     // A range or an end was lost through the table.
     void Servita() { servita = true; }
     // Whether counts are still worth making: a few are made in any case.
@@ -645,16 +661,32 @@ class grafico {
    private:
     void Conta(const std::vector<Coord>& punti, long long ancora, long long resto);
     long long passoAncore = 0, passoTappe = 0, tappe = 0, n = 0;
+    int potenzaAncore = 0, potenzaTappe = 0;  // the steps' logarithms
     std::int32_t xmin = 0;
     int limite = 0;  // the rows a column keeps
     int fatte = 0;   // the counts made so far
     bool servita = false;
     std::vector<std::int32_t> valori;  // [anchor][residue][checkpoint]
     std::vector<char> pronte;          // [anchor][residue]
-    // A column's rows, how many it has, at least the most that two runs hold, and how many
-    // of its rows are in order (the others came after its last count).
+    // A column's rows in the order they came, and what is known of them.
+    struct Colonna {
+      std::int32_t conta = -1;  // the count it was last touched in; the rest is of that count
+      std::int32_t quante = 0;  // its rows (beyond those kept, too)
+      std::int32_t vicine = 0;  // at least the most that two runs hold
+      // While its rows came in order, up or down (verso 1 or −1; 0 while they are all one
+      // row), the most that two runs hold is kept exactly: the first row not below the
+      // newest less 4, the first row not below that one's row less 4, and the most that a
+      // run holds below the first of them. Otherwise (verso 2), how many rows are in order,
+      // the others having come after its last count.
+      std::int32_t verso = 0;
+      std::int32_t basso = 0, bassoPrima = 0, sotto = 0;
+      std::int32_t inOrdine = 0;
+    };
+    // One more row y of column c, whose rows r are kept (quante below limite); the new best
+    // of the column.
+    static std::int32_t Aggiungi(Colonna& c, std::int32_t* r, std::int32_t y);
     std::unique_ptr<std::int32_t[]> righe;
-    std::vector<std::int32_t> quanti, vicini, inOrdine, toccate;
+    std::vector<Colonna> colonne;
   };
   Mancati mancati;
   bool mancatiPreparati = false;
@@ -671,18 +703,34 @@ class grafico {
   bool fermato = false;
   long long percorso = 0;  // the start point of the runs' search, then the stroke's length
                            // and the start point of the arcs' one
-  std::vector<Ingombro> blocchi;
-  std::vector<Ingombro> gruppi;
   // piramideFini[l − 1] holds the boxes of the aligned stretches of 2^l arc ends, while the
   // arc search runs on a stroke within the bounds of its ranges of ends.
   std::vector<std::vector<Ingombro>> piramideFini;
-  // piramide[l − 1] holds the boxes of the aligned stretches of 2^l points.
-  std::vector<std::vector<Ingombro>> piramide;
+  // The boxes of the aligned stretches of 2^l points, level l from
+  // piramide[inizioLivello[l − 1]] on, for the levels 1 … livelli; then the box of the whole
+  // stroke. Made at their first need (Piramide): a short stroke's searches seldom ask.
+  mutable std::unique_ptr<Ingombro[]> piramide;
+  // Boxes of points taken one by one while there are no boxes yet (Riquadro).
+  mutable long long lettiSenzaPiramide = 0;
+  std::size_t inizioLivello[64] = {};
+  int livelli = 0;
+  // Where the blocks and the groups begin in piramide: the levels of 2^bitBlocco and
+  // 2^bitGruppo points, or the whole box for a stroke shorter than them.
+  std::size_t primoBlocco = 0, primoGruppo = 0;
+  // The box of all the points.
+  Ingombro ingombroTratto{};
+  Ingombro Tutto() const { return ingombroTratto; }
+  // Makes the boxes of the pyramid when they are not made yet.
+  void Piramide() const {
+    if (!piramide) CostruisciPiramide();
+  }
+  void CostruisciPiramide() const;
   // Every chord between two points follows its coordinate in whole numbers, without
   // saturating (no coordinate beyond 2^24 in size): its deviations are then exact.
   bool corde = false;
   // With corde, the sums of the coordinates of the points before point k: sommeX[k], sommeY[k].
-  std::unique_ptr<long long[]> sommeX, sommeY;
+  std::unique_ptr<long long[]> sommeX;
+  const long long* sommeY = nullptr;  // in the same room, after sommeX's n + 1
   // With corde, the bounds that RettaEsclusa takes from those sums fit in 64 bits.
   bool sommePiccole = false;
   // No coordinate of the stroke reaches 2^19 in size: the bounds of ArchiEsclusi hold.

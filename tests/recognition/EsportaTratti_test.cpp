@@ -9,6 +9,7 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "files/ScritturaDisegno.h"
@@ -113,6 +114,39 @@ TEST(Densifica, GapsUpToTheBoundAreFilledAsAlways) {
     atteso.push_back(q);
     if (p == q) atteso = {p, q};
     ASSERT_EQ(t, atteso) << p << " to " << q;
+  }
+}
+
+// Every shape of gap up to the bound (each difference from −64 to 64 on each axis), drawn
+// from points near the origin, at odd places and at both ends of the 32-bit range: the
+// exact halves among them fall on either side of the half in the doubles' line.
+TEST(Densifica, EveryGapShapeAnywhereIsFilledAsAlways) {
+  const Coord basi[] = {{0, 0},
+                        {-1000, 333},
+                        {12345, -678},
+                        {2000000001, -1999999999},
+                        {-2147483647 - 1 + 64, 2147483647 - 64},
+                        {2147483647 - 64, -2147483647 - 1 + 64}};
+  for (const Coord& p : basi) {
+    // One stroke through every gap from p and back to it: the gaps are filled one after
+    // the other into the same stroke.
+    Tratto t{p};
+    Tratto atteso{p};
+    for (int dy = -64; dy <= 64; ++dy) {
+      for (int dx = -64; dx <= 64; ++dx) {
+        if (std::max(std::abs(dx), std::abs(dy)) <= 1) continue;
+        const Coord q{p.x + dx, p.y + dy};
+        for (const auto& [da, a] : {std::pair{p, q}, std::pair{q, p}}) {
+          const Tratto mezzo = TuttiIPixel(da, a);
+          atteso.insert(atteso.end(), mezzo.begin(), mezzo.end());
+          atteso.push_back(a);
+          t.push_back(a);
+        }
+      }
+    }
+    Densifica(t);
+    ASSERT_EQ(t.size(), atteso.size()) << "from " << p;
+    for (std::size_t k = 0; k < t.size(); ++k) ASSERT_EQ(t[k], atteso[k]) << "from " << p;
   }
 }
 

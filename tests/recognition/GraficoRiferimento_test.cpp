@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -313,6 +314,40 @@ TEST_F(GraficoRiferimentoTest, SameResultsUnderEverySetting) {
     ImpostazioniCorrenti().VelocitaLinee = c.linee;
     ImpostazioniCorrenti().VelocitaCurve = c.curve;
     ImpostazioniCorrenti().PerfezionamentoLinee = c.perfezionamento;
+    ConfrontaConRiferimento(tratti);
+  }
+}
+
+TEST_F(GraficoRiferimentoTest, ShortStrokesWhoseFarEndsLieInANarrowBoxGiveTheSameRuns) {
+  // A straight lead, then a tangle of points in a small box away from the start: the run
+  // search bounds its first ranges of ends by the box of their points, taken point by point
+  // on strokes of a few hundred points and from the pyramid of boxes on longer ones.
+  Casuale caso(29);
+  std::vector<Tratto> tratti;
+  for (const int lead : {12, 30, 60}) {
+    for (const auto& v : {std::array<int, 2>{1, 0}, {1, 1}, {0, -1}, {-1, 1}}) {
+      for (const int groviglio : {150, 200, 250, 400}) {
+        Tratto t;
+        Coord p{300, 300};
+        for (int k = 0; k < lead; ++k) {
+          t.push_back(p);
+          p = {p.x + v[0], p.y + v[1]};
+        }
+        // A walk of neighbours within an 8×6 box, now and then along the lead's line.
+        const Coord angolo = p;
+        for (int k = 0; k < groviglio; ++k) {
+          t.push_back(p);
+          const int dx = caso.Intero(-1, 1), dy = caso.Intero(-1, 1);
+          p = {std::clamp(p.x + dx, angolo.x, angolo.x + 7),
+               std::clamp(p.y + dy, angolo.y - 3, angolo.y + 2)};
+        }
+        tratti.push_back(t);
+      }
+    }
+  }
+  for (const double linee : {0.0, 0.2, 1.0}) {
+    SCOPED_TRACE(::testing::Message() << "run step setting " << linee);
+    ImpostazioniCorrenti().VelocitaLinee = linee;
     ConfrontaConRiferimento(tratti);
   }
 }
@@ -1510,6 +1545,61 @@ TEST_F(GraficoRiferimentoTest, FoldedStrokesBoundEveryArcAndRunOverTheirCommonPo
   EXPECT_FALSE(g.SommaRetta(0, n - 1).has_value());
 }
 
+TEST_F(GraficoRiferimentoTest, SparseFoldedStrokesBoundRunsToFarEndsOverLongStretches) {
+  // A box of fewer points than half its pixels has no table for the arcs, but run tables of
+  // long stretches: what any line must leave over the whole stretches between a start and
+  // the nearest end of a range bounds every run of the range. The bound must stay at or
+  // below the plain sums of the chords from the start to every end from there on, read no
+  // point outside them, and the run test's sum taken from the tables must be the plain
+  // scan's. Then whole recognitions against the plain copy.
+  Casuale caso(71);
+  std::vector<Tratto> tratti;
+  tratti.push_back(Ripiegato({50, 60}, 350, 64, 150, caso));
+  tratti.push_back(Ripiegato({-900, -400}, 420, 48, 200, caso));
+  // Back and forth along the diagonal of a box of 400 pixels, two rows off it on average:
+  // runs to far ends fit, with a bound near half their budget.
+  Tratto diagonale;
+  for (int passata = 0; passata < 14; ++passata) {
+    for (int k = 0; k < 400; ++k) {
+      const int x = passata % 2 == 0 ? k : 399 - k;
+      constexpr int scarti[4] = {-3, -1, 1, 3};
+      diagonale.push_back({30 + x, 40 + x + scarti[(7 * k + 3 * passata) % 4]});
+    }
+  }
+  tratti.push_back(diagonale);
+  long long rette = 0, somme = 0;
+  for (const Tratto& t : tratti) {
+    SCOPED_TRACE(Descrivi(t));
+    const grafico g(t);
+    const int n = static_cast<int>(t.size());
+    ASSERT_EQ(g.MinimoArchi(0, n - 1, INT64_MAX), 0);
+    for (int prova = 0; prova < 60; ++prova) {
+      const int i = caso.Intero(0, n / 3);
+      const int basso = caso.Intero(i + 1, n - 1);
+      const long long minimo = g.MinimoRette(i, basso, INT64_MAX);
+      rette += minimo > 0 ? 1 : 0;
+      for (int k = 0; k < 8; ++k) {
+        const int j = k == 0 ? basso : caso.Intero(basso, n - 1);
+        const long long somma = SommaSemplice(t, i, j);
+        ASSERT_LE(minimo, somma) << i << " " << basso << ".." << j;
+        if (const std::optional<long long> s = g.SommaRetta(i, j)) {
+          ++somme;
+          ASSERT_EQ(*s, somma) << i << ".." << j;
+        }
+      }
+      if (prova % 10 == 0) {
+        Tratto altro = t;
+        std::reverse(altro.begin(), altro.begin() + i);
+        std::reverse(altro.begin() + basso + 1, altro.end());
+        ASSERT_EQ(grafico(altro).MinimoRette(i, basso, INT64_MAX), minimo) << i << " " << basso;
+      }
+    }
+  }
+  EXPECT_GT(rette, 40);
+  EXPECT_GT(somme, 40);
+  ConfrontaConRiferimento(tratti);
+}
+
 TEST_F(GraficoRiferimentoTest, FoldedStrokesBoundsMeetTheCircleAndTheLineMadeToReachThem) {
   // Strokes built so that a bound is reached over whole columns that start and end with
   // whole stretches of the tables (multiples of 64 points). The arc bound equals the least
@@ -1902,6 +1992,40 @@ TEST_F(GraficoRiferimentoTest, WanderingStrokesLoseOnlySamplesThatNoTwoRunsOfFiv
   }
 }
 
+// The samples that MancatiAlMeno(i, j) looks at (from the anchor, every 1024 points, at or
+// after i + 1, below the checkpoint, every 64, at or before j), how many of them the most
+// that two runs of five rows hold in each column keep, counted here pair by pair, and the
+// rows of each column.
+struct Tenute {
+  long long visti = 0, tenuti = 0;
+  std::map<int, std::vector<int>> colonne;
+};
+
+Tenute TenuteDaDueRun(const Tratto& t, int i, int j) {
+  Tenute esito;
+  const int ancora = (i + 1 + 1023) / 1024 * 1024;
+  for (int k = ancora + ((i + 1 - ancora) % 3 + 3) % 3; k < j / 64 * 64; k += 3, ++esito.visti) {
+    const Coord p = t[static_cast<std::size_t>(k)];
+    esito.colonne[p.x].push_back(p.y);
+  }
+  for (const auto& [x, righe] : esito.colonne) {
+    std::vector<long long> dentro;
+    for (const int a : righe) {
+      dentro.push_back(
+          std::count_if(righe.begin(), righe.end(), [&](int y) { return y >= a && y <= a + 4; }));
+    }
+    long long due = 0;
+    for (std::size_t a = 0; a < righe.size(); ++a) {
+      for (std::size_t b = 0; b < righe.size(); ++b) {
+        if (righe[b] >= righe[a] + 5) due = std::max(due, dentro[a] + dentro[b]);
+      }
+      due = std::max(due, dentro[a]);
+    }
+    esito.tenuti += due;
+  }
+  return esito;
+}
+
 TEST_F(GraficoRiferimentoTest, ColumnsOfManySamplesLoseAtMostWhatNoTwoRunsHold) {
   // A comb of four columns, up and down 400 rows, then 3000 columns to the right: each column
   // of the comb holds hundreds of samples of every residue, more than it keeps in order. The
@@ -1920,35 +2044,61 @@ TEST_F(GraficoRiferimentoTest, ColumnsOfManySamplesLoseAtMostWhatNoTwoRunsHold) 
   for (int prova = 0; prova < 40; ++prova) {
     const int i = prova < 3 ? prova : caso.Intero(0, 2100);
     const int j = prova < 3 ? n - 1 : caso.Intero(i + 1, n - 1);
-    const int ancora = (i + 1 + 1023) / 1024 * 1024;
-    std::vector<std::vector<int>> colonne(3504);
-    long long visti = 0;
-    for (int k = ancora + ((i + 1 - ancora) % 3 + 3) % 3; k < j / 64 * 64; k += 3, ++visti) {
-      const Coord p = pettine[static_cast<std::size_t>(k)];
-      colonne[static_cast<std::size_t>(p.x - 500)].push_back(p.y);
-    }
-    long long tenuti = 0, margine = 0;
-    for (const std::vector<int>& righe : colonne) {
-      const auto dentro = [&](int da) {
-        return std::count_if(righe.begin(), righe.end(),
-                             [&](int y) { return y >= da && y <= da + 4; });
-      };
-      long long due = 0;
-      for (const int a : righe) {
-        for (const int b : righe) {
-          if (b >= a + 5) due = std::max<long long>(due, dentro(a) + dentro(b));
-        }
-        due = std::max<long long>(due, dentro(a));
-      }
-      tenuti += due;
+    const Tenute attese = TenuteDaDueRun(pettine, i, j);
+    long long margine = 0;
+    for (const auto& [x, righe] : attese.colonne) {
       // A column keeps 256 rows; those beyond them may each be near.
       const auto quante = static_cast<long long>(righe.size());
       if (quante > 16) margine += quante / 8 + 1 + std::max(0LL, quante - 256);
     }
     const long long persi = g.MancatiAlMeno(i, j);
-    EXPECT_LE(persi, visti - tenuti) << i << ".." << j;
-    EXPECT_GE(persi, visti - tenuti - margine) << i << ".." << j;
+    EXPECT_LE(persi, attese.visti - attese.tenuti) << i << ".." << j;
+    EXPECT_GE(persi, attese.visti - attese.tenuti - margine) << i << ".." << j;
   }
+}
+
+TEST_F(GraficoRiferimentoTest, ColumnsWhoseRowsComeInOrderLoseExactlyWhatNoTwoRunsHold) {
+  // Eight neighbouring columns whose rows only go up or only go down, in steps of 0 to 10
+  // rows (repeated rows, steps of 4 and 5 at the edge of a run), the points visiting them in
+  // random order, one column's rows all one row for a while before they fall; and columns far
+  // to the right whose few rows come in any order, or in order but for one row. Each column holds
+  // at most the rows it keeps, so the count of lost samples must be exactly the samples less the
+  // most that two runs of five rows hold in each column, from any start to any end.
+  const int passi[] = {0, 0, 1, 2, 3, 4, 4, 4, 5, 5, 5, 6, 9, 10};
+  Casuale caso(29);
+  int righe[8];
+  for (int c = 0; c < 8; ++c) righe[c] = c < 4 ? 100 : 3000;
+  Tratto t;
+  for (int k = 0; k < 5200; ++k) {
+    if (k % 10 == 9) {
+      // Eighteen points in each far column: rows in any order, or each row three times (once
+      // for each residue), going up or down and back by one row once.
+      const int lontana = k / 180, visita = k % 180 / 10;
+      const int indietro[] = {0, 2, 6, 5, 10, 15};
+      const int y = lontana % 2 == 0 ? caso.Intero(0, 12)
+                                     : (lontana % 4 == 1 ? 1 : -1) * indietro[visita / 3];
+      t.push_back({1600 + lontana, 500 + y});
+      continue;
+    }
+    const int c = caso.Intero(0, 7);
+    const int passo = c == 7 && k < 600 ? 0 : passi[caso.Intero(0, 13)];
+    righe[c] += c < 4 ? passo : -passo;
+    t.push_back({1000 + c, righe[c]});
+  }
+  grafico g(t);
+  const int n = static_cast<int>(t.size());
+  long long contati = 0;
+  for (int prova = 0; prova < 60; ++prova) {
+    int i = caso.Intero(0, n - 2);
+    if (prova % 3 == 0)
+      i = std::clamp(caso.Intero(0, n / 1024) * 1024 + caso.Intero(-2, 1), 0, n - 2);
+    const int j = prova % 4 == 0 ? n - 1 : caso.Intero(i + 1, n - 1);
+    const Tenute attese = TenuteDaDueRun(t, i, j);
+    const long long persi = g.MancatiAlMeno(i, j);
+    EXPECT_EQ(persi, attese.visti - attese.tenuti) << i << ".." << j;
+    contati += persi > 0 ? 1 : 0;
+  }
+  EXPECT_GT(contati, 30);
 }
 
 TEST_F(GraficoRiferimentoTest, WanderingStrokesGiveTheSameArcsWhereColumnsLoseTheirSamples) {
@@ -2053,6 +2203,15 @@ TEST_F(GraficoRiferimentoTest, FoldedStrokesBoundEveryArcOverAllItsSamplesWhileT
             ASSERT_EQ(*m, atteso) << i << ".." << j << " D " << D << " E " << E << " F " << F;
           }
         }
+      }
+    }
+    // All the samples of each residue at once, from the first points and from the middle
+    // (where the counts begin from the table or sample by sample): on the single row each
+    // column holds its samples on one pixel, whose window reaches the most they can give.
+    // Then down from there, as the best windows fall again.
+    for (const int i : {0, 1, 2, n / 2, n / 2 + 1, n / 2 + 2}) {
+      for (int j = n - 1; j > i; j -= std::max(7, n / 200)) {
+        ASSERT_EQ(g.MinimoArchiFino(i, j), MinimoArchiSemplice(t, i, j)) << i << ".." << j;
       }
     }
   }
