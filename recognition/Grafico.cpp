@@ -2794,31 +2794,23 @@ bool grafico::CampioniLontani(int i, int basso, long long budget, const Centri& 
   return false;
 }
 
-int grafico::Mancati::DueFinestre(const std::int32_t* righe, int quante) {
+int grafico::Mancati::DueFinestre(const std::int32_t* righe, int quante, std::int32_t& uno) {
   // A run of five rows may as well begin at the first row it holds, and two runs that
   // overlap hold no more than a run and the next five rows. So the best pair is a run from
   // some row and the best run that ends before that row.
   int nelRun[limiteMassimo];
   int due = 0, meglioSotto = 0;
+  uno = 0;
   for (int b = 0, e = 0, a = 0; b < quante; ++b) {
     const long long cima = static_cast<long long>(righe[b]) + 4;
     while (e < quante && righe[e] <= cima) ++e;
     nelRun[b] = e - b;
+    uno = std::max(uno, nelRun[b]);
     while (static_cast<long long>(righe[a]) + 4 < righe[b])
       meglioSotto = std::max(meglioSotto, nelRun[a++]);
     due = std::max(due, nelRun[b] + meglioSotto);
   }
   return due;
-}
-
-void grafico::Mancati::Ordina(std::int32_t* righe, int ordinate, int quante) {
-  // The rows before ordinate are in order already; those after them are few.
-  std::int32_t nuove[limiteMassimo];
-  const int altre = quante - ordinate;
-  std::copy(righe + ordinate, righe + quante, nuove);
-  std::sort(nuove, nuove + altre);
-  for (int a = ordinate - 1, b = altre - 1, k = quante - 1; b >= 0; --k)
-    righe[k] = a >= 0 && righe[a] > nuove[b] ? righe[a--] : nuove[b--];
 }
 
 void grafico::Mancati::Prepara(const std::vector<Coord>& punti, std::int32_t xmin_,
@@ -2835,9 +2827,8 @@ void grafico::Mancati::Prepara(const std::vector<Coord>& punti, std::int32_t xmi
   potenzaTappe = 6;
   passoTappe = 1LL << potenzaTappe;
   tappe = n / passoTappe + 1;
-  potenzaAncore = 10;
-  while ((n + (1LL << potenzaAncore) - 1) >> potenzaAncore > 64) ++potenzaAncore;
-  passoAncore = 1LL << potenzaAncore;
+  passoAncore = PassoAncore(n);
+  potenzaAncore = std::countr_zero(static_cast<unsigned long long>(passoAncore));
   const long long ancore = (n + passoAncore - 1) / passoAncore;
   valori.assign(static_cast<std::size_t>(ancore * 3 * tappe), 0);
   pronte.assign(static_cast<std::size_t>(ancore * 3), 0);
@@ -2851,18 +2842,18 @@ void grafico::Mancati::Prepara(const std::vector<Coord>& punti, std::int32_t xmi
 
 std::int32_t grafico::Mancati::Aggiungi(Colonna& c, std::int32_t* r, std::int32_t y) {
   const std::int32_t k = c.quante;
-  r[k] = y;
   if (c.verso == 0 && k > 0 && y != r[0]) c.verso = y > r[0] ? 1 : -1;
   if (c.verso != 2 && k > 0 && (c.verso > 0 ? y < r[k - 1] : c.verso < 0 && y > r[k - 1])) {
-    // Out of order: from now on the rows are sorted and counted again now and then.
+    // Out of order: from now on the rows are kept sorted.
     if (c.verso < 0) std::reverse(r, r + k);
     c.verso = 2;
-    c.inOrdine = k;
   }
+  ++c.quante;
   if (c.verso != 2) {
     // Rows in order (v = ±row, not falling): the best pair is a run ending at some row with
     // the best run wholly below that run. For the new row, that run holds the rows from the
     // first not below v − 4; the rows below it leave their own runs to the best below.
+    r[k] = y;
     const long long s = c.verso < 0 ? -1 : 1;
     const long long v = s * y;
     while (s * r[c.basso] < v - 4) {
@@ -2871,19 +2862,35 @@ std::int32_t grafico::Mancati::Aggiungi(Colonna& c, std::int32_t* r, std::int32_
       c.sotto = std::max(c.sotto, c.basso - c.bassoPrima + 1);
       ++c.basso;
     }
-    ++c.quante;
+    c.uno = std::max(c.uno, c.quante - c.basso);
     return std::max(c.vicine, c.quante - c.basso + c.sotto);
   }
-  ++c.quante;
-  // One more row raises the most that two runs hold by one at most, and a column of many
-  // rows takes that for its new best: its rows are put in order and counted again only when
-  // they have grown by an eighth, so that a sample costs a few rows.
-  const std::int32_t conta = c.quante;
-  if (conta <= 16 || (conta & (std::bit_floor(static_cast<unsigned>(conta)) / 8 - 1)) == 0) {
-    Ordina(r, c.inOrdine, conta);
-    c.inOrdine = conta;
-    return DueFinestre(r, conta);
+  return AggiungiFraOrdinate(c, r, y);
+}
+
+std::int32_t grafico::Mancati::AggiungiFraOrdinate(Colonna& c, std::int32_t* r, std::int32_t y) {
+  // The new row takes its place among the sorted ones.
+  std::int32_t* const fine = r + c.quante - 1;
+  std::int32_t* const posto = std::upper_bound(r, fine, y);
+  const bool solo = (posto == r || static_cast<long long>(posto[-1]) + 4 < y) &&
+                    (posto == fine || *posto > static_cast<long long>(y) + 4);
+  std::copy_backward(posto, fine, fine + 1);
+  *posto = y;
+  if (solo) {
+    // No other row lies within 4 rows of it, so every run that holds it holds it alone:
+    // the best pair is the old one, or the old best run and the new row.
+    c.uno = std::max(c.uno, 1);
+    return std::max(c.vicine, c.uno + 1);
   }
+  // Otherwise one more row raises the most that one or two runs hold by one at most: a
+  // column of many rows takes that for its new best, and is counted again only when that
+  // has happened for an eighth of its rows, so that a row costs a few rows.
+  if (c.quante <= 16 || c.scarto >= c.quante / 8) {
+    c.scarto = 0;
+    return DueFinestre(r, c.quante, c.uno);
+  }
+  ++c.scarto;
+  ++c.uno;
   return c.vicine + 1;
 }
 
@@ -2905,6 +2912,7 @@ void grafico::Mancati::Conta(const std::vector<Coord>& punti, long long a, long 
         colonna.conta = conta;
         colonna.quante = 1;
         colonna.vicine = 1;
+        colonna.uno = 1;
         righe[c * static_cast<std::size_t>(limite)] = q.y;
         ++presi;
       } else if (colonna.quante < limite) {
@@ -2921,6 +2929,12 @@ void grafico::Mancati::Conta(const std::vector<Coord>& punti, long long a, long 
     }
     riga[tappa] = static_cast<std::int32_t>(visti - presi);
   }
+}
+
+long long grafico::PassoAncore(long long n) {
+  long long passo = 512;
+  while ((n + passo - 1) / passo > 64) passo *= 2;
+  return passo;
 }
 
 void grafico::PreparaMancati() {

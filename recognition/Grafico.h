@@ -208,6 +208,9 @@ class grafico {
   // over the samples from the first anchor point at or after i + 1 (one every so many points)
   // up to the last checkpoint at or before j; 0 where there is no table or no such stretch.
   long long MancatiAlMeno(int i, int j);
+  // Its anchor points on a stroke of n points lie every this many points: 512, or the least
+  // power of two above it that leaves at most 64 anchors.
+  static long long PassoAncore(long long n);
   // The area in which this stroke's fitted circles must have their centre.
   const FinestraCentri& Finestra() const { return finestra; }
   bool DentroFinestra(int x, int y) const { return finestra.Dentro(x, y); }
@@ -640,11 +643,9 @@ class grafico {
     // Whether counts are still worth making: a few are made in any case.
     bool Utile() const { return fatte < 6 || servita; }
     // The most that two runs of five consecutive rows hold of these rows, sorted (at most
-    // limiteMassimo).
+    // limiteMassimo), and in uno the most that one run holds.
     static constexpr int limiteMassimo = 256;
-    static int DueFinestre(const std::int32_t* righe, int quante);
-    // Puts the rows in order, those before ordinate being in order already.
-    static void Ordina(std::int32_t* righe, int ordinate, int quante);
+    static int DueFinestre(const std::int32_t* righe, int quante, std::int32_t& uno);
 
    private:
     void Conta(const std::vector<Coord>& punti, long long ancora, long long resto);
@@ -661,18 +662,21 @@ class grafico {
       std::int32_t conta = -1;  // the count it was last touched in; the rest is of that count
       std::int32_t quante = 0;  // its rows (beyond those kept, too)
       std::int32_t vicine = 0;  // at least the most that two runs hold
+      std::int32_t uno = 0;     // at least the most that one run holds
       // While its rows came in order, up or down (verso 1 or −1; 0 while they are all one
-      // row), the most that two runs hold is kept exactly: the first row not below the
-      // newest less 4, the first row not below that one's row less 4, and the most that a
-      // run holds below the first of them. Otherwise (verso 2), how many rows are in order,
-      // the others having come after its last count.
+      // row), both are kept exactly: the first row not below the newest less 4, the first
+      // row not below that one's row less 4, and the most that a run holds below the first
+      // of them. Otherwise (verso 2) its rows are kept sorted, and the two may exceed the
+      // exact ones by at most scarto.
       std::int32_t verso = 0;
       std::int32_t basso = 0, bassoPrima = 0, sotto = 0;
-      std::int32_t inOrdine = 0;
+      std::int32_t scarto = 0;
     };
     // One more row y of column c, whose rows r are kept (quante below limite); the new best
     // of the column.
     static std::int32_t Aggiungi(Colonna& c, std::int32_t* r, std::int32_t y);
+    // The same for a column whose rows are kept sorted (quante counting the new row already).
+    static std::int32_t AggiungiFraOrdinate(Colonna& c, std::int32_t* r, std::int32_t y);
     std::unique_ptr<std::int32_t[]> righe;
     std::vector<Colonna> colonne;
   };

@@ -1798,10 +1798,11 @@ TEST_F(GraficoRiferimentoTest, WanderingStrokesLoseOnlySamplesThatNoTwoRunsOfFiv
     grafico g(t);
     const int n = static_cast<int>(t.size());
     ASSERT_GE(n, 4096);
+    const auto ogni = static_cast<int>(grafico::PassoAncore(n));
     for (int prova = 0; prova < 300; ++prova) {
       int i = caso.Intero(0, n - 2);
       if (prova % 3 == 0)
-        i = std::clamp(caso.Intero(0, n / 1024) * 1024 + caso.Intero(-2, 1), 0, n - 2);
+        i = std::clamp(caso.Intero(0, n / ogni) * ogni + caso.Intero(-2, 1), 0, n - 2);
       int j = caso.Intero(i + 1, n - 1);
       if (prova % 2 == 0)
         j = std::clamp(caso.Intero(0, n / 64) * 64 + caso.Intero(-1, 1), i + 1, n - 1);
@@ -1830,11 +1831,13 @@ TEST_F(GraficoRiferimentoTest, WanderingStrokesLoseOnlySamplesThatNoTwoRunsOfFiv
                                   cerchio[static_cast<std::size_t>(j)], D, E, F));
     grafico g(cerchio);
     long long perduti = 0;
-    for (const int i : {0, 1023, 2047, 3071}) {
-      // The samples of 30 from the anchor (every 1024 points) at or after i + 1 to the
-      // checkpoint (every 64) at or before fine, up to the columns of the upper side whose
-      // lower side lies before the anchor.
-      const int ancora = (i + 1 + 1023) / 1024 * 1024;
+    const auto ogni =
+        static_cast<int>(grafico::PassoAncore(static_cast<long long>(cerchio.size())));
+    for (const int i : {0, 2 * ogni - 1, 4 * ogni - 1, 6 * ogni - 1}) {
+      // The samples of 30 from the anchor at or after i + 1 to the checkpoint (every 64) at
+      // or before fine, up to the columns of the upper side whose lower side lies before the
+      // anchor.
+      const int ancora = (i + ogni) / ogni * ogni;
       int ultimo = j;
       while (cerchio[static_cast<std::size_t>(ultimo)].x >=
              cerchio[static_cast<std::size_t>(ancora)].x) {
@@ -1862,8 +1865,8 @@ TEST_F(GraficoRiferimentoTest, WanderingStrokesLoseOnlySamplesThatNoTwoRunsOfFiv
   }
 }
 
-// The samples that MancatiAlMeno(i, j) looks at (from the anchor, every 1024 points, at or
-// after i + 1, below the checkpoint, every 64, at or before j), how many of them the most
+// The samples that MancatiAlMeno(i, j) looks at (from the anchor at or after i + 1, below
+// the checkpoint, every 64, at or before j), how many of them the most
 // that two runs of five rows hold in each column keep, counted here pair by pair, and the
 // rows of each column.
 struct Tenute {
@@ -1873,7 +1876,8 @@ struct Tenute {
 
 Tenute TenuteDaDueRun(const Tratto& t, int i, int j) {
   Tenute esito;
-  const int ancora = (i + 1 + 1023) / 1024 * 1024;
+  const auto ogni = static_cast<int>(grafico::PassoAncore(static_cast<long long>(t.size())));
+  const int ancora = (i + ogni) / ogni * ogni;
   for (int k = ancora + ((i + 1 - ancora) % 3 + 3) % 3; k < j / 64 * 64; k += 3, ++esito.visti) {
     const Coord p = t[static_cast<std::size_t>(k)];
     esito.colonne[p.x].push_back(p.y);
@@ -1898,48 +1902,81 @@ Tenute TenuteDaDueRun(const Tratto& t, int i, int j) {
 
 TEST_F(GraficoRiferimentoTest, ColumnsOfManySamplesLoseAtMostWhatNoTwoRunsHold) {
   // A comb of four columns, up and down 400 rows, then 3000 columns to the right: each column
-  // of the comb holds hundreds of samples of every residue, more than it keeps in order. The
-  // count of lost samples must never exceed the samples less the most that two runs of five
-  // rows hold in each column, counted here pair by pair, and may fall short of it by at most
-  // an eighth of each column's samples, and by those beyond the rows a column keeps.
+  // of the comb holds hundreds of samples of every residue, more than it keeps in order. And
+  // four columns whose rows fall within five rows in any order, but for one far row after
+  // eighteen of them, among columns of one row each. The count of lost samples must never
+  // exceed the samples less the most that two runs of five rows hold in each column, counted
+  // here pair by pair, and may fall short of it by at most an eighth of each column's
+  // samples, and by those beyond the rows a column keeps.
   Tratto pettine;
   for (int k = 0; k < 4000; ++k) {
     const int fase = k % 800;
     pettine.push_back({500 + (k / 400) % 4, 300 + (fase < 400 ? fase : 799 - fase)});
   }
   for (int k = 0; k < 3000; ++k) pettine.push_back({504 + k, 300 + (k / 7) % 5});
-  grafico g(pettine);
-  const int n = static_cast<int>(pettine.size());
-  Casuale caso(5);
-  for (int prova = 0; prova < 40; ++prova) {
-    const int i = prova < 3 ? prova : caso.Intero(0, 2100);
-    const int j = prova < 3 ? n - 1 : caso.Intero(i + 1, n - 1);
-    const Tenute attese = TenuteDaDueRun(pettine, i, j);
-    long long margine = 0;
-    for (const auto& [x, righe] : attese.colonne) {
-      // A column keeps 256 rows; those beyond them may each be near.
-      const auto quante = static_cast<long long>(righe.size());
-      if (quante > 16) margine += quante / 8 + 1 + std::max(0LL, quante - 256);
+  Tratto mucchi;
+  for (int k = 0; k < 1100; ++k) mucchi.push_back({1000 + k, 300 + k % 5});
+  Casuale mucchio(7);
+  for (int c = 0; c < 4; ++c) {
+    for (int k = 0; k < 19; ++k) {
+      // Each row three times, once for each residue.
+      const int y = k == 18 ? 400 : 300 + mucchio.Intero(0, 4);
+      for (int volta = 0; volta < 3; ++volta) mucchi.push_back({900 + c, y});
     }
-    const long long persi = g.MancatiAlMeno(i, j);
-    EXPECT_LE(persi, attese.visti - attese.tenuti) << i << ".." << j;
-    EXPECT_GE(persi, attese.visti - attese.tenuti - margine) << i << ".." << j;
+  }
+  for (int k = 1100; k < 4000; ++k) mucchi.push_back({1000 + k, 300 + k % 5});
+  for (const Tratto& t : {pettine, mucchi}) {
+    grafico g(t);
+    const int n = static_cast<int>(t.size());
+    Casuale caso(5);
+    for (int prova = 0; prova < 40; ++prova) {
+      const int i = prova < 3 ? prova : caso.Intero(0, 2100);
+      const int j = prova < 3 ? n - 1 : caso.Intero(i + 1, n - 1);
+      const Tenute attese = TenuteDaDueRun(t, i, j);
+      long long margine = 0;
+      for (const auto& [x, righe] : attese.colonne) {
+        // A column keeps 256 rows; those beyond them may each be near.
+        const auto quante = static_cast<long long>(righe.size());
+        if (quante > 16) margine += quante / 8 + 1 + std::max(0LL, quante - 256);
+      }
+      const long long persi = g.MancatiAlMeno(i, j);
+      EXPECT_LE(persi, attese.visti - attese.tenuti) << i << ".." << j;
+      EXPECT_GE(persi, attese.visti - attese.tenuti - margine) << i << ".." << j;
+    }
   }
 }
 
-TEST_F(GraficoRiferimentoTest, ColumnsWhoseRowsComeInOrderLoseExactlyWhatNoTwoRunsHold) {
+TEST_F(GraficoRiferimentoTest, ColumnsInOrderOrApartLoseExactlyWhatNoTwoRunsHold) {
   // Eight neighbouring columns whose rows only go up or only go down, in steps of 0 to 10
   // rows (repeated rows, steps of 4 and 5 at the edge of a run), the points visiting them in
-  // random order, one column's rows all one row for a while before they fall; and columns far
-  // to the right whose few rows come in any order, or in order but for one row. Each column holds
-  // at most the rows it keeps, so the count of lost samples must be exactly the samples less the
-  // most that two runs of five rows hold in each column, from any start to any end.
+  // random order, one column's rows all one row for a while before they fall; columns far
+  // to the right whose few rows come in any order (up to 16 of each residue), or in order but
+  // for one row; and columns of many rows in any order, each 7 rows or more from the others. Each
+  // column holds at most the rows it keeps, so the count of lost samples must be exactly the
+  // samples less the most that two runs of five rows hold in each column, from any start to any
+  // end.
   const int passi[] = {0, 0, 1, 2, 3, 4, 4, 4, 5, 5, 5, 6, 9, 10};
   Casuale caso(29);
   int righe[8];
   for (int c = 0; c < 8; ++c) righe[c] = c < 4 ? 100 : 3000;
+  std::vector<std::vector<int>> sparse(4);
+  for (std::vector<int>& ordine : sparse) {
+    for (int m = 0; m < 50; ++m) ordine.push_back(7 * m);
+    for (int m = 49; m > 0; --m) std::swap(ordine[m], ordine[caso.Intero(0, m)]);
+  }
   Tratto t;
-  for (int k = 0; k < 5200; ++k) {
+  for (int k = 0; k < 6000; ++k) {
+    if (k % 10 == 7) {
+      // 48 points in each of these columns, rows in any order, mostly near each other.
+      t.push_back({1700 + k / 480, 500 + caso.Intero(0, 20)});
+      continue;
+    }
+    if (k % 10 == 4) {
+      // 150 points in each of four columns: each row three times (once for each residue).
+      const int colonna = k / 10 / 150, visita = k / 10 % 150;
+      t.push_back({1800 + colonna, 500 + sparse[colonna][visita / 3]});
+      continue;
+    }
     if (k % 10 == 9) {
       // Eighteen points in each far column: rows in any order, or each row three times (once
       // for each residue), going up or down and back by one row once.
@@ -1957,11 +1994,12 @@ TEST_F(GraficoRiferimentoTest, ColumnsWhoseRowsComeInOrderLoseExactlyWhatNoTwoRu
   }
   grafico g(t);
   const int n = static_cast<int>(t.size());
+  const auto ogni = static_cast<int>(grafico::PassoAncore(n));
   long long contati = 0;
   for (int prova = 0; prova < 60; ++prova) {
     int i = caso.Intero(0, n - 2);
     if (prova % 3 == 0)
-      i = std::clamp(caso.Intero(0, n / 1024) * 1024 + caso.Intero(-2, 1), 0, n - 2);
+      i = std::clamp(caso.Intero(0, n / ogni) * ogni + caso.Intero(-2, 1), 0, n - 2);
     const int j = prova % 4 == 0 ? n - 1 : caso.Intero(i + 1, n - 1);
     const Tenute attese = TenuteDaDueRun(t, i, j);
     const long long persi = g.MancatiAlMeno(i, j);
