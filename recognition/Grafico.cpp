@@ -2840,7 +2840,7 @@ void grafico::Mancati::Prepara(const std::vector<Coord>& punti, std::int32_t xmi
   colonne.assign(static_cast<std::size_t>(larghezza), Colonna());
 }
 
-std::int32_t grafico::Mancati::Aggiungi(Colonna& c, std::int32_t* r, std::int32_t y) {
+inline std::int32_t grafico::Mancati::Aggiungi(Colonna& c, std::int32_t* r, std::int32_t y) {
   const std::int32_t k = c.quante;
   if (c.verso == 0 && k > 0 && y != r[0]) c.verso = y > r[0] ? 1 : -1;
   if (c.verso != 2 && k > 0 && (c.verso > 0 ? y < r[k - 1] : c.verso < 0 && y > r[k - 1])) {
@@ -2850,17 +2850,24 @@ std::int32_t grafico::Mancati::Aggiungi(Colonna& c, std::int32_t* r, std::int32_
   }
   ++c.quante;
   if (c.verso != 2) {
-    // Rows in order (v = ±row, not falling): the best pair is a run ending at some row with
-    // the best run wholly below that run. For the new row, that run holds the rows from the
-    // first not below v − 4; the rows below it leave their own runs to the best below.
+    // Rows in order, up or down: the best pair is a run ending at some row with the best run
+    // wholly before that run (in the column's order). For the new row, that run holds the
+    // rows from the first at most 4 rows before it; the rows before that leave their own
+    // runs to the best before it.
     r[k] = y;
-    const long long s = c.verso < 0 ? -1 : 1;
-    const long long v = s * y;
-    while (s * r[c.basso] < v - 4) {
-      const long long w = s * r[c.basso];
-      while (s * r[c.bassoPrima] < w - 4) ++c.bassoPrima;
-      c.sotto = std::max(c.sotto, c.basso - c.bassoPrima + 1);
-      ++c.basso;
+    // prima(a, b): row a comes more than 4 rows before row b in the column's order.
+    const auto avanza = [&](auto prima) {
+      while (prima(r[c.basso], y)) {
+        const std::int32_t w = r[c.basso];
+        while (prima(r[c.bassoPrima], w)) ++c.bassoPrima;
+        c.sotto = std::max(c.sotto, c.basso - c.bassoPrima + 1);
+        ++c.basso;
+      }
+    };
+    if (c.verso < 0) {
+      avanza([](long long a, long long b) { return a > b + 4; });
+    } else {
+      avanza([](long long a, long long b) { return a < b - 4; });
     }
     c.uno = std::max(c.uno, c.quante - c.basso);
     return std::max(c.vicine, c.quante - c.basso + c.sotto);
