@@ -1992,21 +1992,29 @@ TEST_F(GraficoRiferimentoTest, ColumnsInOrderOrApartLoseExactlyWhatNoTwoRunsHold
     righe[c] += c < 4 ? passo : -passo;
     t.push_back({1000 + c, righe[c]});
   }
-  grafico g(t);
-  const int n = static_cast<int>(t.size());
-  const auto ogni = static_cast<int>(grafico::PassoAncore(n));
-  long long contati = 0;
-  for (int prova = 0; prova < 60; ++prova) {
-    int i = caso.Intero(0, n - 2);
-    if (prova % 3 == 0)
-      i = std::clamp(caso.Intero(0, n / ogni) * ogni + caso.Intero(-2, 1), 0, n - 2);
-    const int j = prova % 4 == 0 ? n - 1 : caso.Intero(i + 1, n - 1);
-    const Tenute attese = TenuteDaDueRun(t, i, j);
-    const long long persi = g.MancatiAlMeno(i, j);
-    EXPECT_EQ(persi, attese.visti - attese.tenuti) << i << ".." << j;
-    contati += persi > 0 ? 1 : 0;
+  // And a stroke of 40,000 points, whose anchors lie farther apart: columns of ten points,
+  // three rows apart.
+  Tratto lungo;
+  for (int k = 0; k < 40000; ++k) lungo.push_back({k / 10, 100 + k % 10 * 3 + k / 10 % 7});
+  ASSERT_GT(grafico::PassoAncore(static_cast<long long>(lungo.size())), 512);
+  for (const Tratto* tratto : {&t, &lungo}) {
+    grafico g(*tratto);
+    const int n = static_cast<int>(tratto->size());
+    const auto ogni = static_cast<int>(grafico::PassoAncore(n));
+    long long contati = 0;
+    const int prove = tratto == &t ? 60 : 20;
+    for (int prova = 0; prova < prove; ++prova) {
+      int i = caso.Intero(0, n - 2);
+      if (prova % 3 == 0)
+        i = std::clamp(caso.Intero(0, n / ogni) * ogni + caso.Intero(-2, 1), 0, n - 2);
+      const int j = prova % 4 == 0 ? n - 1 : caso.Intero(i + 1, n - 1);
+      const Tenute attese = TenuteDaDueRun(*tratto, i, j);
+      const long long persi = g.MancatiAlMeno(i, j);
+      EXPECT_EQ(persi, attese.visti - attese.tenuti) << n << ": " << i << ".." << j;
+      contati += persi > 0 ? 1 : 0;
+    }
+    EXPECT_GT(contati, prove / 2);
   }
-  EXPECT_GT(contati, 30);
 }
 
 TEST_F(GraficoRiferimentoTest, WanderingStrokesGiveTheSameArcsWhereColumnsLoseTheirSamples) {
