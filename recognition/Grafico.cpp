@@ -2074,8 +2074,8 @@ bool grafico::ArcoEscluso(double D, double E, double F, int first, int last,
   // that cost 30 whichever y the test follows. From the counts that follow the ends it costs
   // a pass over the box's columns; in a box far wider and taller than a block of points,
   // the box test below seldom costs as much: that first.
-  const bool primaScatole =
-      scorrevole.Per(first, last) && scorrevole.Larghezza() >= 48 && scorrevole.Altezza() >= 48;
+  const bool primaScatole = scorrevole.Per(first, last) && scorrevole.Larghezza() >= 48 &&
+                            scorrevole.Altezza() >= 48 && scatolePrima.Provare();
   if (!primaScatole) {
     if (const std::optional<long long> minimo = MinimoArco(D, E, F, first, last, budget)) {
       return *minimo >= budget;
@@ -2108,8 +2108,10 @@ bool grafico::ArcoEscluso(double D, double E, double F, int first, int last,
   // each side and by 3 above and below: each y that the test rounds then lies at least 3
   // pixels above or below every point of the box.
   if (last - first >= (8 << bitBlocco) && std::fabs(cx) <= 0x1p22 && std::fabs(cy) <= 0x1p22 &&
-      r2 >= 1.0 && ScatoleMancate(s0, static_cast<long long>(last) - 1, budget, cx, cy, r2)) {
-    return true;
+      r2 >= 1.0) {
+    const bool mancano = ScatoleMancate(s0, static_cast<long long>(last) - 1, budget, cx, cy, r2);
+    if (primaScatole) scatolePrima.Esito(mancano);
+    if (mancano) return true;
   }
   if (primaScatole) {
     if (const std::optional<long long> minimo = MinimoArco(D, E, F, first, last, budget)) {
@@ -2354,10 +2356,17 @@ int grafico::ProvaArchi(int i, int da, int a, double t, const RigaCerchio& prima
       scorrevole.Sposta(punti, j);
       if (scorrevole.Minimo() >= budget) continue;
     }
-    const Verdetto verdetto = !senzaCerchio ? Verdetto::Nessuno
-                              : budget > 30 * servonoAlPiu
-                                  ? ArcoLontano(stato.inizio, stato.residuo, i, h, j, budget)
-                                  : ArcoMancato(stato.inizio, stato.residuo, i, h, j, j, budget);
+    // On a stroke with a table of its pixels, ArcoLontano's boxes are taken while they tell
+    // often enough (the table's bounds in ArcoEscluso tell otherwise).
+    const bool lontano = budget > 30 * servonoAlPiu;
+    const bool conTabella = senzaCerchio && lontano && pixel.PerArchi();
+    const bool conLontano = !conTabella || lontanoPrima.Provare();
+    const Verdetto verdetto =
+        !senzaCerchio ? Verdetto::Nessuno
+        : lontano     ? (conLontano ? ArcoLontano(stato.inizio, stato.residuo, i, h, j, budget)
+                                    : Verdetto::Nessuno)
+                      : ArcoMancato(stato.inizio, stato.residuo, i, h, j, j, budget);
+    if (conTabella && conLontano) lontanoPrima.Esito(verdetto == Verdetto::Fallisce);
     if (verdetto == Verdetto::Fallisce || !CerchioPerTrePunti(prima, punto(h), punto(j), D, E, F) ||
         !CentroInFinestra(D, E) ||
         (verdetto == Verdetto::Nessuno && ArcoEscluso(D, E, F, i, j, budget))) {
@@ -3276,6 +3285,12 @@ void grafico::LatiLontani() const {
 grafico::Verdetto grafico::ArcoLontano(const InizioArchi& inizio, const LimiteResiduo& residuo,
                                        int i, int h, int j, long long budget) const {
   if (j - i < (8 << bitBlocco)) return Verdetto::Nessuno;
+  // In a folded box not far wider and taller than a block of points, hardly any block's box
+  // lies off a circle through it, and a long test crosses thousands of blocks: the table's
+  // bounds in ArcoEscluso are the sooner answer.
+  if (pixel.PerArchi() && (pixel.Larghezza() < 48 || pixel.Altezza() < 48)) {
+    return Verdetto::Nessuno;
+  }
   CentroEsatto centro;
   const Candidato candidato = Centro(inizio, residuo, i, h, j, centro);
   if (candidato != Candidato::Noto) {

@@ -591,6 +591,20 @@ class grafico {
     long long somma = 0;
   };
   mutable Scorrevole scorrevole;
+  // How often a bound tried before a surer and dearer one has told: where it has told in
+  // fewer than a quarter of 256 tries or more, it is tried only every 16th time (a cost
+  // choice: the surer bound follows either way).
+  struct Riuscita {
+    long long prove = 0, riuscite = 0, saltate = 0;
+    bool Provare() { return prove < 256 || 4 * riuscite >= prove || ++saltate % 16 == 0; }
+    void Esito(bool detto) {
+      ++prove;
+      riuscite += detto ? 1 : 0;
+    }
+  };
+  // The box test before the least sum from the counts (ArcoEscluso), and ArcoLontano on a
+  // stroke with a pixel table.
+  mutable Riuscita scatolePrima, lontanoPrima;
   // What the bound pixel by pixel takes from each column for one test: whether the circle has
   // a point there, and its two y.
   struct ColonnaPixel {
