@@ -3273,8 +3273,12 @@ grafico::Verdetto grafico::ArcoLontano(const InizioArchi& inizio, const LimiteRe
   // group of 256 points, 85 or 86.
   const long long s0 = static_cast<long long>(i) + 1;
   const long long resto = s0 % 3;
-  const auto nelBlocco = [resto](long long b) { return 30 * (5 + (b % 3 == resto ? 1 : 0)); };
-  const auto nelGruppo = [resto](long long g) { return 30 * (85 + (g % 3 == resto ? 1 : 0)); };
+  // (Block and group numbers stay below 2^27: the residue in 32 bits.)
+  const auto terzo = [](long long k) {
+    return static_cast<long long>(static_cast<std::uint32_t>(k) % 3U);
+  };
+  const auto nelBlocco = [&](long long b) { return 30 * (5 + (terzo(b) == resto ? 1 : 0)); };
+  const auto nelGruppo = [&](long long g) { return 30 * (85 + (terzo(g) == resto ? 1 : 0)); };
   // The whole blocks b0..b1 and the whole groups g0..g1 of s0..j − 1, in the order of
   // SommaMinimaRaggiunge: the groups whole, the blocks before and after them, then the blocks
   // of the groups that gave nothing.
