@@ -592,11 +592,11 @@ class grafico {
   };
   mutable Scorrevole scorrevole;
   // How often a bound tried before a surer and dearer one has told: where it has told in
-  // fewer than a quarter of 256 tries or more, it is tried only every 16th time (a cost
+  // fewer than a quarter of 256 tries or more, it is tried only every 64th time (a cost
   // choice: the surer bound follows either way).
   struct Riuscita {
     long long prove = 0, riuscite = 0, saltate = 0;
-    bool Provare() { return prove < 256 || 4 * riuscite >= prove || ++saltate % 16 == 0; }
+    bool Provare() { return prove < 256 || 4 * riuscite >= prove || ++saltate % 64 == 0; }
     void Esito(bool detto) {
       ++prove;
       riuscite += detto ? 1 : 0;
