@@ -466,6 +466,15 @@ void grafico::CostruisciPiramide() const {
     }
   }
   scatole[livelli > 0 ? inizioLivello[livelli - 1] + 1 : 0] = ingombroTratto;
+  const std::size_t blocchi = livelli >= bitBlocco ? ((n - 1) >> bitBlocco) + 1 : 1;
+  margini.resize(4 * blocchi);
+  for (std::size_t b = 0; b < blocchi; ++b) {
+    const Ingombro& q = scatole[primoBlocco + b];
+    margini[b] = q.xmin - 2.0;
+    margini[blocchi + b] = q.xmax + 2.0;
+    margini[2 * blocchi + b] = q.ymin - 4.0;
+    margini[3 * blocchi + b] = q.ymax + 4.0;
+  }
 }
 
 grafico::Ingombro grafico::Scatola(int livello, long long numero) const {
@@ -867,7 +876,7 @@ int grafico::CercaRetta(int i, int passo, int mDa, int mA, Adattamento& esito) c
     return static_cast<int>(static_cast<long long>(punti.size()) - 1 -
                             static_cast<long long>(m) * passo);
   };
-  if (pixel.PerRette() && !pixel.SoloRette()) return CercaRettaPerPixel(i, passo, mDa, mA, esito);
+  if (pixel.PerRette() && !pixel.RetteLunghe()) return CercaRettaPerPixel(i, passo, mDa, mA, esito);
   constexpr int foglia = 64;
   if (mA - mDa < foglia) {
     // Near point i, where the ends lie all about it, first whatever the direction.
@@ -1300,6 +1309,7 @@ bool grafico::SommaMinimaRaggiunge(long long da, long long a, long long budget, 
 
 bool grafico::Pixel::Prepara(const std::vector<Coord>& punti, const Ingombro& tutto) {
   soloRette = false;
+  lunghe = false;
   tabella.clear();
   cumulate.clear();
   totali.clear();
@@ -1308,8 +1318,9 @@ bool grafico::Pixel::Prepara(const std::vector<Coord>& punti, const Ingombro& tu
   const long long h = static_cast<long long>(tutto.ymax) - tutto.ymin + 1;
   // Worth it where the points outnumber the columns many times over; the table holds at most
   // 2^22 counts, a stretch at most 1024 points. Where that leaves it too large, a box with
-  // at least one point for every two of its pixels gets a table of bands of 8 rows for the
-  // arcs alone, in stretches of up to 8192 points; a sparser one only run tables.
+  // at least one point for every two of its pixels gets a table of bands of 4 rows (8 where
+  // 4 leave it too large) for the arcs alone, in stretches of up to 8192 points; a sparser
+  // one only run tables.
   constexpr long long conteggiMassimi = 1LL << 22;
   if (w > 4096 || h > 4096 || n < 12 * w || n > (1LL << 32) / 4096) return false;
   banda = 1;
@@ -1320,10 +1331,12 @@ bool grafico::Pixel::Prepara(const std::vector<Coord>& punti, const Ingombro& tu
   // tables of long stretches, which bound the runs to far ends.
   soloRette = passo > 1024 && 2 * n < w * h;
   if (passo > 1024 && !soloRette) {
-    banda = 8;
-    area = w * ((h + banda - 1) / banda);
-    passo = 64;
-    while (passo <= 8192 && 3 * (n / passo + 1) * area > conteggiMassimi) passo *= 2;
+    for (banda = 4; banda <= 8; banda *= 2) {
+      area = w * ((h + banda - 1) / banda);
+      passo = 64;
+      while (passo <= 8192 && 3 * (n / passo + 1) * area > conteggiMassimi) passo *= 2;
+      if (passo <= 8192) break;
+    }
     if (passo > 8192) return false;
   }
   primaX = tutto.xmin;
@@ -1379,17 +1392,24 @@ bool grafico::Pixel::Prepara(const std::vector<Coord>& punti, const Ingombro& tu
   };
   if (banda > 1 || soloRette) {
     // The runs count every pixel: a table of their own where one of at most 2^22 counts
-    // holds stretches of up to 4096 points; or, with no table for the arcs, of at most a
-    // third of the stroke within 2^23 counts (32 MB, what both tables of a box with bands
-    // may hold).
-    passoRette = 16;
-    const long long massimo = soloRette ? n / 3 : 4096;
+    // holds stretches of up to 4096 points. Otherwise long stretches, of up to a third of
+    // the stroke, which only bound the runs to far ends: within 2^22 counts beside bands,
+    // within 2^23 (32 MB, what both tables of a box with bands may hold) with no table for
+    // the arcs.
     const long long spazio = soloRette ? 2 * conteggiMassimi : conteggiMassimi;
-    while (passoRette <= massimo && 4 * (n / passoRette + 1) * areaRette > spazio) {
+    passoRette = 16;
+    while (passoRette <= 4096 && 4 * (n / passoRette + 1) * areaRette > conteggiMassimi) {
       passoRette *= 2;
     }
-    if (passoRette > massimo) {
-      soloRette = false;
+    lunghe = soloRette || passoRette > 4096;
+    if (lunghe) {
+      passoRette = 16;
+      while (passoRette <= n / 3 && 4 * (n / passoRette + 1) * areaRette > spazio) {
+        passoRette *= 2;
+      }
+    }
+    if (passoRette > (lunghe ? n / 3 : 4096)) {
+      lunghe = false;
       return banda > 1;
     }
     const long long trattiRette = n / passoRette + 1;
@@ -1878,7 +1898,7 @@ long long grafico::MinimoArchiTratti(long long t1, long long t2, long long resto
     if (quanti == 0) continue;
     long long massimo = 0;
     if (pixel.Banda() > 1) {
-      // Bands of 8 rows: the five rows about a y lie within two bands next to each other.
+      // Bands of 4 or 8 rows: the five rows about a y lie within two bands next to each other.
       for (std::int32_t y = 0; y < h; ++y) massimo = std::max(massimo, 30 * (r[y] + r[y + 1]));
       somma += 30 * quanti - std::min(30 * quanti, 2 * massimo);
       continue;
@@ -1923,6 +1943,99 @@ int grafico::CercaArcoPerPixel(int i, int mDa, int mA, double t, const RigaCerch
   return -1;
 }
 
+bool grafico::ScatoleMancate(long long s0, long long a, long long budget, double cx, double cy,
+                             double r2) const {
+  Piramide();
+  const Ingombro* const blocchi = piramide.get() + primoBlocco;
+  const Ingombro* const gruppi = piramide.get() + primoGruppo;
+  constexpr long long bloccoPunti = 1LL << bitBlocco;
+  constexpr long long blocchiGruppo = 1LL << (bitGruppo - bitBlocco);
+  // The whole blocks b0..b1 and the whole groups g0..g1 (possibly none) of s0..a.
+  const long long b0 = (s0 + bloccoPunti - 1) >> bitBlocco;
+  const long long b1 = ((a + 1) >> bitBlocco) - 1;
+  const long long g0 = (b0 + blocchiGruppo - 1) / blocchiGruppo;
+  const long long g1 = ((b1 + 1) / blocchiGruppo) - 1;
+  // A stretch of 16 (256) points from s0 on holds 5 (85) samples, and one more where its
+  // first point is one of them.
+  const auto campioni = [s0](long long primo, long long quanti) {
+    return quanti / 3 + ((s0 - primo) % 3 == 0 ? 1 : 0);
+  };
+  // Every sample of a box costs 30 when the circle misses the box widened by a pixel to each
+  // side and by 3 above and below: each y that the test rounds then lies at least 3 pixels
+  // above or below every point of the box. Taken for two boxes at once, each exactly as for
+  // one: the box's nearest point to the centre along each axis (none where it spans the
+  // centre's) and its farthest.
+  const Coppia cx2 = {cx, cx}, cy2 = {cy, cy}, r22 = {r2, r2};
+  const Coppia zero = {0.0, 0.0}, due = {2.0, 2.0}, quattro = {4.0, 4.0};
+  // Whether the circle misses each of two boxes, from their coordinates widened.
+  const auto mancano = [&](Coppia xa, Coppia xb, Coppia ya, Coppia yb) {
+    xa -= cx2;
+    xb -= cx2;
+    ya -= cy2;
+    yb -= cy2;
+    Coppia vx = xa > -xb ? xa : -xb;
+    vx = vx > zero ? vx : zero;
+    Coppia vy = ya > -yb ? ya : -yb;
+    vy = vy > zero ? vy : zero;
+    const Coppia lx = -xa < xb ? xb : -xa;
+    const Coppia ly = -ya < yb ? yb : -ya;
+    return (vx * vx + vy * vy > r22) | (lx * lx + ly * ly < r22);
+  };
+  const auto mancaScatola = [&](const Ingombro& p) {
+    const double xa = p.xmin, xb = p.xmax, ya = p.ymin, yb = p.ymax;
+    return mancano(Coppia{xa, xa} - due, Coppia{xb, xb} + due, Coppia{ya, ya} - quattro,
+                   Coppia{yb, yb} + quattro)[0] != 0;
+  };
+  const std::size_t quanti = margini.size() / 4;
+  const double* const xMinimi = margini.data();
+  const double* const xMassimi = xMinimi + quanti;
+  const double* const yMinimi = xMassimi + quanti;
+  const double* const yMassimi = yMinimi + quanti;
+  const auto coppia = [](const double* v, long long b) {
+    Coppia c;
+    std::memcpy(&c, v + b, sizeof c);
+    return c;
+  };
+  long long somma = 0;
+  // The blocks da..fino, two at a time; true once the sum reaches the budget. The samples of
+  // a block: 5, or 6 where its first point is one of them, every third block.
+  const auto blocchiDa = [&](long long da, long long fino) {
+    long long resto = ((s0 - (da << bitBlocco)) % 3 + 3) % 3;
+    const auto prossimo = [&resto]() {
+      const long long n = resto == 0 ? 6 : 5;
+      resto = resto == 0 ? 2 : resto - 1;
+      return 30 * n;
+    };
+    long long b = da;
+    for (; b < fino; b += 2) {
+      const auto manca =
+          mancano(coppia(xMinimi, b), coppia(xMassimi, b), coppia(yMinimi, b), coppia(yMassimi, b));
+      const long long primo = prossimo(), secondo = prossimo();
+      somma += (manca[0] != 0 ? primo : 0) + (manca[1] != 0 ? secondo : 0);
+      if (somma >= budget) return true;
+    }
+    if (b == fino && mancaScatola(blocchi[static_cast<std::size_t>(b)])) somma += prossimo();
+    return somma >= budget;
+  };
+  if (g0 > g1) return blocchiDa(b0, b1);
+  // First the groups whole, then the blocks before and after them; last the blocks of the
+  // groups that gave nothing as a whole.
+  const auto gruppo = [&](long long g) {
+    return mancaScatola(gruppi[static_cast<std::size_t>(g)]);
+  };
+  for (long long g = g0; g <= g1; ++g) {
+    if (gruppo(g)) somma += 30 * campioni(g << bitGruppo, bloccoPunti * blocchiGruppo);
+    if (somma >= budget) return true;
+  }
+  if (blocchiDa(b0, g0 * blocchiGruppo - 1)) return true;
+  if (blocchiDa((g1 + 1) * blocchiGruppo, b1)) return true;
+  for (long long g = g0; g <= g1; ++g) {
+    if (gruppo(g)) continue;
+    if (blocchiDa(g * blocchiGruppo, (g + 1) * blocchiGruppo - 1)) return true;
+  }
+  return false;
+}
+
 bool grafico::ArcoEscluso(double D, double E, double F, int first, int last,
                           long long budget) const {
   if (budget <= 0) return true;
@@ -1951,21 +2064,7 @@ bool grafico::ArcoEscluso(double D, double E, double F, int first, int last,
   // each side and by 3 above and below: each y that the test rounds then lies at least 3
   // pixels above or below every point of the box.
   if (last - first >= (8 << bitBlocco) && std::fabs(cx) <= 0x1p22 && std::fabs(cy) <= 0x1p22 &&
-      r2 >= 1.0 &&
-      SommaMinimaRaggiunge(s0, static_cast<long long>(last) - 1, budget,
-                           [&](const Ingombro& b, long long inizio, long long fine) {
-                             const double xa = (b.xmin - 2.0) - cx;
-                             const double xb = (b.xmax + 2.0) - cx;
-                             const double ya = (b.ymin - 4.0) - cy;
-                             const double yb = (b.ymax + 4.0) - cy;
-                             const double vx = xa > 0.0 ? xa : xb < 0.0 ? -xb : 0.0;
-                             const double vy = ya > 0.0 ? ya : yb < 0.0 ? -yb : 0.0;
-                             const double lx = std::max(-xa, xb);
-                             const double ly = std::max(-ya, yb);
-                             const bool manca = vx * vx + vy * vy > r2 || lx * lx + ly * ly < r2;
-                             return manca ? 30 * (campioniFinoA(fine) - campioniFinoA(inizio - 1))
-                                          : 0;
-                           })) {
+      r2 >= 1.0 && ScatoleMancate(s0, static_cast<long long>(last) - 1, budget, cx, cy, r2)) {
     return true;
   }
   // Then sample by sample, until the samples of 30 spend the budget or those left cannot,

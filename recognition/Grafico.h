@@ -236,6 +236,11 @@ class grafico {
   // far from the circle that each of them costs 30 and together they spend the budget. No
   // answer (false) says nothing.
   bool ArcoEscluso(double D, double E, double F, int first, int last, long long budget) const;
+  // Whether the samples s0, s0 + 3, … up to a of the whole blocks and groups of points that
+  // the circle about (cx, cy) of squared radius r2 misses by their boxes' margins (each of
+  // them then costs 30) reach budget.
+  bool ScatoleMancate(long long s0, long long a, long long budget, double cx, double cy,
+                      double r2) const;
   // AdattaRetta; with limite, for a stroke beyond 2^24 (where RettaEsclusa says nothing),
   // first the deviations of whole blocks of points from the chord: when they already spend
   // the budget the run fails without a scan (and error 0).
@@ -462,14 +467,14 @@ class grafico {
     bool Pronta() const { return !tabella.empty() && banda == 1; }
     // A table, possibly of bands of rows (a wider box): the bound of MinimoArchi serves.
     bool PerArchi() const { return !tabella.empty(); }
-    // The rows that a band of the table holds (1, or 8 in a wider box), and the bands of a
+    // The rows that a band of the table holds (1, or 4 or 8 in a wider box), and the bands of a
     // column.
     // The run tables are made, counting each pixel: SommaRetta and MinimoRette serve, in
     // stretches of PassoRette points (those of the table, or of their own beside bands).
     bool PerRette() const { return !cumulate.empty(); }
-    // Only run tables, of long stretches (a box too sparse for the arcs' tables): they bound
-    // the runs to far ends.
-    bool SoloRette() const { return soloRette; }
+    // The run tables are of long stretches (a box too sparse for the arcs' tables, or beside
+    // bands where stretches of 4096 points do not fit): they bound the runs to far ends.
+    bool RetteLunghe() const { return lunghe; }
     long long PassoRette() const { return passoRette; }
     std::int32_t Banda() const { return banda; }
     std::int32_t Bande() const { return bande; }
@@ -502,7 +507,7 @@ class grafico {
     long long passo = 0;
     std::int32_t primaX = 0, primaY = 0, larghezza = 0, altezza = 0;
     std::int32_t banda = 1, bande = 0;
-    bool soloRette = false;
+    bool soloRette = false, lunghe = false;
     long long area = 0;
     long long passoRette = 0, areaRette = 0;
     std::vector<std::uint32_t> tabella;
@@ -702,6 +707,10 @@ class grafico {
   // piramide[inizioLivello[l − 1]] on, for the levels 1 … livelli; then the box of the whole
   // stroke. Made at their first need (Piramide): a short stroke's searches seldom ask.
   mutable std::unique_ptr<Ingombro[]> piramide;
+  // Made with it: the blocks' leftmost x less 2, their rightmost x plus 2, their top y less 4
+  // and their bottom y plus 4, each for all the blocks in turn, as the arc's box test takes
+  // them.
+  mutable std::vector<double> margini;
   // Boxes of points taken one by one while there are no boxes yet (Riquadro).
   mutable long long lettiSenzaPiramide = 0;
   std::size_t inizioLivello[64] = {};

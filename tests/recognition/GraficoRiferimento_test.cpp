@@ -1382,6 +1382,46 @@ TEST_F(GraficoRiferimentoTest, HandSizedArcsWithSamplesJustInsideTheToleranceSta
   }
 }
 
+TEST_F(GraficoRiferimentoTest, ArcsWithWholeBlocksOffTheCircleJustWithinTheBudgetStayArcs) {
+  // Arcs with some whole blocks of 16 points (as the segmentation cuts them) moved 20 pixels
+  // away from the centre: those samples certainly cost 30, and a box test may count them
+  // without reading them. With as many such blocks as the widest tolerance leaves within
+  // the budget, and one more, each block's samples must be counted exactly (5 or 6 by where
+  // it starts).
+  std::vector<Tratto> tratti;
+  for (const int r : {300, 317}) {
+    Tratto arco;
+    for (double a = 3.3; a <= 6.1; a += 0.5 / r) {
+      const Coord p{400 + static_cast<int>(std::lround(r * std::cos(a))),
+                    420 + static_cast<int>(std::lround(r * std::sin(a)))};
+      if (arco.empty() || !(arco.back() == p)) arco.push_back(p);
+    }
+    const std::size_t n = arco.size();
+    for (int quanti = 15; quanti <= 21; ++quanti) {
+      for (const std::size_t primo : {1, 2}) {
+        Tratto t = arco;
+        int spostati = 0;
+        for (std::size_t b = primo; spostati < quanti && 16 * b + 16 < n; b += 3) {
+          if (16 * b <= n / 2 && n / 2 < 16 * b + 16) continue;
+          for (std::size_t k = 16 * b; k < 16 * b + 16; ++k) {
+            Coord& q = t[k];
+            const double dx = q.x - 400.0, dy = q.y - 420.0, d = std::hypot(dx, dy);
+            q = {static_cast<int>(std::lround(400.0 + dx * (d + 20.0) / d)),
+                 static_cast<int>(std::lround(420.0 + dy * (d + 20.0) / d))};
+          }
+          ++spostati;
+        }
+        tratti.push_back(t);
+      }
+    }
+  }
+  for (const double curve : {0.0, 0.04}) {
+    SCOPED_TRACE(::testing::Message() << "curve speed " << curve);
+    ImpostazioniCorrenti().VelocitaCurve = curve;
+    ConfrontaConRiferimento(tratti);
+  }
+}
+
 TEST_F(GraficoRiferimentoTest, FoldedStrokesBoundTheArcTestByEachSamplesLeastCost) {
   // Where a folded stroke's samples far outnumber its columns, the arc search rejects a
   // candidate from the least its test can sum: each sample against the nearer of the
@@ -1526,8 +1566,8 @@ TEST_F(GraficoRiferimentoTest, FoldedStrokesBoundEveryArcAndRunOverTheirCommonPo
   EXPECT_GT(rette, 100);
   EXPECT_GT(somme, 1000);
   // The box of 200 pixels has the table of bands for the arcs and run tables of its own,
-  // which the checks above took through; four times as many points leave no room for run
-  // tables within their 2^22 counts: an arc bound, and none of the others.
+  // which the checks above took through; four times as many points leave room only for run
+  // tables of long stretches within their 2^22 counts: the same checks on a few ranges.
   const Tratto largo = TrattiRipiegati(caso).back();
   {
     const grafico g(largo);
@@ -1541,8 +1581,23 @@ TEST_F(GraficoRiferimentoTest, FoldedStrokesBoundEveryArcAndRunOverTheirCommonPo
   const grafico g(piuLargo);
   const int n = static_cast<int>(piuLargo.size());
   EXPECT_GT(g.MinimoArchi(0, n - 1, INT64_MAX), 0);
-  EXPECT_EQ(g.MinimoRette(0, n - 1, INT64_MAX), 0);
-  EXPECT_FALSE(g.SommaRetta(0, n - 1).has_value());
+  long long lunghe = 0;
+  for (const auto& [i, basso] : {std::pair{0, n - 1}, std::pair{3, n / 2}, std::pair{n / 4, n - 7},
+                                 std::pair{n / 3, n / 3 + 40000}}) {
+    const long long minimo = g.MinimoRette(i, basso, INT64_MAX);
+    lunghe += minimo > 0 ? 1 : 0;
+    for (const int j : {basso, (basso + n - 1) / 2, n - 1}) {
+      const long long somma = SommaSemplice(piuLargo, i, j);
+      ASSERT_LE(minimo, somma) << i << " " << basso << ".." << j;
+      ASSERT_TRUE(g.SommaRetta(i, j).has_value()) << i << ".." << j;
+      ASSERT_EQ(*g.SommaRetta(i, j), somma) << i << ".." << j;
+    }
+    Tratto altro = piuLargo;
+    std::reverse(altro.begin(), altro.begin() + i);
+    std::reverse(altro.begin() + basso + 1, altro.end());
+    ASSERT_EQ(grafico(altro).MinimoRette(i, basso, INT64_MAX), minimo) << i << " " << basso;
+  }
+  EXPECT_EQ(lunghe, 4);
 }
 
 TEST_F(GraficoRiferimentoTest, SparseFoldedStrokesBoundRunsToFarEndsOverLongStretches) {
@@ -1598,6 +1653,44 @@ TEST_F(GraficoRiferimentoTest, SparseFoldedStrokesBoundRunsToFarEndsOverLongStre
   EXPECT_GT(rette, 40);
   EXPECT_GT(somme, 40);
   ConfrontaConRiferimento(tratti);
+}
+
+TEST_F(GraficoRiferimentoTest, BandsBoundArcsWhoseSamplesStraddleTwoBandsAtBothTheirY) {
+  // A box of 200 pixels counts bands of rows for its arcs. After a folded stretch, the stroke
+  // goes round a circle of radius 4 many times, one turn a row lower than the next: in the
+  // circle's middle columns its samples lie on two rows at the top and two at the bottom,
+  // each pair across the border of two bands for some of the eight heights. A circle
+  // between the two rows keeps nearly all of them, so the bound over those turns must take
+  // two bands about each of its two y.
+  Casuale caso(73);
+  for (int riga = 0; riga < 8; ++riga) {
+    Tratto t = Ripiegato({100, 100}, 200, 64, 400, caso);
+    const int ymin =
+        std::min_element(t.begin(), t.end(), [](Coord a, Coord b) { return a.y < b.y; })->y;
+    // A centre 4 rows below a border of bands of 4 or 8 counted from the box's top, moved by
+    // riga rows.
+    const Coord c{200, ymin + 8 * 8 + 4 + riga};
+    const int inizio = static_cast<int>(t.size());
+    for (int giro = 0; giro < 300; ++giro) {
+      const int dy = giro % 2;
+      for (double a = 0.0; a < 6.283185307179586; a += 0.1) {
+        const Coord p{c.x + static_cast<int>(std::lround(4.0 * std::cos(a))),
+                      c.y + dy + static_cast<int>(std::lround(4.0 * std::sin(a)))};
+        if (!(t.back() == p)) t.push_back(p);
+      }
+    }
+    const int n = static_cast<int>(t.size());
+    const grafico g(t);
+    // The circle between the two rows of each side.
+    const double cx = c.x, cy = c.y + 0.5, r = 4.0;
+    const double D = -2.0 * cx, E = -2.0 * cy, F = cx * cx + cy * cy - r * r;
+    for (const int i : {inizio, inizio + 1, inizio + 2, inizio + 500}) {
+      for (const int basso : {n - 1, n - 700, inizio + 4000}) {
+        ASSERT_LE(g.MinimoArchi(i, basso, INT64_MAX), MinimoCampioni(t, D, E, F, i, basso))
+            << riga << " " << i << " " << basso;
+      }
+    }
+  }
 }
 
 TEST_F(GraficoRiferimentoTest, FoldedStrokesBoundsMeetTheCircleAndTheLineMadeToReachThem) {
