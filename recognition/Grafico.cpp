@@ -2305,9 +2305,10 @@ int grafico::ProvaArchi(int i, int da, int a, double t, const RigaCerchio& prima
       scorrevole.Sposta(punti, j);
       if (scorrevole.Minimo() >= budget) continue;
     }
-    const Verdetto verdetto = senzaCerchio
-                                  ? ArcoMancato(stato.inizio, stato.residuo, i, h, j, j, budget)
-                                  : Verdetto::Nessuno;
+    const Verdetto verdetto = !senzaCerchio ? Verdetto::Nessuno
+                              : budget > 30 * servonoAlPiu
+                                  ? ArcoLontano(stato.inizio, stato.residuo, i, h, j, budget)
+                                  : ArcoMancato(stato.inizio, stato.residuo, i, h, j, j, budget);
     if (verdetto == Verdetto::Fallisce || !CerchioPerTrePunti(prima, punto(h), punto(j), D, E, F) ||
         !CentroInFinestra(D, E) ||
         (verdetto == Verdetto::Nessuno && ArcoEscluso(D, E, F, i, j, budget))) {
@@ -3118,8 +3119,7 @@ inline grafico::Verdetto grafico::ArcoMancato(const InizioArchi& inizio,
                                               const LimiteResiduo& residuo, int i, int h, int j,
                                               int last, long long budget) const {
   if (budget <= 0) return Verdetto::Fallisce;
-  // A test that needs many samples of 30 is sooner told by ArcoEscluso's boxes of blocks.
-  constexpr long long servonoAlPiu = 24;
+  // A test that needs many samples of 30 is sooner told by boxes of blocks (ArcoLontano).
   if (budget > 30 * servonoAlPiu) return Verdetto::Nessuno;
   CentroEsatto centro;
   const Candidato candidato = Centro(inizio, residuo, i, h, j, centro);
@@ -3202,6 +3202,50 @@ inline grafico::Verdetto grafico::ArcoMancato(const InizioArchi& inizio,
   }
   if (s < tutti && trenta(s)[0] != 0 && servono == 1) return Verdetto::Fallisce;
   return Verdetto::Incerto;
+}
+
+grafico::Verdetto grafico::ArcoLontano(const InizioArchi& inizio, const LimiteResiduo& residuo,
+                                       int i, int h, int j, long long budget) const {
+  if (j - i < (8 << bitBlocco)) return Verdetto::Nessuno;
+  CentroEsatto centro;
+  const Candidato candidato = Centro(inizio, residuo, i, h, j, centro);
+  if (candidato != Candidato::Noto) {
+    return candidato == Candidato::Fallisce ? Verdetto::Fallisce : Verdetto::Nessuno;
+  }
+  const double cx = centro.cx, cy = centro.cy, ex = centro.ex, ey = centro.ey;
+  if (!(std::fabs(cx) + ex <= 0x1p21 && std::fabs(cy) + ey <= 0x1p21)) return Verdetto::Nessuno;
+  // As in ArcoMancato (and on the same strokes and starts), a sample costs 30 when over the
+  // 5.5 pixels about it |q − C|² stays above oltre or below entro, whatever the solver's
+  // circle; so does every sample of a block when the box of its points, widened by 2.75
+  // above and below (it holds those pixels of each), lies so: its nearest point from C
+  // beyond oltre, or its farthest one within entro. The same sizes bound the roundings.
+  const double r2 = cx * cx + cy * cy;
+  const double pendenza = 2.0 * (inizio.lx * ex + inizio.ly * ey) * (1.0 + 0x1p-40);
+  const double oltre = r2 + centro.rho + 0x1p-6 + 0.25 + pendenza;
+  const double entro = r2 - centro.rho - 0.25 - pendenza;
+  const Coord p = punti[static_cast<std::size_t>(i)];
+  const double Cx = static_cast<double>(p.x) + cx;
+  const double Cy = static_cast<double>(p.y) + cy;
+  // The samples are i + 1, i + 4, … below j.
+  const long long s0 = static_cast<long long>(i) + 1;
+  const auto campioniFinoA = [s0](long long t) { return (t - s0 + 3) / 3; };  // t ≥ s0 − 1
+  const bool fallisce = SommaMinimaRaggiunge(
+      s0, static_cast<long long>(j) - 1, budget, [&](const Ingombro& b, long long da, long long a) {
+        const double xa = b.xmin - Cx;
+        const double xb = b.xmax - Cx;
+        const double ya = (b.ymin - 2.75) - Cy;
+        const double yb = (b.ymax + 2.75) - Cy;
+        const double vx = xa > 0.0 ? xa : xb < 0.0 ? -xb : 0.0;
+        const double vy = ya > 0.0 ? ya : yb < 0.0 ? -yb : 0.0;
+        const double lx = std::max(-xa, xb);
+        const double ly = std::max(-ya, yb);
+        const bool manca = vx * vx + vy * vy > oltre || lx * lx + ly * ly < entro;
+        return manca ? 30 * (campioniFinoA(a) - campioniFinoA(da - 1)) : 0;
+      });
+  // Where they do not tell, ArcoEscluso's boxes of the solver's circle seldom tell either:
+  // the test itself is the sooner answer, unless a table of the stroke's pixels may still.
+  if (fallisce) return Verdetto::Fallisce;
+  return pixel.Pronta() ? Verdetto::Nessuno : Verdetto::Incerto;
 }
 
 bool grafico::CerchioFuoriMisura(const InizioArchi& inizio, const LimiteResiduo& residuo, int h,

@@ -372,11 +372,23 @@ class grafico {
   // What ArcoMancato tells: the test certainly fails; its samples were looked at without
   // telling (then ArcoEscluso, which looks at them alike, seldom tells either); or nothing.
   enum class Verdetto { Fallisce, Incerto, Nessuno };
+  // ArcoMancato tells a test that needs at most this many samples of 30 sample by sample.
+  static constexpr long long servonoAlPiu = 24;
   // Whether the arc test over i..last, against the circle that the solver fits through points
   // i, h and j, is sure to fail, told without solving: the three points are collinear, the
   // circle's centre certainly lies outside the window, or enough samples certainly cost 30.
+  // Nothing for a budget above 30·servonoAlPiu (there ArcoLontano's boxes of blocks are the
+  // sooner answer).
   Verdetto ArcoMancato(const InizioArchi& inizio, const LimiteResiduo& residuo, int i, int h, int j,
                        int last, long long budget) const;
+  // ArcoMancato for a test that needs more samples of 30 (a long arc), by whole blocks and
+  // groups of its samples: Fallisce when the three points are collinear, the centre certainly
+  // lies outside the window, or the blocks whose samples all cost 30 against every circle the
+  // solver may fit through points i, h and j spend the budget; where the blocks were looked at
+  // without telling, Incerto (Nessuno on a stroke with a table of its pixels, whose bounds
+  // ArcoEscluso still takes); otherwise Nessuno.
+  Verdetto ArcoLontano(const InizioArchi& inizio, const LimiteResiduo& residuo, int i, int h, int j,
+                       long long budget) const;
   // True when the circle that the solver fits through points 0, h and j certainly cannot be
   // the whole stroke's: no centre in the window, or a radius whose circumference is not
   // within 0.8 to 1.2 times lati, as TrovaArchi takes it. No answer (false) says nothing.

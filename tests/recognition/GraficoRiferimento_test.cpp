@@ -1793,6 +1793,136 @@ bool YDelTest(double D, double E, double F, int x, int& y1, int& y2) {
   return true;
 }
 
+// The flat top of the circle about c of radius r over `colonne` columns, in blocks of 16
+// points: on the circle through its first, middle and last point (which lie on it) as the
+// arc test rounds it; or 2 rows off it in the blocks whose points all lie 2 to 2.5 rows off
+// the exact circle on one side (each sample costs 6; as many as make up a third of the
+// budget at 30 each); or 6 rows below it in as many of the first blocks as spend the budget
+// together with the blocks 2 off taken for 30 each (each costs 30); then single samples 6, 2 or 1
+// rows off (30, 6 or 3 each) until the test's sum is the largest multiple of 3 below the budget
+// (fits) or, with oltre, the smallest one that reaches it. Then `coda` points that no arc reaches
+// (a multiple of 5, so that the top's last point is an end that the search tries from point 0).
+Tratto CimaABlocchi(Coord c, int r, int colonne, bool oltre, int coda) {
+  const auto cima = [&](int k) {
+    const int x = c.x - colonne / 2 + k;
+    const double h =
+        std::sqrt(static_cast<double>(r) * r - static_cast<double>(x - c.x) * (x - c.x));
+    return Coord{x, static_cast<int>(std::lround(c.y - h))};
+  };
+  const int medio = (colonne - 1) / 2;
+  double D = 0.0, E = 0.0, F = 0.0;
+  EXPECT_TRUE(CerchioPerTrePunti(cima(0), cima(medio), cima(colonne - 1), D, E, F));
+  const long long budget = grafico::BudgetArco(0, colonne - 1, grafico::TolleranzaArchi());
+  const long long obiettivo = oltre ? (budget + 2) / 3 * 3 : (budget - 1) / 3 * 3;
+  std::vector<int> y(static_cast<std::size_t>(colonne)), d(static_cast<std::size_t>(colonne), 0);
+  std::vector<double> esatta(static_cast<std::size_t>(colonne));
+  for (int k = 0; k < colonne; ++k) {
+    int y1 = 0, y2 = 0;
+    EXPECT_TRUE(YDelTest(D, E, F, c.x - colonne / 2 + k, y1, y2));
+    y[static_cast<std::size_t>(k)] = y2;
+    const long double x = c.x - colonne / 2 + k;
+    esatta[static_cast<std::size_t>(k)] = static_cast<double>(
+        (-L(E) - std::sqrt(L(E) * L(E) - L(4) * (x * x + L(D) * x + L(F)))) * L(0.5));
+  }
+  const auto fisso = [&](int k) { return k == 0 || k == medio || k == colonne - 1; };
+  const auto campioni = [&](int da, int a) {
+    int n = 0;
+    for (int k = da; k < a; ++k) n += k % 3 == 1 && k < colonne - 1 ? 1 : 0;
+    return n;
+  };
+  const int blocchi = colonne / 16;
+  const auto libero = [&](int b) {
+    bool si = true;
+    for (int k = 16 * b; k < 16 * b + 16; ++k)
+      si = si && !fisso(k) && d[static_cast<std::size_t>(k)] == 0;
+    return si;
+  };
+  // First the blocks 2 rows off: rows 2 off the rounded y that lie 2 to 2.5 off the exact
+  // circle, below where the rounding went up, above where it went down; a block only where
+  // all its points go one way.
+  long long somma = 0;
+  int vicini = 0;
+  for (int b = 1; b < blocchi && 30 * vicini < budget / 3; ++b) {
+    if (!libero(b)) continue;
+    int lato = 0;
+    for (int k = 16 * b; k < 16 * b + 16 && lato != 2; ++k) {
+      const double su = esatta[static_cast<std::size_t>(k)] - (y[static_cast<std::size_t>(k)] - 2);
+      const double giu = y[static_cast<std::size_t>(k)] + 2 - esatta[static_cast<std::size_t>(k)];
+      const int qui = giu > 2.0 ? 1 : su > 2.0 ? -1 : 2;
+      lato = lato == 0 || lato == qui ? qui : 2;
+    }
+    if (lato == 2) continue;
+    for (int k = 16 * b; k < 16 * b + 16; ++k) d[static_cast<std::size_t>(k)] = 2 * lato;
+    somma += 6 * campioni(16 * b, 16 * b + 16);
+    vicini += campioni(16 * b, 16 * b + 16);
+  }
+  EXPECT_GT(vicini, 0);
+  // Then the blocks far off, until they would spend the budget were the blocks 2 off taken
+  // for 30 each.
+  long long lontani = 0;
+  for (int b = 1; b < blocchi && lontani + 30 * vicini < budget; ++b) {
+    if (!libero(b) || lontani + 30 * campioni(16 * b, 16 * b + 16) + 6 * vicini >= budget - 3) {
+      continue;
+    }
+    for (int k = 16 * b; k < 16 * b + 16; ++k) d[static_cast<std::size_t>(k)] = 6;
+    lontani += 30 * campioni(16 * b, 16 * b + 16);
+  }
+  EXPECT_GE(lontani + 30 * vicini, budget);
+  somma += lontani;
+  for (int k = colonne - 2; k > 0 && somma < obiettivo; --k) {
+    if (k % 3 != 1 || d[static_cast<std::size_t>(k)] != 0 || fisso(k)) continue;
+    const long long resta = obiettivo - somma;
+    d[static_cast<std::size_t>(k)] = resta >= 30 ? 6 : resta >= 6 ? 2 : 1;
+    somma += resta >= 30 ? 30 : resta >= 6 ? 6 : 3;
+  }
+  EXPECT_EQ(somma, obiettivo);
+  Tratto tratto;
+  for (int k = 0; k < colonne; ++k) {
+    tratto.push_back(fisso(k) ? cima(k)
+                              : Coord{c.x - colonne / 2 + k, y[static_cast<std::size_t>(k)] +
+                                                                 d[static_cast<std::size_t>(k)]});
+  }
+  // A zig-zag at the height of the circle's centre, far to the right: the centre then lies
+  // in the window, and no circle through the top and the zig-zag matches the stroke's length.
+  const Coord fine = tratto.back();
+  for (int k = 0; k < coda; ++k) {
+    const int fase = k % 40;
+    tratto.push_back({fine.x + 300 + k, c.y + (fase < 20 ? fase : 40 - fase)});
+  }
+  return tratto;
+}
+
+TEST_F(GraficoRiferimentoTest, LongArcsWhoseBlocksLieJustInsideTheToleranceStayArcs) {
+  // Arcs long enough that each candidate's blocks of samples are told against the boxes of
+  // their points without solving its circle: whole blocks far off the arc, whole blocks
+  // just inside the margin the boxes are widened by, so that the arc fits by the least it
+  // can or fails by it; tails of two lengths put its end at different places among the ends.
+  // Under the default tolerance and the loosest one.
+  for (const double curve : {0.2, 0.0}) {
+    ImpostazioniCorrenti().VelocitaCurve = curve;
+    SCOPED_TRACE(::testing::Message() << "curve speed " << curve);
+    std::vector<Tratto> tratti;
+    for (const int colonne : {400, 640, 860}) {
+      for (const int coda : {300, 655}) {
+        for (const bool oltre : {false, true}) {
+          const Tratto t = CimaABlocchi({600, 900}, 700, colonne, oltre, coda);
+          if (curve == 0.2) {
+            // The top is the first arc just when it fits (under the loosest tolerance, arcs
+            // from its start may reach beyond it).
+            grafico g(t);
+            g.Riconosci();
+            ASSERT_FALSE(g.Archi()->empty());
+            EXPECT_EQ(g.Archi()->front().Fine == t[static_cast<std::size_t>(colonne) - 1], !oltre)
+                << colonne << " columns";
+          }
+          tratti.push_back(t);
+        }
+      }
+    }
+    ConfrontaConRiferimento(tratti);
+  }
+}
+
 // A circle's lower side from `destra` columns right of its centre c to its leftmost column,
 // then its upper side back, six points a column: 2 rows above and below the y that the arc
 // test follows there, in turn, so that every sample costs 6 and each residue of the samples
