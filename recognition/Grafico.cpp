@@ -3204,6 +3204,26 @@ inline grafico::Verdetto grafico::ArcoMancato(const InizioArchi& inizio,
   return Verdetto::Incerto;
 }
 
+void grafico::LatiLontani() const {
+  Piramide();
+  const std::size_t n = punti.size();
+  const std::size_t quantiBlocchi = n >> bitBlocco, quantiGruppi = n >> bitGruppo;
+  latiLontani = std::make_unique_for_overwrite<double[]>(4 * (quantiBlocchi + quantiGruppi));
+  primoGruppoLontano = 4 * quantiBlocchi;
+  const auto lati = [](const Ingombro& b, double* q) {
+    q[0] = b.xmin;
+    q[1] = b.xmax;
+    q[2] = b.ymin - 2.75;
+    q[3] = b.ymax + 2.75;
+  };
+  for (std::size_t b = 0; b < quantiBlocchi; ++b) {
+    lati(piramide[primoBlocco + b], latiLontani.get() + 4 * b);
+  }
+  for (std::size_t g = 0; g < quantiGruppi; ++g) {
+    lati(piramide[primoGruppo + g], latiLontani.get() + primoGruppoLontano + 4 * g);
+  }
+}
+
 grafico::Verdetto grafico::ArcoLontano(const InizioArchi& inizio, const LimiteResiduo& residuo,
                                        int i, int h, int j, long long budget) const {
   if (j - i < (8 << bitBlocco)) return Verdetto::Nessuno;
@@ -3226,22 +3246,57 @@ grafico::Verdetto grafico::ArcoLontano(const InizioArchi& inizio, const LimiteRe
   const Coord p = punti[static_cast<std::size_t>(i)];
   const double Cx = static_cast<double>(p.x) + cx;
   const double Cy = static_cast<double>(p.y) + cy;
-  // The samples are i + 1, i + 4, … below j.
+  if (!latiLontani) LatiLontani();
+  const double* const blocchi = latiLontani.get();
+  const double* const gruppi = blocchi + primoGruppoLontano;
+  const auto manca = [&](const double* q) {
+    const double xa = q[0] - Cx;
+    const double xb = q[1] - Cx;
+    const double ya = q[2] - Cy;
+    const double yb = q[3] - Cy;
+    const double vx = xa > 0.0 ? xa : xb < 0.0 ? -xb : 0.0;
+    const double vy = ya > 0.0 ? ya : yb < 0.0 ? -yb : 0.0;
+    const double lx = std::max(-xa, xb);
+    const double ly = std::max(-ya, yb);
+    return vx * vx + vy * vy > oltre || lx * lx + ly * ly < entro;
+  };
+  // The samples are i + 1, i + 4, … below j. A block of 16 points holds 5 of them, or 6 when
+  // its first point is one (16 leaves 1 over 3): the residue of 16·b is that of b; so for a
+  // group of 256 points, 85 or 86.
   const long long s0 = static_cast<long long>(i) + 1;
-  const auto campioniFinoA = [s0](long long t) { return (t - s0 + 3) / 3; };  // t ≥ s0 − 1
-  const bool fallisce = SommaMinimaRaggiunge(
-      s0, static_cast<long long>(j) - 1, budget, [&](const Ingombro& b, long long da, long long a) {
-        const double xa = b.xmin - Cx;
-        const double xb = b.xmax - Cx;
-        const double ya = (b.ymin - 2.75) - Cy;
-        const double yb = (b.ymax + 2.75) - Cy;
-        const double vx = xa > 0.0 ? xa : xb < 0.0 ? -xb : 0.0;
-        const double vy = ya > 0.0 ? ya : yb < 0.0 ? -yb : 0.0;
-        const double lx = std::max(-xa, xb);
-        const double ly = std::max(-ya, yb);
-        const bool manca = vx * vx + vy * vy > oltre || lx * lx + ly * ly < entro;
-        return manca ? 30 * (campioniFinoA(a) - campioniFinoA(da - 1)) : 0;
-      });
+  const long long resto = s0 % 3;
+  const auto nelBlocco = [resto](long long b) { return 30 * (5 + (b % 3 == resto ? 1 : 0)); };
+  const auto nelGruppo = [resto](long long g) { return 30 * (85 + (g % 3 == resto ? 1 : 0)); };
+  // The whole blocks b0..b1 and the whole groups g0..g1 of s0..j − 1, in the order of
+  // SommaMinimaRaggiunge: the groups whole, the blocks before and after them, then the blocks
+  // of the groups that gave nothing.
+  constexpr long long blocchiGruppo = 1LL << (bitGruppo - bitBlocco);
+  const long long b0 = (s0 + (1LL << bitBlocco) - 1) >> bitBlocco;
+  const long long b1 = (static_cast<long long>(j) >> bitBlocco) - 1;
+  const long long g0 = (b0 + blocchiGruppo - 1) / blocchiGruppo;
+  const long long g1 = ((b1 + 1) / blocchiGruppo) - 1;
+  long long somma = 0;
+  const auto blocchiDa = [&](long long da, long long a) {
+    for (long long b = da; b <= a; ++b) {
+      if (manca(blocchi + 4 * b) && (somma += nelBlocco(b)) >= budget) return true;
+    }
+    return false;
+  };
+  bool fallisce = false;
+  if (g0 > g1) {
+    fallisce = blocchiDa(b0, b1);
+  } else {
+    for (long long g = g0; g <= g1 && !fallisce; ++g) {
+      fallisce = manca(gruppi + 4 * g) && (somma += nelGruppo(g)) >= budget;
+    }
+    fallisce = fallisce || blocchiDa(b0, g0 * blocchiGruppo - 1) ||
+               blocchiDa((g1 + 1) * blocchiGruppo, b1);
+    for (long long g = g0; g <= g1 && !fallisce; ++g) {
+      if (!manca(gruppi + 4 * g)) {
+        fallisce = blocchiDa(g * blocchiGruppo, (g + 1) * blocchiGruppo - 1);
+      }
+    }
+  }
   // Where they do not tell, ArcoEscluso's boxes of the solver's circle seldom tell either:
   // the test itself is the sooner answer, unless a table of the stroke's pixels may still.
   if (fallisce) return Verdetto::Fallisce;

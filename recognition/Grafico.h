@@ -738,6 +738,12 @@ class grafico {
     if (!piramide) CostruisciPiramide();
   }
   void CostruisciPiramide() const;
+  // The blocks' and then the groups' boxes as ArcoLontano tests them, in doubles and widened
+  // by 2.75 above and below: xmin, xmax, ymin − 2.75, ymax + 2.75 of block b from 4·b on, of
+  // group g from primoGruppoLontano + 4·g on. Made at their first need (LatiLontani).
+  mutable std::unique_ptr<double[]> latiLontani;
+  mutable std::size_t primoGruppoLontano = 0;
+  void LatiLontani() const;
   // Every chord between two points follows its coordinate in whole numbers, without
   // saturating (no coordinate beyond 2^24 in size): its deviations are then exact.
   bool corde = false;
