@@ -357,9 +357,10 @@ class grafico {
   // The first of the ends n − 1 − 5m, m = mDa, …, mA, whose arc from point i fits (with its
   // record in arco); −1 when none fits, or when the work is to stop. Whole ranges of ends are
   // rejected at once where ArchiEsclusi proves that none of them fits; the others are tried one by
-  // one.
+  // one. With tenuto, the range's nearest end is known not to lose enough samples through the
+  // columns' counts (MancatiAlMeno).
   int CercaArco(int i, int mDa, int mA, double t, const RigaCerchio& prima, RicercaArchi& stato,
-                ArcoStat& arco);
+                ArcoStat& arco, bool tenuto = false);
   // The ends da, da − 5, …, not below a, tried one by one in this order: the first whose arc
   // from point i fits, or −1. Each is first told without solving where ArcoMancato can.
   // stato.pausa carries over how many batches of ends are still solved without enclosing
@@ -696,6 +697,15 @@ class grafico {
     static std::int32_t AggiungiFraOrdinate(Colonna& c, std::int32_t* r, std::int32_t y);
     std::unique_ptr<std::int32_t[]> righe;
     std::vector<Colonna> colonne;
+    // One more point q of the count conta in its column: by how much the most that two runs
+    // hold in its column rises.
+    long long Campione(Coord q, std::int32_t conta);
+    // For each residue, the points of that residue whose column holds more than two points
+    // of it in the whole stroke, in order (when elencate): two runs hold any two rows, so
+    // the others never lose anything.
+    void Elenca(const std::vector<Coord>& punti);
+    bool elencate = false;
+    std::vector<std::int32_t> contate[3];
   };
   Mancati mancati;
   bool mancatiPreparati = false;

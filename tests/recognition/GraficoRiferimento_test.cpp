@@ -2220,7 +2220,13 @@ TEST_F(GraficoRiferimentoTest, ColumnsInOrderOrApartLoseExactlyWhatNoTwoRunsHold
   Tratto lungo;
   for (int k = 0; k < 40000; ++k) lungo.push_back({k / 10, 100 + k % 10 * 3 + k / 10 % 7});
   ASSERT_GT(grafico::PassoAncore(static_cast<long long>(lungo.size())), 512);
-  for (const Tratto* tratto : {&t, &lungo}) {
+  // And one of 3000 columns, most holding one point, every tenth nine: three rows 20 apart,
+  // each three times (once for each residue), so that each residue loses one of them.
+  Tratto largo;
+  for (int x = 0; x < 3000; ++x) {
+    for (int k = 0; k < (x % 10 == 0 ? 9 : 1); ++k) largo.push_back({x, 300 + x % 7 + k / 3 * 20});
+  }
+  for (const Tratto* tratto : {&t, &lungo, &largo}) {
     grafico g(*tratto);
     const int n = static_cast<int>(tratto->size());
     const auto ogni = static_cast<int>(grafico::PassoAncore(n));
