@@ -181,37 +181,40 @@ void Densifica(Tratto& tratto) {
 
 namespace {
 
-// The pairs of digits 00 … 99.
-constexpr auto coppie = [] {
-  std::array<char, 200> c{};
-  for (int k = 0; k < 100; ++k) {
-    c[static_cast<std::size_t>(2 * k)] = static_cast<char>('0' + k / 10);
-    c[static_cast<std::size_t>(2 * k + 1)] = static_cast<char>('0' + k % 10);
+// For each number below 1000, four bytes: its digits, then as many zeros as fit, its
+// length last (brevi); and its three digits with leading zeros (pieni).
+struct Cifre {
+  std::array<char, 4000> brevi{};
+  std::array<char, 4000> pieni{};
+};
+constexpr Cifre cifre = [] {
+  Cifre c;
+  for (int k = 0; k < 1000; ++k) {
+    const auto b = static_cast<std::size_t>(4 * k);
+    const char d[3] = {static_cast<char>('0' + k / 100), static_cast<char>('0' + k / 10 % 10),
+                       static_cast<char>('0' + k % 10)};
+    const int lunghezza = k >= 100 ? 3 : k >= 10 ? 2 : 1;
+    for (int m = 0; m < lunghezza; ++m) {
+      c.brevi[b + static_cast<std::size_t>(m)] = d[3 - lunghezza + m];
+    }
+    c.brevi[b + 3] = static_cast<char>(lunghezza);
+    for (std::size_t m = 0; m < 3; ++m) c.pieni[b + m] = d[m];
   }
   return c;
 }();
 
-// v in decimal as std::to_chars writes it, the numbers from 0 to 9999 (those of a drawing
-// surface) two digits at a time.
+// v in decimal as std::to_chars writes it; the numbers from 0 to 9999 (those of a drawing
+// surface) from the tables, four bytes at a time: the bytes beyond the digits are written
+// over by what follows them (the line has room for them).
 char* Decimale(char* c, char* fine, std::int32_t v) {
   if (v < 0 || v > 9999) return std::to_chars(c, fine, v).ptr;
-  const auto u = static_cast<unsigned>(v);
-  const auto coppia = [](char* d, unsigned k) { std::memcpy(d, coppie.data() + 2 * k, 2); };
-  if (u < 10) {
-    *c = static_cast<char>('0' + u);
-    return c + 1;
-  }
-  if (u < 100) {
-    coppia(c, u);
-    return c + 2;
-  }
+  const auto u = static_cast<std::size_t>(v);
   if (u < 1000) {
-    *c = static_cast<char>('0' + u / 100);
-    coppia(c + 1, u % 100);
-    return c + 3;
+    std::memcpy(c, cifre.brevi.data() + 4 * u, 4);
+    return c + cifre.brevi[4 * u + 3];
   }
-  coppia(c, u / 100);
-  coppia(c + 2, u % 100);
+  *c = static_cast<char>('0' + u / 1000);
+  std::memcpy(c + 1, cifre.pieni.data() + 4 * (u % 1000), 4);
   return c + 4;
 }
 

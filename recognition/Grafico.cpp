@@ -136,6 +136,49 @@ double PavimentoCorda(double u, double ca, double cb, double cc) {
 // Two doubles side by side, and their 64 bits each, for work done on two points at once.
 __extension__ typedef double Coppia __attribute__((vector_size(16)));
 __extension__ typedef std::uint64_t CoppiaBit __attribute__((vector_size(16)));
+// Two points side by side (x, y, x, y), as whole numbers and as floats.
+__extension__ typedef std::int32_t DuePunti __attribute__((vector_size(16)));
+__extension__ typedef float DuePuntiF __attribute__((vector_size(16)));
+
+// The least and the largest x and y of the points da[0 .. quanti − 1] (at least one).
+void Estremi(const Coord* da, std::size_t quanti, std::int32_t& xmin, std::int32_t& xmax,
+             std::int32_t& ymin, std::int32_t& ymax) {
+  xmin = xmax = da[0].x;
+  ymin = ymax = da[0].y;
+  std::size_t k = 0;
+  if (quanti >= 4) {
+    // Two points at a time as floats, which keep every whole number below 2^24 in size as it
+    // is and keep the order of any others (rounding is monotone): where the extremes found
+    // are below 2^24 in size, so is every coordinate, and the extremes are exact.
+    DuePunti v;
+    std::memcpy(&v, da, sizeof v);
+    DuePuntiF piccoli = __builtin_convertvector(v, DuePuntiF);
+    DuePuntiF grandi = piccoli;
+    for (k = 2; k + 2 <= quanti; k += 2) {
+      std::memcpy(&v, da + k, sizeof v);
+      const DuePuntiF f = __builtin_convertvector(v, DuePuntiF);
+      piccoli = piccoli < f ? piccoli : f;
+      grandi = grandi > f ? grandi : f;
+    }
+    const float x0 = std::min(piccoli[0], piccoli[2]), x1 = std::max(grandi[0], grandi[2]);
+    const float y0 = std::min(piccoli[1], piccoli[3]), y1 = std::max(grandi[1], grandi[3]);
+    constexpr float limite = 16777216.0F;  // 2^24
+    if (std::max({-x0, x1, -y0, y1}) < limite) {
+      xmin = static_cast<std::int32_t>(x0);
+      xmax = static_cast<std::int32_t>(x1);
+      ymin = static_cast<std::int32_t>(y0);
+      ymax = static_cast<std::int32_t>(y1);
+    } else {
+      k = 0;
+    }
+  }
+  for (; k < quanti; ++k) {
+    xmin = std::min(xmin, da[k].x);
+    xmax = std::max(xmax, da[k].x);
+    ymin = std::min(ymin, da[k].y);
+    ymax = std::max(ymax, da[k].y);
+  }
+}
 
 // The deviations |−⌊(a·u + c)/b⌋ − w| of the points da..a from a chord, u and w their
 // coordinates along and across its major axis (x and y when alongX), summed in order while
@@ -358,16 +401,8 @@ grafico::grafico(const Tratto& tratto) : punti(tratto) {
   const auto primo = [&](int bit) { return livelli >= bit ? inizioLivello[bit - 1] : scatole - 1; };
   primoBlocco = primo(bitBlocco);
   primoGruppo = primo(bitGruppo);
-  {
-    std::int32_t xmin = punti[0].x, xmax = xmin, ymin = punti[0].y, ymax = ymin;
-    for (const Coord& c : punti) {
-      xmin = std::min(xmin, c.x);
-      xmax = std::max(xmax, c.x);
-      ymin = std::min(ymin, c.y);
-      ymax = std::max(ymax, c.y);
-    }
-    ingombroTratto = {xmin, xmax, ymin, ymax};
-  }
+  Estremi(punti.data(), n, ingombroTratto.xmin, ingombroTratto.xmax, ingombroTratto.ymin,
+          ingombroTratto.ymax);
   const Ingombro tutto = ingombroTratto;
   finestra = FinestraCentri::DelRiquadro(tutto.xmin, tutto.xmax, tutto.ymin, tutto.ymax);
   colonne.Prepara(tutto.xmin, tutto.xmax);
@@ -497,11 +532,7 @@ grafico::Ingombro grafico::Riquadro(long long a, long long b) const {
   // A few hundred points in all are sooner taken one by one than the pyramid made.
   if (!piramide && lettiSenzaPiramide + (b - a) <= senzaPiramide) {
     lettiSenzaPiramide += b - a;
-    for (long long k = a + 1; k <= b; ++k) {
-      const Coord c = punti[static_cast<std::size_t>(k)];
-      r = {std::min(r.xmin, c.x), std::max(r.xmax, c.x), std::min(r.ymin, c.y),
-           std::max(r.ymax, c.y)};
-    }
+    Estremi(punti.data() + a, static_cast<std::size_t>(b - a + 1), r.xmin, r.xmax, r.ymin, r.ymax);
     return r;
   }
   Piramide();

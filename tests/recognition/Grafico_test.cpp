@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 
 #include "geometry/Geometria.h"
@@ -290,6 +291,34 @@ TEST_F(GraficoTest, TheWindowIsPlacedOnTheStrokesBox) {
     EXPECT_EQ(f.OrigineY(), c.oy);
   }
   EXPECT_EQ(grafico(Tratto{{1100, 800}, {1300, 900}}).Finestra().OrigineX(), 900);
+}
+
+TEST_F(GraficoTest, TheStrokesBoxIsExactAtEveryLengthAndSize) {
+  // The box the grafico takes of its points, seen through its window, against the window
+  // placed on the same points: strokes of 1 to 9 points with their extremes first, last or
+  // between, and coordinates about ±2^24, beyond which floats no longer keep every whole
+  // number, and at the ends of the 32-bit range.
+  const std::int32_t valori[] = {
+      0,         3,         -7,        16777215,   16777216,       16777217,
+      -16777215, -16777216, -16777217, 2147483647, -2147483647 - 1};
+  std::uint64_t stato = 5;
+  const auto caso = [&stato](std::size_t quanti) {
+    stato = stato * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<std::size_t>((stato >> 33) % quanti);
+  };
+  for (int prova = 0; prova < 4000; ++prova) {
+    Tratto t(static_cast<std::size_t>(1 + prova % 9));
+    // Mostly small coordinates, now and then one of the large ones, anywhere in the stroke.
+    for (Coord& c : t) {
+      const bool grande = caso(4) == 0;
+      c = {grande ? valori[caso(std::size(valori))] : static_cast<std::int32_t>(caso(200)) - 100,
+           grande ? valori[caso(std::size(valori))] : static_cast<std::int32_t>(caso(200)) - 100};
+    }
+    const FinestraCentri atteso = FinestraCentri::DelTratto(t);
+    const grafico g(t);
+    ASSERT_EQ(g.Finestra().OrigineX(), atteso.OrigineX()) << t.size() << " points, try " << prova;
+    ASSERT_EQ(g.Finestra().OrigineY(), atteso.OrigineY()) << t.size() << " points, try " << prova;
+  }
 }
 
 TEST_F(GraficoTest, TheSameCircleAnywhereGivesTheSameCurve) {
