@@ -2359,12 +2359,11 @@ int grafico::ProvaArchi(int i, int da, int a, double t, const RigaCerchio& prima
 }
 
 int grafico::CercaArco(int i, int mDa, int mA, double t, const RigaCerchio& prima,
-                       RicercaArchi& stato, ArcoStat& arco, bool tenuto) {
+                       RicercaArchi& stato, ArcoStat& arco) {
   const int n = static_cast<int>(punti.size());
   if (pixel.PerArchi()) return CercaArcoPerPixel(i, mDa, mA, t, prima, stato, arco);
   const int alto = n - 1 - 5 * mDa;
   const int basso = n - 1 - 5 * mA;
-  bool mezzoTenuto = false;  // the far half's nearest end is not lost through the counts
   if (mancati.Pronta()) {
     // Every end of the range loses at least as many samples as its nearest one does; the
     // budget grows with the end (a setting outside 0..1 may turn that round).
@@ -2373,16 +2372,13 @@ int grafico::CercaArco(int i, int mDa, int mA, double t, const RigaCerchio& prim
           std::max(BudgetArco(i, n - 1 - 5 * da, t), BudgetArco(i, n - 1 - 5 * a, t));
       return Mancanti(i, n - 1 - 5 * a) >= (budget + 29) / 30;
     };
-    if (!tenuto && persi(mDa, mA)) {
+    if (persi(mDa, mA)) {
       mancati.Servita();
       return -1;
     }
     // Where the far half is lost too, the near half is searched on its own.
     const int mezzo = mDa + (mA - mDa) / 2;
-    if (mA > mDa) {
-      if (persi(mDa, mezzo)) return CercaArco(i, mezzo + 1, mA, t, prima, stato, arco);
-      mezzoTenuto = true;
-    }
+    if (mA > mDa && persi(mDa, mezzo)) return CercaArco(i, mezzo + 1, mA, t, prima, stato, arco);
   }
   // Below this many ends a range is sooner tried than bounded.
   constexpr int foglia = 16;
@@ -2446,7 +2442,7 @@ int grafico::CercaArco(int i, int mDa, int mA, double t, const RigaCerchio& prim
     ++stato.tenute;
   }
   const int mezzo = mDa + (mA - mDa) / 2;
-  const int j = CercaArco(i, mDa, mezzo, t, prima, stato, arco, mezzoTenuto);
+  const int j = CercaArco(i, mDa, mezzo, t, prima, stato, arco);
   return j >= 0 ? j : CercaArco(i, mezzo + 1, mA, t, prima, stato, arco);
 }
 
@@ -2919,13 +2915,14 @@ int grafico::Mancati::DueFinestre(const std::int32_t* righe, int quante, std::in
 
 void grafico::Mancati::Prepara(const std::vector<Coord>& punti, std::int32_t xmin_,
                                std::int32_t xmax) {
-  *this = Mancati();
   const long long punte = static_cast<long long>(punti.size());
   const long long larghezza = static_cast<long long>(xmax) - xmin_ + 1;
   // Short strokes keep their samples near the start, where the bound cannot tell. The counts
   // of an anchor take a step per point beyond it: with at most 64 anchors, 64 steps a point.
   constexpr long long minimo = 4096, massimo = 1LL << 18;
+  n = 0;  // no table
   if (punte < minimo || punte > massimo || larghezza > (1LL << 16)) return;
+  *this = Mancati();
   n = punte;
   xmin = xmin_;
   potenzaTappe = 6;

@@ -357,10 +357,9 @@ class grafico {
   // The first of the ends n − 1 − 5m, m = mDa, …, mA, whose arc from point i fits (with its
   // record in arco); −1 when none fits, or when the work is to stop. Whole ranges of ends are
   // rejected at once where ArchiEsclusi proves that none of them fits; the others are tried one by
-  // one. With tenuto, the range's nearest end is known not to lose enough samples through the
-  // columns' counts (MancatiAlMeno).
+  // one.
   int CercaArco(int i, int mDa, int mA, double t, const RigaCerchio& prima, RicercaArchi& stato,
-                ArcoStat& arco, bool tenuto = false);
+                ArcoStat& arco);
   // The ends da, da − 5, …, not below a, tried one by one in this order: the first whose arc
   // from point i fits, or −1. Each is first told without solving where ArcoMancato can.
   // stato.pausa carries over how many batches of ends are still solved without enclosing
