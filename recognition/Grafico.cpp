@@ -3243,8 +3243,8 @@ void grafico::LatiLontani() const {
   primoGruppoLontano = 4 * quantiBlocchi;
   const auto lati = [](const Ingombro& b, double* q) {
     q[0] = b.xmin;
-    q[1] = b.xmax;
-    q[2] = b.ymin - 2.75;
+    q[1] = b.ymin - 2.75;
+    q[2] = b.xmax;
     q[3] = b.ymax + 2.75;
   };
   for (std::size_t b = 0; b < quantiBlocchi; ++b) {
@@ -3280,24 +3280,36 @@ grafico::Verdetto grafico::ArcoLontano(const InizioArchi& inizio, const LimiteRe
   if (!latiLontani) LatiLontani();
   const double* const blocchi = latiLontani.get();
   const double* const gruppi = blocchi + primoGruppoLontano;
+  // Both axes side by side: from C, the box's nearest point lies max(da, −a, 0) away along
+  // each axis, its farthest max(−da, a).
+  const Coppia centroC = {Cx, Cy};
+  const Coppia zero = {0.0, 0.0};
   const auto manca = [&](const double* q) {
-    const double xa = q[0] - Cx;
-    const double xb = q[1] - Cx;
-    const double ya = q[2] - Cy;
-    const double yb = q[3] - Cy;
-    const double vx = xa > 0.0 ? xa : xb < 0.0 ? -xb : 0.0;
-    const double vy = ya > 0.0 ? ya : yb < 0.0 ? -yb : 0.0;
-    const double lx = std::max(-xa, xb);
-    const double ly = std::max(-ya, yb);
-    return vx * vx + vy * vy > oltre || lx * lx + ly * ly < entro;
+    Coppia da, a;
+    std::memcpy(&da, q, sizeof da);
+    std::memcpy(&a, q + 2, sizeof a);
+    da -= centroC;
+    a -= centroC;
+    const Coppia menoA = -a;
+    const Coppia menoDa = -da;
+    const Coppia dentro = da > menoA ? da : menoA;
+    const Coppia vicino = dentro > zero ? dentro : zero;
+    const Coppia lontano = menoDa > a ? menoDa : a;
+    const Coppia v2 = vicino * vicino;
+    const Coppia l2 = lontano * lontano;
+    return v2[0] + v2[1] > oltre || l2[0] + l2[1] < entro;
   };
   // The samples are i + 1, i + 4, … below j. A block of 16 points holds 5 of them, or 6 when
   // its first point is one (16 leaves 1 over 3): the residue of 16·b is that of b; so for a
   // group of 256 points, 85 or 86.
   const long long s0 = static_cast<long long>(i) + 1;
   const long long resto = s0 % 3;
-  const auto nelBlocco = [resto](long long b) { return 30 * (5 + (b % 3 == resto ? 1 : 0)); };
-  const auto nelGruppo = [resto](long long g) { return 30 * (85 + (g % 3 == resto ? 1 : 0)); };
+  // (Block and group numbers stay below 2^27: the residue in 32 bits.)
+  const auto terzo = [](long long k) {
+    return static_cast<long long>(static_cast<std::uint32_t>(k) % 3U);
+  };
+  const auto nelBlocco = [&](long long b) { return 30 * (5 + (terzo(b) == resto ? 1 : 0)); };
+  const auto nelGruppo = [&](long long g) { return 30 * (85 + (terzo(g) == resto ? 1 : 0)); };
   // The whole blocks b0..b1 and the whole groups g0..g1 of s0..j − 1, in the order of
   // SommaMinimaRaggiunge: the groups whole, the blocks before and after them, then the blocks
   // of the groups that gave nothing.

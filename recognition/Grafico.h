@@ -739,7 +739,7 @@ class grafico {
   }
   void CostruisciPiramide() const;
   // The blocks' and then the groups' boxes as ArcoLontano tests them, in doubles and widened
-  // by 2.75 above and below: xmin, xmax, ymin − 2.75, ymax + 2.75 of block b from 4·b on, of
+  // by 2.75 above and below: xmin, ymin − 2.75, xmax, ymax + 2.75 of block b from 4·b on, of
   // group g from primoGruppoLontano + 4·g on. Made at their first need (LatiLontani).
   mutable std::unique_ptr<double[]> latiLontani;
   mutable std::size_t primoGruppoLontano = 0;
