@@ -153,6 +153,55 @@ bool Vicini(std::int64_t dx, std::int64_t dy) {
   return static_cast<std::uint64_t>(dx + 1) <= 2 && static_cast<std::uint64_t>(dy + 1) <= 2;
 }
 
+// The pixels that PixelTra fills in a gap of at most corto pixels, as offsets from its
+// first point, for each (dx, dy): those of the whole-number steps, where none falls on an
+// exact half (whose pixel the doubles' line decides, from where the gap lies).
+constexpr std::int64_t corto = 4;
+struct Vuoto {
+  bool fisso = false;  // no exact half: the offsets below are the pixels
+  std::int8_t quanti = 0;
+  std::int8_t ox[corto - 1] = {}, oy[corto - 1] = {};
+};
+constexpr auto vuoti = [] {
+  std::array<Vuoto, (2 * corto + 1) * (2 * corto + 1)> v{};
+  for (std::int64_t dx = -corto; dx <= corto; ++dx) {
+    for (std::int64_t dy = -corto; dy <= corto; ++dy) {
+      Vuoto& w = v[static_cast<std::size_t>((dx + corto) * (2 * corto + 1) + dy + corto)];
+      const std::int64_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+      const std::int64_t sx = dx > 0 ? 1 : dx < 0 ? -1 : 0, sy = dy > 0 ? 1 : dy < 0 ? -1 : 0;
+      const std::int64_t gap = adx > ady ? adx : ady;
+      w.fisso = true;
+      if (gap <= 1) continue;
+      w.quanti = static_cast<std::int8_t>(gap - 1);
+      if (dx == 0 || dy == 0 || adx == ady) {
+        for (std::int64_t k = 1; k < gap; ++k) {
+          w.ox[k - 1] = static_cast<std::int8_t>(sx * k);
+          w.oy[k - 1] = static_cast<std::int8_t>(sy * k);
+        }
+        continue;
+      }
+      // As PixelTra steps.
+      const bool lungoX = adx > ady;
+      const std::int64_t d = lungoX ? dy : dx;
+      std::int64_t c = 0, e = gap;
+      for (std::int64_t k = 1; k < gap; ++k) {
+        e -= 2 * d;
+        if (e < 0) {
+          ++c;
+          e += 2 * gap;
+        } else if (e >= 2 * gap) {
+          --c;
+          e -= 2 * gap;
+        }
+        if (e == 0) w.fisso = false;
+        w.ox[k - 1] = static_cast<std::int8_t>(lungoX ? sx * k : c);
+        w.oy[k - 1] = static_cast<std::int8_t>(lungoX ? c : sy * k);
+      }
+    }
+  }
+  return v;
+}();
+
 }  // namespace
 
 void Densifica(Tratto& tratto) {
@@ -173,7 +222,19 @@ void Densifica(Tratto& tratto) {
     const Coord p = tratto[i];
     const Coord q = tratto[i + 1];
     *out++ = p;
-    if (!Vicini(std::int64_t{q.x} - p.x, std::int64_t{q.y} - p.y)) out = PixelTra(p, q, out);
+    const std::int64_t dx = std::int64_t{q.x} - p.x;
+    const std::int64_t dy = std::int64_t{q.y} - p.y;
+    if (Vicini(dx, dy)) continue;
+    // Short gaps from the table, the pixels between p and q.
+    if (static_cast<std::uint64_t>(dx + corto) <= 2 * corto &&
+        static_cast<std::uint64_t>(dy + corto) <= 2 * corto) {
+      const Vuoto& v = vuoti[static_cast<std::size_t>((dx + corto) * (2 * corto + 1) + dy + corto)];
+      if (v.fisso) {
+        for (int m = 0; m < v.quanti; ++m) *out++ = {p.x + v.ox[m], p.y + v.oy[m]};
+        continue;
+      }
+    }
+    out = PixelTra(p, q, out);
   }
   *out = tratto.back();
   tratto = std::move(denso);

@@ -2942,13 +2942,14 @@ int grafico::Mancati::DueFinestre(const std::int32_t* righe, int quante, std::in
 
 void grafico::Mancati::Prepara(const std::vector<Coord>& punti, std::int32_t xmin_,
                                std::int32_t xmax) {
-  *this = Mancati();
   const long long punte = static_cast<long long>(punti.size());
   const long long larghezza = static_cast<long long>(xmax) - xmin_ + 1;
   // Short strokes keep their samples near the start, where the bound cannot tell. The counts
   // of an anchor take a step per point beyond it: with at most 64 anchors, 64 steps a point.
   constexpr long long minimo = 4096, massimo = 1LL << 18;
+  n = 0;  // no table
   if (punte < minimo || punte > massimo || larghezza > (1LL << 16)) return;
+  *this = Mancati();
   n = punte;
   xmin = xmin_;
   potenzaTappe = 6;
@@ -2965,6 +2966,9 @@ void grafico::Mancati::Prepara(const std::vector<Coord>& punti, std::int32_t xmi
   righe =
       std::make_unique_for_overwrite<std::int32_t[]>(static_cast<std::size_t>(larghezza * limite));
   colonne.assign(static_cast<std::size_t>(larghezza), Colonna());
+  // Where the columns hold few points, many hold at most two of a residue: those are left out
+  // of the counts.
+  if (n <= 4 * larghezza) Elenca(punti);
 }
 
 inline std::int32_t grafico::Mancati::Aggiungi(Colonna& c, std::int32_t* r, std::int32_t y) {
@@ -3028,41 +3032,78 @@ std::int32_t grafico::Mancati::AggiungiFraOrdinate(Colonna& c, std::int32_t* r, 
   return c.vicine + 1;
 }
 
+inline long long grafico::Mancati::Campione(Coord q, std::int32_t conta) {
+  const auto c = static_cast<std::size_t>(static_cast<long long>(q.x) - xmin);
+  Colonna& colonna = colonne[c];
+  if (colonna.conta != conta) {
+    // The column's first row in this count: one run holds it.
+    colonna = Colonna();
+    colonna.conta = conta;
+    colonna.quante = 1;
+    colonna.vicine = 1;
+    colonna.uno = 1;
+    righe[c * static_cast<std::size_t>(limite)] = q.y;
+    return 1;
+  }
+  if (colonna.quante < limite) {
+    const std::int32_t due =
+        Aggiungi(colonna, righe.get() + c * static_cast<std::size_t>(limite), q.y);
+    const long long presi = due - colonna.vicine;
+    colonna.vicine = due;
+    return presi;
+  }
+  // Beyond the rows kept, each new one may be near: one more can cost less.
+  ++colonna.quante;
+  ++colonna.vicine;
+  return 1;
+}
+
 void grafico::Mancati::Conta(const std::vector<Coord>& punti, long long a, long long resto) {
   const auto conta = static_cast<std::int32_t>(fatte);
   std::int32_t* riga = valori.data() + (a * 3 + resto) * tappe;
   const long long ancora = a * passoAncore;
-  long long k = ancora + ((resto - ancora % 3) + 3) % 3;
   long long visti = 0, presi = 0;
-  for (long long tappa = 0; tappa < tappe; ++tappa) {
-    for (; k < tappa * passoTappe && k < n; k += 3) {
-      const Coord q = punti[static_cast<std::size_t>(k)];
-      const auto c = static_cast<std::size_t>(static_cast<long long>(q.x) - xmin);
-      Colonna& colonna = colonne[c];
-      ++visti;
-      if (colonna.conta != conta) {
-        // The column's first row in this count: one run holds it.
-        colonna = Colonna();
-        colonna.conta = conta;
-        colonna.quante = 1;
-        colonna.vicine = 1;
-        colonna.uno = 1;
-        righe[c * static_cast<std::size_t>(limite)] = q.y;
-        ++presi;
-      } else if (colonna.quante < limite) {
-        const std::int32_t due =
-            Aggiungi(colonna, righe.get() + c * static_cast<std::size_t>(limite), q.y);
-        presi += due - colonna.vicine;
-        colonna.vicine = due;
-      } else {
-        // Beyond the rows kept, each new one may be near: one more can cost less.
-        ++colonna.quante;
-        ++colonna.vicine;
-        ++presi;
+  if (elencate) {
+    // The points of columns that hold at most two of this residue are left out: such a
+    // column never loses anything.
+    const std::vector<std::int32_t>& utili = contate[resto];
+    auto p = std::lower_bound(utili.begin(), utili.end(), ancora);
+    for (long long tappa = 0; tappa < tappe; ++tappa) {
+      for (const long long fine = tappa * passoTappe; p != utili.end() && *p < fine; ++p) {
+        ++visti;
+        presi += Campione(punti[static_cast<std::size_t>(*p)], conta);
       }
+      riga[tappa] = static_cast<std::int32_t>(visti - presi);
+    }
+    return;
+  }
+  long long k = ancora + ((resto - ancora % 3) + 3) % 3;
+  for (long long tappa = 0; tappa < tappe; ++tappa) {
+    for (const long long fine = std::min(tappa * passoTappe, n); k < fine; k += 3) {
+      ++visti;
+      presi += Campione(punti[static_cast<std::size_t>(k)], conta);
     }
     riga[tappa] = static_cast<std::int32_t>(visti - presi);
   }
+}
+
+void grafico::Mancati::Elenca(const std::vector<Coord>& punti) {
+  // How many points of each residue each column holds, then the points of the columns that
+  // hold more than two.
+  const long long larghezza = static_cast<long long>(colonne.size());
+  std::vector<std::int32_t> quante(static_cast<std::size_t>(3 * larghezza), 0);
+  std::vector<std::int32_t> voci(static_cast<std::size_t>(n));
+  for (long long k = 0, resto = 0; k < n; ++k, resto = resto == 2 ? 0 : resto + 1) {
+    const long long x = static_cast<long long>(punti[static_cast<std::size_t>(k)].x) - xmin;
+    voci[static_cast<std::size_t>(k)] = static_cast<std::int32_t>(resto * larghezza + x);
+    ++quante[static_cast<std::size_t>(voci[static_cast<std::size_t>(k)])];
+  }
+  for (long long k = 0, resto = 0; k < n; ++k, resto = resto == 2 ? 0 : resto + 1) {
+    if (quante[static_cast<std::size_t>(voci[static_cast<std::size_t>(k)])] > 2) {
+      contate[resto].push_back(static_cast<std::int32_t>(k));
+    }
+  }
+  elencate = true;
 }
 
 long long grafico::PassoAncore(long long n) {

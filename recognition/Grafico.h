@@ -710,6 +710,15 @@ class grafico {
     static std::int32_t AggiungiFraOrdinate(Colonna& c, std::int32_t* r, std::int32_t y);
     std::unique_ptr<std::int32_t[]> righe;
     std::vector<Colonna> colonne;
+    // One more point q of the count conta in its column: by how much the most that two runs
+    // hold in its column rises.
+    long long Campione(Coord q, std::int32_t conta);
+    // For each residue, the points of that residue whose column holds more than two points
+    // of it in the whole stroke, in order (when elencate): two runs hold any two rows, so
+    // the others never lose anything.
+    void Elenca(const std::vector<Coord>& punti);
+    bool elencate = false;
+    std::vector<std::int32_t> contate[3];
   };
   Mancati mancati;
   bool mancatiPreparati = false;

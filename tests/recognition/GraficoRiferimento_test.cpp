@@ -2220,7 +2220,13 @@ TEST_F(GraficoRiferimentoTest, ColumnsInOrderOrApartLoseExactlyWhatNoTwoRunsHold
   Tratto lungo;
   for (int k = 0; k < 40000; ++k) lungo.push_back({k / 10, 100 + k % 10 * 3 + k / 10 % 7});
   ASSERT_GT(grafico::PassoAncore(static_cast<long long>(lungo.size())), 512);
-  for (const Tratto* tratto : {&t, &lungo}) {
+  // And one of 3000 columns, most holding one point, every tenth nine: three rows 20 apart,
+  // each three times (once for each residue), so that each residue loses one of them.
+  Tratto largo;
+  for (int x = 0; x < 3000; ++x) {
+    for (int k = 0; k < (x % 10 == 0 ? 9 : 1); ++k) largo.push_back({x, 300 + x % 7 + k / 3 * 20});
+  }
+  for (const Tratto* tratto : {&t, &lungo, &largo}) {
     grafico g(*tratto);
     const int n = static_cast<int>(tratto->size());
     const auto ogni = static_cast<int>(grafico::PassoAncore(n));
@@ -2261,6 +2267,38 @@ TEST_F(GraficoRiferimentoTest, WanderingStrokesGiveTheSameArcsWhereColumnsLoseTh
     ImpostazioniCorrenti().VelocitaCurve = v;
     ConfrontaConRiferimento({tratti[2]});
   }
+}
+
+TEST_F(GraficoRiferimentoTest, LongSidesGiveTheSameArcsWhereColumnsLoseTheirSamples) {
+  // Long strokes whose columns take their rows in order, on which whole ranges of ends are
+  // rejected from the samples that no two runs of five rows of their columns hold: a
+  // rectangle, densified, with a pixel of jitter, and a stadium, two long upright sides
+  // joined by half circles that fit, densified.
+  Casuale caso(37);
+  std::vector<Tratto> tratti;
+  Tratto rettangolo = Disegna(Forma::Rettangolo, 720, {400, 300}, caso);
+  Densifica(rettangolo);
+  tratti.push_back(rettangolo);
+  Tratto stadio;
+  const double dueGiri = 6.283185307179586;
+  for (int k = 0; k < 1800; k += 3) stadio.push_back({100 + caso.Intero(0, 1), 200 + k});
+  for (double a = 0.0; a < dueGiri / 2; a += 0.02) {
+    stadio.push_back({static_cast<int>(std::lround(250 - 150 * std::cos(a))),
+                      static_cast<int>(std::lround(2000 + 150 * std::sin(a)))});
+  }
+  for (int k = 1800; k > 0; k -= 3) stadio.push_back({400 + caso.Intero(0, 1), 200 + k});
+  for (double a = 0.0; a < dueGiri / 2; a += 0.02) {
+    stadio.push_back({static_cast<int>(std::lround(250 + 150 * std::cos(a))),
+                      static_cast<int>(std::lround(200 - 150 * std::sin(a)))});
+  }
+  Densifica(stadio);
+  tratti.push_back(stadio);
+  for (const Tratto& t : tratti) {
+    ASSERT_GE(t.size(), 4096U);
+    grafico g(t);
+    EXPECT_GT(g.MancatiAlMeno(0, static_cast<int>(t.size()) - 1), 300);
+  }
+  ConfrontaConRiferimento(tratti);
 }
 
 // The arc bound over every sample i + 1, i + 4, … below j, from scratch: per column 30 for
