@@ -1291,12 +1291,7 @@ bool grafico::SommaMinimaRaggiunge(long long da, long long a, long long budget, 
   Piramide();
   constexpr long long bloccoPunti = 1LL << bitBlocco;
   constexpr long long puntiGruppo = 1LL << bitGruppo;
-  constexpr long long blocchiGruppo = 1LL << (bitGruppo - bitBlocco);
-  // The whole blocks b0..b1 and the whole groups g0..g1 (possibly none) of da..a.
-  const long long b0 = (da + bloccoPunti - 1) >> bitBlocco;
-  const long long b1 = ((a + 1) >> bitBlocco) - 1;
-  const long long g0 = (b0 + blocchiGruppo - 1) / blocchiGruppo;
-  const long long g1 = ((b1 + 1) / blocchiGruppo) - 1;
+  const auto [b0, b1, g0, g1] = BlocchiInteri(da, a);
   const Ingombro* const blocchi = piramide.get() + primoBlocco;
   const Ingombro* const gruppi = piramide.get() + primoGruppo;
   const auto blocco = [&](long long b) {
@@ -1980,12 +1975,7 @@ bool grafico::ScatoleMancate(long long s0, long long a, long long budget, double
   const Ingombro* const blocchi = piramide.get() + primoBlocco;
   const Ingombro* const gruppi = piramide.get() + primoGruppo;
   constexpr long long bloccoPunti = 1LL << bitBlocco;
-  constexpr long long blocchiGruppo = 1LL << (bitGruppo - bitBlocco);
-  // The whole blocks b0..b1 and the whole groups g0..g1 (possibly none) of s0..a.
-  const long long b0 = (s0 + bloccoPunti - 1) >> bitBlocco;
-  const long long b1 = ((a + 1) >> bitBlocco) - 1;
-  const long long g0 = (b0 + blocchiGruppo - 1) / blocchiGruppo;
-  const long long g1 = ((b1 + 1) / blocchiGruppo) - 1;
+  const auto [b0, b1, g0, g1] = BlocchiInteri(s0, a);
   // A stretch of 16 (256) points from s0 on holds 5 (85) samples, and one more where its
   // first point is one of them.
   const auto campioni = [s0](long long primo, long long quanti) {
@@ -3387,11 +3377,7 @@ grafico::Verdetto grafico::ArcoLontano(const InizioArchi& inizio, const LimiteRe
   // The whole blocks b0..b1 and the whole groups g0..g1 of s0..j − 1, in the order of
   // SommaMinimaRaggiunge: the groups whole, the blocks before and after them, then the blocks
   // of the groups that gave nothing.
-  constexpr long long blocchiGruppo = 1LL << (bitGruppo - bitBlocco);
-  const long long b0 = (s0 + (1LL << bitBlocco) - 1) >> bitBlocco;
-  const long long b1 = (static_cast<long long>(j) >> bitBlocco) - 1;
-  const long long g0 = (b0 + blocchiGruppo - 1) / blocchiGruppo;
-  const long long g1 = ((b1 + 1) / blocchiGruppo) - 1;
+  const auto [b0, b1, g0, g1] = BlocchiInteri(s0, static_cast<long long>(j) - 1);
   long long somma = 0;
   const auto blocchiDa = [&](long long da, long long a) {
     for (long long b = da; b <= a; ++b) {

@@ -231,6 +231,16 @@ class grafico {
   // partial and are never taken whole.
   static constexpr int bitBlocco = 4;
   static constexpr int bitGruppo = 8;
+  static constexpr long long blocchiGruppo = 1LL << (bitGruppo - bitBlocco);
+  // The whole blocks b0..b1 and the whole groups g0..g1 (possibly none) of the points da..a.
+  struct Interi {
+    long long b0, b1, g0, g1;
+  };
+  static constexpr Interi BlocchiInteri(long long da, long long a) {
+    const long long b0 = (da + (1LL << bitBlocco) - 1) >> bitBlocco;
+    const long long b1 = ((a + 1) >> bitBlocco) - 1;
+    return {b0, b1, (b0 + blocchiGruppo - 1) / blocchiGruppo, ((b1 + 1) / blocchiGruppo) - 1};
+  }
 
   // True when the arc test over first..last is sure to fail: whole blocks of samples lie so
   // far from the circle that each of them costs 30 and together they spend the budget. No

@@ -126,17 +126,23 @@ Tratto Spostato(Tratto t, int dx, int dy) {
   return t;
 }
 
+// The k-th of `colonne` columns centred under c on the top of the circle about c of radius
+// r, at the circle's rounded y.
+Coord SullaCima(Coord c, int r, int colonne, int k) {
+  const int x = c.x - colonne / 2 + k;
+  const double h = std::sqrt(static_cast<double>(r) * r - static_cast<double>(x - c.x) * (x - c.x));
+  return {x, static_cast<int>(std::lround(c.y - h))};
+}
+
 // The top of a circle about c, one point per column, moved d pixels down from the circle's
 // rounded y everywhere except at its first, middle and last points, through which the arc
 // search fits its first circle: every other sample then costs exactly what d gives.
 Tratto Spostamento(Coord c, int r, int d, int colonne) {
   Tratto t;
   for (int k = 0; k < colonne; ++k) {
-    const int x = c.x - colonne / 2 + k;
-    const double h =
-        std::sqrt(static_cast<double>(r) * r - static_cast<double>(x - c.x) * (x - c.x));
     const bool fisso = k == 0 || k == (colonne - 1) / 2 || k == colonne - 1;
-    t.push_back({x, static_cast<int>(std::lround(c.y - h)) + (fisso ? 0 : d)});
+    const Coord p = SullaCima(c, r, colonne, k);
+    t.push_back({p.x, p.y + (fisso ? 0 : d)});
   }
   return t;
 }
@@ -478,12 +484,7 @@ Tratto ArcoAlLimite(Coord c, int r, int colonne, int margine, int lontano, int s
     ++coda;
   }
   coda += 5 * spostamento;
-  const auto cima = [&](int k) {
-    const int x = c.x - colonne / 2 + k;
-    const double h =
-        std::sqrt(static_cast<double>(r) * r - static_cast<double>(x - c.x) * (x - c.x));
-    return Coord{x, static_cast<int>(std::lround(c.y - h))};
-  };
+  const auto cima = [&](int k) { return SullaCima(c, r, colonne, k); };
   const int medio = (colonne - 1) / 2;
   double D = 0.0, E = 0.0, F = 0.0;
   EXPECT_TRUE(CerchioPerTrePunti(cima(0), cima(medio), cima(colonne - 1), D, E, F));
@@ -1803,12 +1804,7 @@ bool YDelTest(double D, double E, double F, int x, int& y1, int& y2) {
 // (fits) or, with oltre, the smallest one that reaches it. Then `coda` points that no arc reaches
 // (a multiple of 5, so that the top's last point is an end that the search tries from point 0).
 Tratto CimaABlocchi(Coord c, int r, int colonne, bool oltre, int coda) {
-  const auto cima = [&](int k) {
-    const int x = c.x - colonne / 2 + k;
-    const double h =
-        std::sqrt(static_cast<double>(r) * r - static_cast<double>(x - c.x) * (x - c.x));
-    return Coord{x, static_cast<int>(std::lround(c.y - h))};
-  };
+  const auto cima = [&](int k) { return SullaCima(c, r, colonne, k); };
   const int medio = (colonne - 1) / 2;
   double D = 0.0, E = 0.0, F = 0.0;
   EXPECT_TRUE(CerchioPerTrePunti(cima(0), cima(medio), cima(colonne - 1), D, E, F));
