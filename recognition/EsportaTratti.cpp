@@ -60,6 +60,20 @@ struct RettaDelVuoto {
   }
 };
 
+// One step along the major axis (of length g) of a gap whose minor difference is d: the
+// pixel's offset across it, c = ⌈o − ½⌉ for the line's offset o = d·k/g, kept with
+// e = c·2g − (2d·k − g) in 0 .. 2g − 1; at e = 0 the line lies exactly half-way.
+constexpr void Passo(std::int64_t d, std::int64_t g, std::int64_t& c, std::int64_t& e) {
+  e -= 2 * d;
+  if (e < 0) {
+    ++c;
+    e += 2 * g;
+  } else if (e >= 2 * g) {
+    --c;
+    e -= 2 * g;
+  }
+}
+
 // Writes the pixels strictly between p and q from out on, in order from p toward q, and
 // returns the end of them: all of them for a gap of up to VuotoPieno pixels, VuotoPieno − 1
 // of them, evenly spaced, for a wider one.
@@ -90,19 +104,11 @@ Coord* PixelTra(Coord p, Coord q, Coord* out) {
     const bool lungoX = adx > ady;
     const std::int64_t g = lungoX ? adx : ady;
     const std::int64_t d = lungoX ? dy : dx;
-    const std::int64_t due = 2 * g;
     std::int64_t c = 0;
     std::int64_t e = g;
     std::optional<RettaDelVuoto> retta;
     for (std::int64_t k = 1; k < g; ++k) {
-      e -= 2 * d;
-      if (e < 0) {
-        ++c;
-        e += due;
-      } else if (e >= due) {
-        --c;
-        e -= due;
-      }
+      Passo(d, g, c, e);
       if (lungoX) {
         const std::int64_t x = p.x + sx * k;
         if (e != 0) {
@@ -185,14 +191,7 @@ constexpr auto vuoti = [] {
       const std::int64_t d = lungoX ? dy : dx;
       std::int64_t c = 0, e = gap;
       for (std::int64_t k = 1; k < gap; ++k) {
-        e -= 2 * d;
-        if (e < 0) {
-          ++c;
-          e += 2 * gap;
-        } else if (e >= 2 * gap) {
-          --c;
-          e -= 2 * gap;
-        }
+        Passo(d, gap, c, e);
         if (e == 0) w.fisso = false;
         w.ox[k - 1] = static_cast<std::int8_t>(lungoX ? sx * k : c);
         w.oy[k - 1] = static_cast<std::int8_t>(lungoX ? c : sy * k);

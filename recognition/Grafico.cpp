@@ -501,10 +501,15 @@ void grafico::CostruisciPiramide() const {
     }
   }
   scatole[livelli > 0 ? inizioLivello[livelli - 1] + 1 : 0] = ingombroTratto;
+}
+
+void grafico::Margini() const {
+  Piramide();
+  const std::size_t n = punti.size();
   const std::size_t blocchi = livelli >= bitBlocco ? ((n - 1) >> bitBlocco) + 1 : 1;
   margini.resize(4 * blocchi);
   for (std::size_t b = 0; b < blocchi; ++b) {
-    const Ingombro& q = scatole[primoBlocco + b];
+    const Ingombro& q = piramide[primoBlocco + b];
     margini[b] = q.xmin - 2.0;
     margini[blocchi + b] = q.xmax + 2.0;
     margini[2 * blocchi + b] = q.ymin - 4.0;
@@ -1971,7 +1976,7 @@ int grafico::CercaArcoPerPixel(int i, int mDa, int mA, double t, const RigaCerch
 
 bool grafico::ScatoleMancate(long long s0, long long a, long long budget, double cx, double cy,
                              double r2) const {
-  Piramide();
+  if (margini.empty()) Margini();
   const Ingombro* const blocchi = piramide.get() + primoBlocco;
   const Ingombro* const gruppi = piramide.get() + primoGruppo;
   constexpr long long bloccoPunti = 1LL << bitBlocco;

@@ -752,10 +752,11 @@ class grafico {
   // piramide[inizioLivello[l − 1]] on, for the levels 1 … livelli; then the box of the whole
   // stroke. Made at their first need (Piramide): a short stroke's searches seldom ask.
   mutable std::unique_ptr<Ingombro[]> piramide;
-  // Made with it: the blocks' leftmost x less 2, their rightmost x plus 2, their top y less 4
-  // and their bottom y plus 4, each for all the blocks in turn, as the arc's box test takes
-  // them.
+  // Made at the first box test of an arc that reads them (Margini): the blocks' leftmost x
+  // less 2, their rightmost x plus 2, their top y less 4 and their bottom y plus 4, each for
+  // all the blocks in turn, as that test takes them.
   mutable std::vector<double> margini;
+  void Margini() const;
   // Boxes of points taken one by one while there are no boxes yet (Riquadro).
   mutable long long lettiSenzaPiramide = 0;
   std::size_t inizioLivello[64] = {};
